@@ -1,0 +1,26 @@
+#pragma once
+// Code page 936 texts to and from Unicode, through iconv.
+#include <string>
+#include <string_view>
+
+#include "conversion/text.h"
+
+namespace punctavo {
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+// Every valid character becomes its code point; a byte that starts no valid
+// character becomes U+FFFD and decoding goes on with the next byte.
+std::u32string decodeCp936(const Text& text);
+
+// Decoding as above, written as UTF-8.
+std::string cp936ToUtf8(const Text& text);
+
+// Characters that code page 936 cannot hold, and invalid UTF-8, become '?'.
+Text utf8ToCp936(std::string_view utf8);
+
+// Decodes UTF-8; invalid sequences become U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace punctavo

@@ -1,0 +1,37 @@
+#pragma once
+// The drawing panel's settings record (124 bytes in the form).
+#include <cstdint>
+#include <optional>
+
+#include "conversion/panel_font.h"
+#include "conversion/record_reader.h"
+
+namespace punctavo {
+
+struct DrawPanelSettings {
+    static constexpr std::int32_t kNewestVersion = 1;
+
+    std::int32_t version = 1;
+    std::int32_t borderStyle = 5;
+    Colour background = kButtonFaceColour;
+    std::int32_t picturePlacement = 1;
+    std::int32_t keepDrawings = 0;
+    std::int32_t drawingUnit = 0;
+    std::int32_t penStyle = 1;
+    std::int32_t drawMode = 12;
+    std::int32_t penWidth = 0;
+    Colour penColour = 0;
+    std::int32_t brushStyle = 1;
+    Colour brushColour = 0x00FFFFFF;
+    Colour textColour = 0;
+    Colour textBackground = kButtonFaceColour;
+    // Absent when the record's font length is not 60: the default GUI font then applies.
+    std::optional<PanelFont> font = PanelFont{};
+    Bytes picture;  // empty: no background picture
+};
+
+// Reads a record; nothing for a short or inconsistent record or a version above 1.
+std::optional<DrawPanelSettings> readDrawPanelSettings(ByteView bytes);
+Bytes writeDrawPanelSettings(const DrawPanelSettings& settings);
+
+}  // namespace punctavo

@@ -1,0 +1,21 @@
+#pragma once
+// How a number typed by the user becomes a count.
+#include <cstdint>
+
+#include "conversion/text.h"
+
+namespace punctavo {
+
+// Folds full-width forms to ASCII, then parses a leading decimal number
+// (optional sign, digits with at most one '.', optional e/E/d/D exponent).
+// A text holding no number gives 0; out of range magnitudes give +-infinity or 0.
+double TextToNumber(const Text& text);
+
+// Truncates toward zero and keeps the low 32 bits as a signed count.
+// NaN, infinities and values beyond the signed 64-bit range give 0.
+std::int32_t NumberToCount(double value);
+
+// Stage 1 of TextToNumber, exposed for tests and fuzzers.
+Text foldFullWidth(const Text& text);
+
+}  // namespace punctavo

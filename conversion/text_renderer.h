@@ -1,0 +1,58 @@
+#pragma once
+// The text renderer behind DrawSurface::writeText: fontconfig picks faces,
+// HarfBuzz shapes, FreeType draws monochrome glyphs (bitmap strikes where a
+// face has them), so every glyph pixel is exactly ink.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/panel_font.h"
+#include "conversion/text.h"
+
+namespace punctavo {
+
+// A block of pixels that glyphs are drawn into; writes outside are dropped.
+struct PixelCanvas {
+    Colour* pixels = nullptr;  // row-major, `width` per row
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// A font built from a PanelFont, ready to draw lines of text.
+class DrawingFont {
+public:
+    virtual ~DrawingFont() = default;
+    // Ascent plus descent of one line, in pixels.
+    virtual std::int32_t cellHeight() const = 0;
+    // The horizontal advance of one line before any rotation, in pixels.
+    virtual std::int32_t lineAdvance(std::u32string_view line) const = 0;
+    // Draws one line (no line breaks) in `colour`, the top-left corner of its
+    // character cell at (x, y), rotated about that point by the escapement.
+    virtual void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y,
+                          std::u32string_view line, Colour colour) const = 0;
+    // The family names of the primary face, for diagnostics (UTF-8).
+    virtual std::string primaryFamily() const = 0;
+};
+
+// Height a PanelFont height of 0 stands for: a character height of 16 pixels (12 points at 96 dpi).
+inline constexpr std::int32_t kDefaultCharacterHeight = 16;
+
+// Process-wide cache of matched and opened faces.
+class FontLibrary {
+public:
+    static FontLibrary& shared();
+    virtual ~FontLibrary() = default;
+
+    // Builds the drawing font; the overridden members of the description
+    // (character set, precisions, quality, pitch and family) are ignored.
+    virtual std::shared_ptr<const DrawingFont> build(const PanelFont& font) = 0;
+    // Installed family names (UTF-8), sorted, without duplicates.
+    virtual std::vector<std::string> families() = 0;
+    // True when a face of that family (UTF-8) is installed or is one of the
+    // names the library resolves to an installed face ("宋体", "SimSun").
+    virtual bool knowsFamily(std::string_view utf8Family) = 0;
+};
+
+}  // namespace punctavo

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs everything Punctavo needs to build, run and test on Debian 12.
+# Safe to run again: it only calls apt when a package is missing.
+set -euo pipefail
+
+packages=(
+  # toolchain and test frameworks
+  build-essential cmake pkg-config clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
+  # text rendering engine
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev
+  # window program
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fontconfig
+  # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces
+  fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
+  # virtual X server and the tools the end-to-end tests drive it with
+  xvfb xauth xdotool xclip x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
