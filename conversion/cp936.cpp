@@ -62,16 +62,18 @@ std::string transcode(Converter& converter, std::string_view input, std::size_t 
         const int error = errno;
         used = output.size() - outLeft;
         if (finished) break;
-        if (error != E2BIG) {  // an invalid or incomplete unit
-            if (output.size() - used < replacement.size()) output.resize(output.size() + replacement.size());
-            std::memcpy(output.data() + used, replacement.data(), replacement.size());
-            used += replacement.size();
-            const std::size_t skipped = std::min(unitSize, inLeft);
-            in += skipped;
-            inLeft -= skipped;
-            converter.reset();
+        if (error == E2BIG) {
+            output.resize(output.size() * 2 + 16);
+            continue;
         }
-        if (output.size() - used < replacement.size() + 4) output.resize(output.size() * 2 + 16);
+        // An invalid or incomplete unit.
+        if (output.size() - used < replacement.size()) output.resize(used + replacement.size());
+        std::memcpy(output.data() + used, replacement.data(), replacement.size());
+        used += replacement.size();
+        const std::size_t skipped = std::min(unitSize, inLeft);
+        in += skipped;
+        inLeft -= skipped;
+        converter.reset();
     }
     output.resize(used);
     return output;

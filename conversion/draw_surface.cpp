@@ -10,8 +10,7 @@ namespace {
 
 constexpr std::int32_t kLineGap = 2;
 
-// The length of the line starting at `from`, and where the text after its break starts
-// (text.size() + 1 when no break follows).
+// The length of the line starting at `from`, and where the text after its break starts.
 struct LineExtent {
     std::size_t length;
     std::size_t next;
@@ -19,7 +18,7 @@ struct LineExtent {
 
 LineExtent lineAt(std::u32string_view text, std::size_t from) {
     const std::size_t end = text.find_first_of(U"\r\n", from);
-    if (end == std::u32string_view::npos) return {text.size() - from, text.size() + 1};
+    if (end == std::u32string_view::npos) return {text.size() - from, text.size()};
     const bool crLf = text[end] == U'\r' && end + 1 < text.size() && text[end + 1] == U'\n';
     return {end - from, end + (crLf ? 2 : 1)};
 }
