@@ -52,14 +52,14 @@ TEST_F(DrawPanelTest, EveryWriteRebuildsAtOnceAndChangesNoPixel) {
     panel.surface().writeText(3, 1, "Ab");
     const auto drawn = pixels(panel);
 
-    FontSpec& spec = panel;
-    spec.writeBold(true);
-    spec.writeItalic(true);
-    spec.writeStrikeout(true);
-    spec.writeUnderline(false);
-    spec.writeName("Face");
-    spec.writeSize(12);
-    spec.writeAngle(-10);
+    FontSpec& fontSpec = panel;
+    fontSpec.writeBold(true);
+    fontSpec.writeItalic(true);
+    fontSpec.writeStrikeout(true);
+    fontSpec.writeUnderline(false);
+    fontSpec.writeName("Face");
+    fontSpec.writeSize(12);
+    fontSpec.writeAngle(-10);
 
     ASSERT_EQ(fonts.built.size(), 8u);
     EXPECT_EQ(pixels(panel), drawn);
