@@ -4,24 +4,12 @@
 #include <limits>
 
 #include "conversion/cp936.h"
+#include "conversion/text_lines.h"
 
 namespace punctavo {
 namespace {
 
 constexpr std::int32_t kLineGap = 2;
-
-// The length of the line starting at `from`, and where the text after its break starts.
-struct LineExtent {
-    std::size_t length;
-    std::size_t next;
-};
-
-LineExtent lineAt(std::u32string_view text, std::size_t from) {
-    const std::size_t end = text.find_first_of(U"\r\n", from);
-    if (end == std::u32string_view::npos) return {text.size() - from, text.size()};
-    const bool crLf = text[end] == U'\r' && end + 1 < text.size() && text[end + 1] == U'\n';
-    return {end - from, end + (crLf ? 2 : 1)};
-}
 
 // Text goes downward from its line top unless the escapement turns it; turned
 // about the top-left corner of its cell, no glyph pixel lies further from that
@@ -76,13 +64,10 @@ void DrawSurface::writeCodePoints(std::int32_t x, std::int32_t y, std::u32string
     PixelCanvas canvas{pixels_.data(), width_, height_};
     const std::int64_t lineStep = std::int64_t{std::max(font_->cellHeight(), 0)} + kLineGap;
     std::int64_t lineTop = y;  // 64 bits: a text of very many lines runs far below any surface
-    for (std::size_t from = 0; from < text.size();) {
-        const LineExtent line = lineAt(text, from);
-        const std::u32string_view content = text.substr(from, line.length);
-        if (!content.empty() && mayReachSurface(*font_, lineTop, content, height_)) {
-            font_->drawLine(canvas, x, static_cast<std::int32_t>(lineTop), content, textColour_);
+    for (const std::u32string_view line : splitLines(text)) {
+        if (!line.empty() && mayReachSurface(*font_, lineTop, line, height_)) {
+            font_->drawLine(canvas, x, static_cast<std::int32_t>(lineTop), line, textColour_);
         }
-        from = line.next;
         lineTop += lineStep;
     }
     notify({0, 0, width_, height_});

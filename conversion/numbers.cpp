@@ -139,6 +139,11 @@ double TextToNumber(const Text& text) {
     return parseDecimal(span);
 }
 
+bool holdsNumber(const Text& text) {
+    DecimalSpan span;
+    return findDecimal(foldFullWidth(text), span);
+}
+
 std::int32_t NumberToCount(double value) {
     constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
     if (!(value >= -kInt64Limit && value < kInt64Limit)) return 0;  // also NaN

@@ -149,3 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace punctavo
+
+namespace punctavo {
+namespace {
+
+TEST(HoldsNumber, TellsANumberFromATextWithoutDigits) {
+    for (const char* text : {"0", " 12abc", "-3", ".5", "\xA3\xB5", "\xA1\xA1" "30", "1e"})
+        EXPECT_TRUE(holdsNumber(text)) << text;
+    for (const char* text : {"", "abc", " ", "-", ".", "e5", "x10", "+."})
+        EXPECT_FALSE(holdsNumber(text)) << text;
+}
+
+}  // namespace
+}  // namespace punctavo
