@@ -1,6 +1,7 @@
 #include "ui/control_font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include <QApplication>
@@ -8,6 +9,10 @@
 #include "conversion/cp936.h"
 
 namespace punctavo {
+
+namespace {
+constexpr std::int64_t kMaxPixelSize = 32767;
+}  // namespace
 
 QFont controlFont(const std::optional<PanelFont>& record) {
     QFont font = QApplication::font();
@@ -19,7 +24,8 @@ QFont controlFont(const std::optional<PanelFont>& record) {
     // gives; a positive one (the cell height) is taken the same way, close
     // enough for a control font. 0 keeps the default size.
     if (record->height != 0)
-        font.setPixelSize(std::clamp(std::abs(static_cast<long long>(record->height)), 1LL, 32767LL));
+        font.setPixelSize(static_cast<int>(std::min<std::int64_t>(
+            std::abs(static_cast<std::int64_t>(record->height)), kMaxPixelSize)));
     // Weights share the 100 to 900 scale; 0 means "any", taken as normal.
     font.setWeight(record->weight <= 0 ? QFont::Normal
                                        : QFont::Weight(std::clamp(record->weight, 1, 1000)));

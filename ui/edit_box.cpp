@@ -66,6 +66,9 @@ QPlainTextEdit* makeMultiLineEditor(const EditBoxSettings& settings, QWidget* pa
     const bool vertical = settings.scrollBars == EditBoxScrollBars::vertical ||
                           settings.scrollBars == EditBoxScrollBars::both;
     editor->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Lines start at the top of the box: a one-line text box has no room
+    // for a margin above its line.
+    editor->document()->setDocumentMargin(0);
     // Tab belongs to the window, which moves the focus.
     editor->setTabChangesFocus(true);
     return editor;
@@ -145,17 +148,17 @@ void EditBox::append(const Text& text) {
         line_->end(false);
         return;
     }
+    // Setting the caret drops the selection and scrolls the caret into view.
     QTextCursor cursor = lines_->textCursor();
     cursor.movePosition(QTextCursor::End);
     lines_->setTextCursor(cursor);
-    lines_->ensureCursorVisible();
     // With undo off the document forgets its undo history, so the undo of
-    // the box cannot take the appended text out again.
+    // the box cannot take the appended text out again. The box's caret
+    // moves on with the insertion.
     QTextDocument* document = lines_->document();
     document->setUndoRedoEnabled(false);
     cursor.insertText(toEditorLines(text));
     document->setUndoRedoEnabled(true);
-    lines_->setTextCursor(cursor);
 }
 
 }  // namespace punctavo

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in the test run's X server (1920 x 1080, no window manager):
-# window rectangle and title, current directory, typing into the text box at
+# window rectangle, title and icon, current directory, typing into the text box at
 # start, and Esc ending the process with status 0.
 set -euo pipefail
 
@@ -48,6 +48,11 @@ height=$(sed -n 's/.*Height: *//p' <<<"$geometry")
 
 [ "$(quoted_property _NET_WM_NAME)" = "$caption" ] || fail "_NET_WM_NAME is '$(quoted_property _NET_WM_NAME)'"
 [ "$(quoted_property WM_NAME)" = "$caption" ] || fail "WM_NAME is '$(quoted_property WM_NAME)'"
+
+# The application icon in all five sizes, for the title bar and the taskbar.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||
+    fail "window icons: $icons"
 
 [ "$(readlink "/proc/$pid/cwd")" = "$(dirname "$program")" ] || fail "current directory is $(readlink "/proc/$pid/cwd")"
 

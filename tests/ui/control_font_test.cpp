@@ -39,6 +39,17 @@ TEST(ControlFont, TheFaceNameIsTakenFromCodePage936) {
     EXPECT_EQ(controlFont(record).family(), QStringLiteral("文泉驿正黑"));
 }
 
+TEST(ControlFont, HeightsGiveTheirMagnitudeAsPixelSizeAndZeroKeepsTheDefault) {
+    PanelFont record;
+    record.height = 20;
+    EXPECT_EQ(controlFont(record).pixelSize(), 20);
+    record.height = INT32_MIN;
+    EXPECT_EQ(controlFont(record).pixelSize(), 32767);
+    record.height = 0;
+    EXPECT_EQ(controlFont(record).pixelSize(), QApplication::font().pixelSize());
+    EXPECT_EQ(controlFont(record).pointSizeF(), QApplication::font().pointSizeF());
+}
+
 TEST(ControlFont, WithoutARecordTheControlUsesTheDefaultFont) {
     EXPECT_EQ(controlFont(std::nullopt), QApplication::font());
 }

@@ -127,6 +127,24 @@ TEST(MultiLineEditBox, AppendsMegabytesOfLinesInOneGo) {
     EXPECT_EQ(b.lines()->document()->blockCount(), 20002);
 }
 
+TEST(MultiLineEditBox, AppendBringsTheEndIntoView) {
+    Box b(true, "", {0, 0, 200, 100});
+    b.box.show();
+    Text lines;
+    for (int i = 0; i < 100; ++i) lines += "line\r\n";
+    b.box.set(lines);
+    b.lines()->verticalScrollBar()->setValue(0);
+    const QRect view = b.lines()->viewport()->rect();
+    const auto endInView = [&] {
+        QTextCursor end(b.lines()->document());
+        end.movePosition(QTextCursor::End);
+        return view.contains(b.lines()->cursorRect(end));
+    };
+    ASSERT_FALSE(endInView());
+    b.box.append("end");
+    EXPECT_TRUE(endInView());
+}
+
 TEST(MultiLineEditBox, WrapsLongLinesInsteadOfScrollingSideways) {
     Box b(true, "", {0, 0, 200, 100});
     b.box.show();

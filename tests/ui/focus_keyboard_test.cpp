@@ -50,6 +50,15 @@ TEST(Focus, ShiftTabRunsTheOtherWayFromTheTextBoxToTheOutputBox) {
     EXPECT_EQ(focusedControl(*window), names::outputBox);
 }
 
+TEST(Focus, ClicksOnLabelsAndThePanelLeaveTheFocusWhereItIs) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    for (std::string_view name : {"标签文字", "标签y", "画板"}) {
+        QTest::mouseClick(window->control(name), Qt::LeftButton);
+        EXPECT_EQ(focusedControl(*window), names::textBox) << name;
+    }
+}
+
 TEST(Focus, TabWithOtherModifiersDoesNotMoveTheFocus) {
     const auto window = showWindow();
     ASSERT_TRUE(window);
