@@ -53,7 +53,7 @@ MainWindow::MainWindow(const ControlHeader& header, const WindowSettings& settin
 }
 
 void MainWindow::addControl(int formNumber, const ControlHeader& header, QWidget* control) {
-    control->setParent(this);
+    if (control->parentWidget() != this) control->setParent(this);
     controls_.push_back({formNumber, header, control});
 }
 
