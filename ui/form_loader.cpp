@@ -12,6 +12,8 @@ std::unique_ptr<MainWindow> loadMainWindow(const Form& form) {
     const auto* settings = std::get_if<WindowSettings>(&windowRecord.settings);
     if (windowRecord.header.kind != ComponentKind::window || !settings) return nullptr;
     auto window = std::make_unique<MainWindow>(windowRecord.header, *settings);
+    // Handlers find the controls they work on when they run.
+    const HandlerTable handlers = punctavoHandlers(*window);
 
     // Created in reverse form order, then stacked in form order: the first
     // control of the form ends up on top.
@@ -29,7 +31,6 @@ std::unique_ptr<MainWindow> loadMainWindow(const Form& form) {
     for (int number = 1; number < count; ++number)
         controls[number]->setVisible(form.records[number].header.has(ControlFlag::visible));
 
-    const HandlerTable handlers = punctavoHandlers(*window);
     window->setClientResizedHandler(boundHandler(windowRecord.header, kCreatedEvent, handlers));
     raiseEvent(windowRecord.header, kCreatedEvent, handlers);
     raiseEvent(windowRecord.header, kMovedEvent, handlers);
