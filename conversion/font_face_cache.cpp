@@ -30,7 +30,11 @@ double reachOf(FT_Face face, PixelSize size) {
 }  // namespace
 
 SizedFace::SizedFace(FT_Face face, PixelSize size)
-    : face_(face), shaper_(hb_ft_font_create_referenced(face)), size_(size), reach_(reachOf(face, size)) {
+    : face_(face),
+      shaper_(hb_ft_font_create_referenced(face)),
+      size_(size),
+      metrics_(lineMetricsOf(face)),
+      reach_(reachOf(face, size)) {
     hb_ft_font_set_load_flags(shaper_, kShapingLoadFlags);
 }
 

@@ -12,6 +12,7 @@
 #include <hb.h>
 
 #include "conversion/font_matcher.h"
+#include "conversion/font_metrics.h"
 
 namespace punctavo {
 
@@ -41,6 +42,7 @@ public:
     FT_Face face() const { return face_; }
     hb_font_t* shaper() const { return shaper_; }
     PixelSize size() const { return size_; }
+    const LineMetrics& metrics() const { return metrics_; }
     bool hasGlyph(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
     // No pixel of a glyph lies farther than this from the glyph's origin.
     double reach() const { return reach_; }
@@ -49,6 +51,7 @@ private:
     FT_Face face_;
     hb_font_t* shaper_;
     PixelSize size_;
+    LineMetrics metrics_;
     double reach_;
 };
 

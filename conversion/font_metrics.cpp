@@ -22,11 +22,11 @@ struct Extent {
 // face has one. Layout: an 8-byte header, then 48-byte BitmapSize records
 // with the ascender and descender at offsets 16 and 17 and ppemX, ppemY at
 // offsets 44 and 45.
-std::optional<Extent> strikeExtent(FT_Face face, PixelSize size) {
+std::optional<Extent> strikeExtent(FT_Face face) {
+    const int x = face->size->metrics.x_ppem, y = face->size->metrics.y_ppem;
     const bool drawsStrike = std::any_of(face->available_sizes, face->available_sizes + face->num_fixed_sizes,
                                          [&](const FT_Bitmap_Size& strike) {
-                                             return (strike.x_ppem + 32) >> 6 == size.x &&
-                                                    (strike.y_ppem + 32) >> 6 == size.y;
+                                             return (strike.x_ppem + 32) >> 6 == x && (strike.y_ppem + 32) >> 6 == y;
                                          });
     if (!drawsStrike) return {};
 
@@ -40,7 +40,7 @@ std::optional<Extent> strikeExtent(FT_Face face, PixelSize size) {
                               std::size_t{table[6]} << 8 | table[7];
     for (std::size_t i = 0; i < count && kHeader + (i + 1) * kRecord <= length; ++i) {
         const unsigned char* record = table.data() + kHeader + i * kRecord;
-        if (record[44] != size.x || record[45] != size.y) continue;
+        if (record[44] != x || record[45] != y) continue;
         const int ascender = static_cast<signed char>(record[16]);
         const int descender = std::abs(static_cast<signed char>(record[17]));
         if (ascender + descender <= 0) return {};
@@ -78,10 +78,10 @@ LineBand strikeoutOf(FT_Face face, double scale, const Extent& extent, const Lin
 
 }  // namespace
 
-LineMetrics lineMetricsOf(const SizedFace& sized) {
-    FT_Face face = sized.face();
-    const Extent extent = strikeExtent(face, sized.size()).value_or(scaledExtent(face));
-    const double scale = face->units_per_EM > 0 ? static_cast<double>(sized.size().y) / face->units_per_EM : 0.0;
+LineMetrics lineMetricsOf(FT_Face face) {
+    const Extent extent = strikeExtent(face).value_or(scaledExtent(face));
+    const double pixelsPerEm = face->size->metrics.y_ppem;
+    const double scale = face->units_per_EM > 0 ? pixelsPerEm / face->units_per_EM : 0.0;
     LineMetrics metrics;
     metrics.ascent = extent.ascent;
     metrics.descent = extent.descent;

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-pixel line metrics of a sized face: the character cell and where
 // underline and strikeout go.
-#include "conversion/font_face_cache.h"
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace punctavo {
 
@@ -19,9 +20,10 @@ struct LineMetrics {
     int cellHeight() const { return ascent + descent; }
 };
 
-// Ascent and descent come from the bitmap strike's line metrics when the
-// size selects a strike, else from the scaled face. Underline and strikeout
-// come from the post and OS/2 tables, with fallbacks when those are absent.
-LineMetrics lineMetricsOf(const SizedFace& face);
+// For a face with its pixel size set. Ascent and descent come from the
+// bitmap strike's line metrics when the size selects a strike, else from the
+// scaled face. Underline and strikeout come from the post and OS/2 tables,
+// with fallbacks when those are absent.
+LineMetrics lineMetricsOf(FT_Face face);
 
 }  // namespace punctavo

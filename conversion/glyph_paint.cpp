@@ -13,8 +13,6 @@ bool inked(const FT_Bitmap& bitmap, const unsigned char* row, unsigned column) {
         return (row[column >> 3] & (0x80u >> (column & 7))) != 0;
     case FT_PIXEL_MODE_GRAY:
         return 2u * row[column] >= std::max<unsigned>(bitmap.num_grays, 2u);
-    case FT_PIXEL_MODE_BGRA:
-        return row[4 * column + 3] >= 0x80;
     default:
         return false;
     }
@@ -27,8 +25,11 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
     const std::int64_t endColumn = std::min<std::int64_t>(bitmap.width, canvas.width - left);
     const std::int64_t firstRow = std::max<std::int64_t>(0, -top);
     const std::int64_t endRow = std::min<std::int64_t>(bitmap.rows, canvas.height - top);
+    // With a negative pitch the rows are stored bottom-up from `buffer`.
+    const unsigned char* topRow =
+        bitmap.pitch < 0 ? bitmap.buffer - std::int64_t{bitmap.pitch} * (std::int64_t{bitmap.rows} - 1) : bitmap.buffer;
     for (std::int64_t r = firstRow; r < endRow; ++r) {
-        const unsigned char* row = bitmap.buffer + r * bitmap.pitch;
+        const unsigned char* row = topRow + r * bitmap.pitch;
         Colour* out = canvas.pixels + (top + r) * canvas.width + left;
         for (std::int64_t c = firstColumn; c < endColumn; ++c) {
             if (inked(bitmap, row, static_cast<unsigned>(c))) out[c] = colour;

@@ -12,7 +12,7 @@ namespace punctavo {
 
 // Sets the canvas pixel under every inked bitmap pixel to `colour`; the
 // bitmap's top-left pixel lies at (left, top). Monochrome bitmaps ink their
-// set bits; grey and colour ones the pixels at least half covered.
+// set bits; grey ones (embedded grey strikes) the pixels at least half covered.
 void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left, std::int64_t top, Colour colour);
 
 // A straight band along a text line: from `origin`, `length` pixels along the

@@ -87,7 +87,7 @@ private:
         std::shared_ptr<const SizedFace> best;
         for (int y = std::max(1, estimate.y - 2); y <= std::min(kMaxPixelsPerEm, estimate.y + 1); ++y) {
             auto sized = services_.faces.open(file, {font.width == 0 ? y : estimate.x, y});
-            if (sized && (!best || lineMetricsOf(*sized).cellHeight() <= font.height)) best = std::move(sized);
+            if (sized && (!best || sized->metrics().cellHeight() <= font.height)) best = std::move(sized);
         }
         return best;
     }

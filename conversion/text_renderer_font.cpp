@@ -45,8 +45,8 @@ bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 char32_t drawable(char32_t c) { return (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF ? kReplacement : c; }
 
 std::int32_t toPixels(std::int64_t units) {
-    const std::int64_t pixels = (units + 32) / 64;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::max()));
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>((units + 32) / 64, Limits::min(), Limits::max()));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, c
     : services_(services),
       request_(std::move(request)),
       family_(primary.family),
-      metrics_(lineMetricsOf(*primaryFace)),
+      metrics_(primaryFace->metrics()),
       underline_(font.underline != 0),
       strikeout_(font.strikeout != 0) {
     std::tie(cos_, sin_) = cosSin(font.escapement);
@@ -183,7 +183,8 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
     }
 
     const double length = shaped.advance / 64.0;
-    for (const auto& [wanted, band] : {std::pair{underline_, metrics_.underline}, std::pair{strikeout_, metrics_.strikeout}}) {
+    for (const auto& [wanted, band] :
+         {std::pair{underline_, metrics_.underline}, std::pair{strikeout_, metrics_.strikeout}}) {
         if (!wanted) continue;
         paintBand(canvas, {baseX, baseY, dirX, dirY, length, double(band.top), double(band.thickness)}, colour);
     }

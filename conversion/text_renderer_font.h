@@ -10,7 +10,6 @@
 
 #include "conversion/font_face_cache.h"
 #include "conversion/font_matcher.h"
-#include "conversion/font_metrics.h"
 #include "conversion/glyph_raster.h"
 #include "conversion/text_renderer.h"
 

@@ -18,7 +18,9 @@ constexpr std::int32_t kColumns = 50;
 std::string art(const TestCanvas& canvas) {
     std::string out;
     for (std::int32_t row = 0; row < kRows; ++row) {
-        for (std::int32_t column = 0; column < kColumns; ++column) out += canvas.isInk(1 + column, 1 + row) ? "**" : "  ";
+        for (std::int32_t column = 0; column < kColumns; ++column) {
+            out += canvas.isInk(1 + column, 1 + row) ? "**" : "  ";
+        }
         out += '\n';
     }
     return out;

@@ -75,8 +75,9 @@ TEST_P(KnowsFamily, AnswersForInstalledNamesAndTheSongAliases) {
 
 INSTANTIATE_TEST_SUITE_P(Families, KnowsFamily,
                          testing::Values(KnownCase{"AR PL UMing CN", true}, KnownCase{"ar pl uming cn", true},
-                                         KnownCase{"宋体", true}, KnownCase{"SimSun", true}, KnownCase{"文泉驿正黑", true},
-                                         KnownCase{"simsun", true}, KnownCase{"AR PL UMing", false},
+                                         KnownCase{"宋体", true}, KnownCase{"SimSun", true},
+                                         KnownCase{"文泉驿正黑", true}, KnownCase{"simsun", true},
+                                         KnownCase{"AR PL UMing", false},
                                          KnownCase{"No Such Face Anywhere", false}, KnownCase{"", false}));
 
 TEST(RendererFamilies, AreSortedUniqueInstalledNames) {
