@@ -121,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"size11", {.size = 11, .faceName = ""}, 96, 0, 0, 0, 0, -15, ""},
         RequestCase{"size9", {.size = 9, .faceName = ""}, 96, 0, 0, 0, 0, -12, ""},
         RequestCase{"size12at120", {.size = 12, .faceName = ""}, 120, 0, 0, 0, 0, -20, ""},
-        RequestCase{"colourOnly", {.colour = kRed, .faceName = ""}, 96, 0, 0, 0, 0, 0, ""}),
+        RequestCase{"colourOnly", {.colour = kRed, .faceName = ""}, 96, 0, 0, 0, 0, 0, ""},
+        // -(size x Y / 72) taken as it stands: a negative size asks for a cell height.
+        RequestCase{"negativeSize", {.size = -12, .faceName = ""}, 96, 0, 0, 0, 0, 16, ""},
+        // The request's face name field holds 31 bytes.
+        RequestCase{"longFace", {.faceName = Text(40, 'a')}, 96, 0, 0, 0, 0, 0, Text(31, 'a')}),
     [](const auto& info) { return info.param.what; });
 
 struct AnswerCase {
