@@ -15,6 +15,10 @@ double TextToNumber(const Text& text);
 // NaN, infinities and values beyond the signed 64-bit range give 0.
 std::int32_t NumberToCount(double value);
 
+// True when TextToNumber finds a number at the start of the text (after
+// folding and white space), false when it gives 0 for want of any digit.
+bool holdsNumber(const Text& text);
+
 // Stage 1 of TextToNumber, exposed for tests and fuzzers.
 Text foldFullWidth(const Text& text);
 

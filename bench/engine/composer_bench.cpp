@@ -1,0 +1,106 @@
+// The composer's throughput on grids from the default size up to very large
+// ones, beside a plain memcpy of the same output bytes as the floor to compare with.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "conversion/composer.h"
+
+namespace {
+
+using namespace punctavo;
+
+constexpr std::int32_t kWidth = 270;
+constexpr std::int32_t kHeight = 78;
+
+// A panel-sized surface with a fixed ink pattern; clearing and writing leave it as it is,
+// so every run samples the same pixels.
+class PatternSurface : public ComposerSurface {
+public:
+    PatternSurface() {
+        for (std::int32_t y = 0; y < kHeight; ++y)
+            for (std::int32_t x = 0; x < kWidth; ++x)
+                pixels_[y * kWidth + x] = ((x / 4 + y / 6) % 3 == 0) ? kBlack : kStandaloneButtonFace;
+    }
+    void clear() override {}
+    void writeText(std::int32_t, std::int32_t, const Text&) override {}
+    Colour readPixel(std::int32_t x, std::int32_t y) const override {
+        if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return kOutsideColour;
+        return pixels_[y * kWidth + x];
+    }
+
+private:
+    std::array<Colour, kWidth * kHeight> pixels_{};
+};
+
+class FixedInputs : public ComposerInputs {
+public:
+    FixedInputs(std::int64_t rows, std::int64_t columns)
+        : rows_(std::to_string(rows)), columns_(std::to_string(columns)) {}
+    Text text() override { return ""; }
+    Text rows() override { return rows_; }
+    Text columns() override { return columns_; }
+    Text ink() override { return "**"; }
+    Text background() override { return "  "; }
+
+private:
+    Text rows_, columns_;
+};
+
+// Appends to one string that keeps its capacity from run to run.
+class StringSink : public OutputSink {
+public:
+    explicit StringSink(std::string& out) : out_(out) {}
+    void clear() override { out_.clear(); }
+    void append(const Text& text) override { out_ += text; }
+
+private:
+    std::string& out_;
+};
+
+std::int64_t outputBytes(std::int64_t rows, std::int64_t columns) { return rows * (columns * 2 + 2); }
+
+void setCounters(benchmark::State& state, std::int64_t rows, std::int64_t columns) {
+    state.counters["cells"] = benchmark::Counter(static_cast<double>(rows * columns),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+    state.SetBytesProcessed(state.iterations() * outputBytes(rows, columns));
+}
+
+void BM_Composer(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), columns = state.range(1);
+    PatternSurface surface;
+    FixedInputs inputs(rows, columns);
+    std::string output;
+    output.reserve(static_cast<std::size_t>(outputBytes(rows, columns)));
+    StringSink sink(output);
+    for (auto _ : state) {
+        DotMatrixComposer(surface, inputs, sink);
+        benchmark::DoNotOptimize(output.data());
+    }
+    setCounters(state, rows, columns);
+}
+
+void BM_MemcpyBaseline(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), columns = state.range(1);
+    const auto bytes = static_cast<std::size_t>(outputBytes(rows, columns));
+    const std::vector<char> source(bytes, '*');
+    std::vector<char> target(bytes);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    setCounters(state, rows, columns);
+}
+
+void gridSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"rows", "columns"})->Args({30, 50})->Args({300, 500})->Args({3000, 3000});
+}
+
+BENCHMARK(BM_Composer)->Apply(gridSizes);
+BENCHMARK(BM_MemcpyBaseline)->Apply(gridSizes);
+
+}  // namespace

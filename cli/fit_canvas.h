@@ -1,0 +1,19 @@
+#pragma once
+// How large a canvas --fit needs so that the whole text lands on it.
+#include <optional>
+#include <string_view>
+
+#include "conversion/draw_surface.h"
+
+namespace punctavo::cli {
+
+struct FitCanvas {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    PixelRect origin;  // x, y: where the text's reference point goes
+};
+
+// Nothing when the canvas would exceed what the tool is willing to allocate.
+std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::u32string_view text, std::int32_t escapement);
+
+}  // namespace punctavo::cli

@@ -1,0 +1,45 @@
+#include "conversion/composer.h"
+
+#include "conversion/numbers.h"
+
+namespace punctavo {
+namespace {
+
+const Text kLineBreak = "\r\n";
+constexpr std::int32_t kTextX = 3;
+constexpr std::int32_t kTextY = 1;
+
+std::int32_t readCount(Text typed) { return NumberToCount(TextToNumber(typed)); }
+
+}  // namespace
+
+void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,
+                       ComposerMonitor* monitor) {
+    surface.clear();
+    sink.clear();
+    surface.writeText(kTextX, kTextY, inputs.text());
+
+    const std::int32_t rowCount = readCount(inputs.rows());
+    // 64-bit counters: a count of INT32_MAX must end its loop rather than overflow.
+    std::int64_t cellsUntilPoll = ComposerMonitor::kPollInterval;
+    for (std::int64_t row = 1; row <= rowCount; ++row) {
+        if (monitor != nullptr) {
+            if (monitor->shouldStop()) return;
+            cellsUntilPoll = ComposerMonitor::kPollInterval;
+        }
+        const std::int32_t columnCount = readCount(inputs.columns());
+        for (std::int64_t column = 1; column <= columnCount; ++column) {
+            if (monitor != nullptr && --cellsUntilPoll == 0) {
+                if (monitor->shouldStop()) return;
+                cellsUntilPoll = ComposerMonitor::kPollInterval;
+            }
+            const Colour colour = surface.readPixel(static_cast<std::int32_t>(column),
+                                                    static_cast<std::int32_t>(row));
+            sink.append(colour == kBlack ? inputs.ink() : inputs.background());
+        }
+        sink.append(kLineBreak);
+        if (monitor != nullptr) monitor->rowFinished(static_cast<std::int32_t>(row), rowCount);
+    }
+}
+
+}  // namespace punctavo

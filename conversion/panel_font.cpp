@@ -1,0 +1,131 @@
+#include "conversion/panel_font.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace punctavo {
+namespace {
+
+constexpr std::size_t kMaxFaceNameLength = PanelFont::kFaceNameBytes - 1;
+constexpr std::int32_t kFullTurn = 3600;
+constexpr std::int32_t kBoldWeight = 700;
+constexpr std::int64_t kPointsPerInch = 72;
+// A resolution of zero or below means nothing; a standard display's is used instead.
+constexpr std::int32_t kStandardDpi = 96;
+
+std::int64_t usableDpi(std::int32_t dpi) { return dpi > 0 ? dpi : kStandardDpi; }
+
+// numerator / denominator (denominator > 0) to the nearest integer, halves away from zero.
+std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t magnitude = (std::abs(numerator) + denominator / 2) / denominator;
+    return numerator < 0 ? -magnitude : magnitude;
+}
+
+std::int32_t saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+Text PanelFont::faceNameText() const {
+    const auto end = std::find(faceName.begin(), faceName.begin() + kMaxFaceNameLength, 0);
+    return Text(faceName.begin(), end);
+}
+
+void PanelFont::setFaceName(const Text& name) {
+    faceName.fill(0);
+    std::copy_n(name.begin(), std::min(name.size(), kMaxFaceNameLength), faceName.begin());
+}
+
+std::optional<PanelFont> PanelFont::fromBytes(ByteView bytes) {
+    if (bytes.size() != kByteSize) return std::nullopt;
+    RecordReader reader(bytes);
+    PanelFont font;
+    reader.readInt32(font.height);
+    reader.readInt32(font.width);
+    reader.readInt32(font.escapement);
+    reader.readInt32(font.orientation);
+    reader.readInt32(font.weight);
+    ByteView flags;
+    reader.readBytes(8, flags);
+    font.italic = flags[0];
+    font.underline = flags[1];
+    font.strikeout = flags[2];
+    font.charSet = flags[3];
+    font.outPrecision = flags[4];
+    font.clipPrecision = flags[5];
+    font.quality = flags[6];
+    font.pitchAndFamily = flags[7];
+    ByteView name;
+    reader.readBytes(kFaceNameBytes, name);
+    std::copy(name.begin(), name.end(), font.faceName.begin());
+    return font;
+}
+
+std::array<std::uint8_t, PanelFont::kByteSize> PanelFont::toBytes() const {
+    const std::uint8_t flags[] = {italic,  underline,     strikeout, charSet,
+                                  outPrecision, clipPrecision, quality,   pitchAndFamily};
+    const Bytes written = RecordWriter()
+                              .int32(height)
+                              .int32(width)
+                              .int32(escapement)
+                              .int32(orientation)
+                              .int32(weight)
+                              .bytes(flags)
+                              .bytes(faceName)
+                              .take();
+    std::array<std::uint8_t, kByteSize> bytes{};
+    std::copy(written.begin(), written.end(), bytes.begin());
+    return bytes;
+}
+
+std::int32_t pointsToHeight(std::int32_t points, std::int32_t dpiY) {
+    return saturated(-roundedQuotient(std::int64_t{points} * usableDpi(dpiY), kPointsPerInch));
+}
+
+std::int32_t heightToPoints(std::int32_t height, std::int32_t dpiY) {
+    return saturated(roundedQuotient(std::abs(std::int64_t{height}) * kPointsPerInch, usableDpi(dpiY)));
+}
+
+PanelFont withAngle(PanelFont font, std::int32_t tenths) {
+    std::int32_t angle = tenths % kFullTurn;  // cannot overflow: the divisor is not -1
+    if (angle < 0) angle += kFullTurn;
+    font.escapement = angle;
+    font.orientation = angle;
+    return font;
+}
+
+PanelFont withBold(PanelFont font, bool bold) {
+    font.weight = bold ? kBoldWeight : 0;
+    return font;
+}
+
+PanelFont withItalic(PanelFont font, bool italic) {
+    font.italic = italic ? 1 : 0;
+    return font;
+}
+
+PanelFont withStrikeout(PanelFont font, bool strikeout) {
+    font.strikeout = strikeout ? 1 : 0;
+    return font;
+}
+
+PanelFont withUnderline(PanelFont font, bool underline) {
+    font.underline = underline ? 1 : 0;
+    return font;
+}
+
+PanelFont withSize(PanelFont font, std::int32_t points, std::int32_t dpiY) {
+    font.height = pointsToHeight(std::max(points, 0), dpiY);
+    return font;
+}
+
+PanelFont withName(PanelFont font, const Text& name) {
+    const bool fits = !name.empty() && name.size() <= kMaxFaceNameLength;
+    font.setFaceName(fits ? name : kDefaultSongFaceName);
+    return font;
+}
+
+}  // namespace punctavo

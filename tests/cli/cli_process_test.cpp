@@ -1,0 +1,45 @@
+// The real punctavo-cli program: exit status and streams as a shell sees them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+};
+
+Outcome shell(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+const std::string cli = PUNCTAVO_CLI;
+
+TEST(CliProcess, UsageErrorExitsWithTwo) {
+    const Outcome o = shell(cli + " --rows abc 2>&1");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "punctavo-cli: option --rows needs a number, got 'abc'\n");
+}
+
+TEST(CliProcess, ReadsStandardInput) {
+    const Outcome piped = shell("printf 'Ab\\n' | " + cli + " -r 20 -c 30");
+    const Outcome argument = shell(cli + " -r 20 -c 30 Ab");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out, argument.out);
+}
+
+TEST(CliProcess, ClosedPipeEndsAHugeRunEarly) {
+    // Two billion rows would run for hours; head closes the pipe after one line.
+    const Outcome o = shell(cli + " -r 2147483647 -c 10 x | head -n 1");
+    EXPECT_EQ(o.out, std::string(20, ' ') + "\n");
+}
+
+}  // namespace

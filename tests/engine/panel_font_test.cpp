@@ -1,0 +1,182 @@
+#include "conversion/panel_font.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace punctavo {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+PanelFont sampleFont() {
+    PanelFont font;
+    font.height = -0x01020304;
+    font.width = 7;
+    font.escapement = 900;
+    font.orientation = 450;
+    font.weight = 700;
+    font.italic = 1;
+    font.underline = 1;
+    font.strikeout = 0;
+    font.charSet = 134;
+    font.outPrecision = 3;
+    font.clipPrecision = 2;
+    font.quality = 5;
+    font.pitchAndFamily = 0x31;
+    font.setFaceName("Face");
+    return font;
+}
+
+TEST(PanelFont, BytesFollowTheLogfontLayout) {
+    const auto bytes = sampleFont().toBytes();
+    EXPECT_EQ(bytes[0], 0xFC);  // -0x01020304, little-endian
+    EXPECT_EQ(bytes[3], 0xFE);
+    EXPECT_EQ(bytes[4], 7);
+    EXPECT_EQ(bytes[8], 0x84);  // 900
+    EXPECT_EQ(bytes[9], 0x03);
+    EXPECT_EQ(bytes[12], 0xC2);  // 450
+    EXPECT_EQ(bytes[16], 0xBC);  // 700
+    EXPECT_EQ(bytes[20], 1);
+    EXPECT_EQ(bytes[21], 1);
+    EXPECT_EQ(bytes[22], 0);
+    EXPECT_EQ(bytes[23], 134);
+    EXPECT_EQ(bytes[24], 3);
+    EXPECT_EQ(bytes[25], 2);
+    EXPECT_EQ(bytes[26], 5);
+    EXPECT_EQ(bytes[27], 0x31);
+    EXPECT_EQ(bytes[28], 'F');
+    EXPECT_EQ(bytes[31], 'e');
+    EXPECT_EQ(bytes[32], 0);
+}
+
+TEST(PanelFont, RoundTripsThroughItsBytes) {
+    const auto bytes = sampleFont().toBytes();
+    EXPECT_EQ(PanelFont::fromBytes(bytes), sampleFont());
+}
+
+TEST(PanelFont, OnlySixtyBytesMakeAFont) {
+    const Bytes bytes(61, 0);
+    for (std::size_t size : {0u, 1u, 59u, 61u}) {
+        EXPECT_FALSE(PanelFont::fromBytes(ByteView(bytes).first(size))) << size;
+    }
+    EXPECT_TRUE(PanelFont::fromBytes(ByteView(bytes).first(60)));
+}
+
+TEST(PanelFont, FaceNameEndsAtTheFirstNulAndHoldsAtMost31Bytes) {
+    auto bytes = PanelFont{}.toBytes();
+    const char leftover[] = "SimSun\0garbage";
+    std::copy(leftover, leftover + sizeof leftover - 1, bytes.begin() + 28);
+    EXPECT_EQ(PanelFont::fromBytes(bytes)->faceNameText(), "SimSun");
+
+    std::fill(bytes.begin() + 28, bytes.end(), 'x');
+    EXPECT_EQ(PanelFont::fromBytes(bytes)->faceNameText(), Text(31, 'x'));
+
+    PanelFont font;
+    font.setFaceName(Text(40, 'y'));
+    EXPECT_EQ(font.faceNameText(), Text(31, 'y'));
+    EXPECT_EQ(font.faceName[31], 0);
+    font.setFaceName("ab");
+    EXPECT_EQ(font.faceName[2], 0);
+    EXPECT_EQ(font.faceName[30], 0);
+}
+
+struct ConversionCase {
+    std::int32_t value;
+    std::int32_t dpi;
+    std::int32_t expected;
+};
+
+class PointsToHeight : public ::testing::TestWithParam<ConversionCase> {};
+TEST_P(PointsToHeight, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(pointsToHeight(GetParam().value, GetParam().dpi), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, PointsToHeight,
+    ::testing::Values(ConversionCase{9, 96, -12}, ConversionCase{10, 96, -13}, ConversionCase{11, 96, -15},
+                      ConversionCase{12, 96, -16}, ConversionCase{0, 96, 0}, ConversionCase{10, 72, -10},
+                      ConversionCase{3, 12, -1},  // -0.5 rounds to -1
+                      ConversionCase{-3, 12, 1}, ConversionCase{12, 120, -20},
+                      ConversionCase{12, 0, -16},  // no usable resolution: a standard display's
+                      ConversionCase{kMax, kMax, kMin}, ConversionCase{kMin, kMax, kMax},
+                      ConversionCase{kMax, 72, -kMax}, ConversionCase{kMin, 72, kMax}));
+
+class HeightToPoints : public ::testing::TestWithParam<ConversionCase> {};
+TEST_P(HeightToPoints, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(heightToPoints(GetParam().value, GetParam().dpi), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, HeightToPoints,
+    ::testing::Values(ConversionCase{-12, 96, 9}, ConversionCase{-13, 96, 10}, ConversionCase{-16, 96, 12},
+                      ConversionCase{16, 96, 12}, ConversionCase{0, 96, 0}, ConversionCase{1, 144, 1},
+                      ConversionCase{-14, 96, 11}, ConversionCase{kMin, 1, kMax}, ConversionCase{kMin, kMax, 72},
+                      ConversionCase{-16, -5, 12}));
+
+struct WriteCase {
+    const char* name;
+    std::function<PanelFont(PanelFont)> write;
+    std::function<void(PanelFont&)> expectedChange;
+};
+
+class FieldWrites : public ::testing::TestWithParam<WriteCase> {};
+
+// Each write changes exactly the members it names; everything else survives.
+TEST_P(FieldWrites, ChangeOnlyTheirMembers) {
+    PanelFont form;  // the form's font: width 0, character set 134, empty face
+    PanelFont expected = form;
+    GetParam().expectedChange(expected);
+    EXPECT_EQ(GetParam().write(form), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontSpec, FieldWrites,
+    ::testing::Values(
+        WriteCase{"angleMinus1", [](PanelFont f) { return withAngle(f, -1); },
+                  [](PanelFont& f) { f.escapement = f.orientation = 3599; }},
+        WriteCase{"angle3600", [](PanelFont f) { return withAngle(f, 3600); },
+                  [](PanelFont& f) { f.escapement = f.orientation = 0; }},
+        WriteCase{"angle7250", [](PanelFont f) { return withAngle(f, 7250); },
+                  [](PanelFont& f) { f.escapement = f.orientation = 50; }},
+        WriteCase{"angleMin", [](PanelFont f) { return withAngle(f, kMin); },
+                  [](PanelFont& f) { f.escapement = f.orientation = 2752; }},
+        WriteCase{"angleMax", [](PanelFont f) { return withAngle(f, kMax); },
+                  [](PanelFont& f) { f.escapement = f.orientation = 847; }},
+        WriteCase{"boldTrue", [](PanelFont f) { return withBold(f, true); }, [](PanelFont& f) { f.weight = 700; }},
+        WriteCase{"boldFalse", [](PanelFont f) { return withBold(f, false); }, [](PanelFont& f) { f.weight = 0; }},
+        WriteCase{"italic", [](PanelFont f) { return withItalic(f, true); }, [](PanelFont& f) { f.italic = 1; }},
+        WriteCase{"strikeout", [](PanelFont f) { return withStrikeout(f, true); },
+                  [](PanelFont& f) { f.strikeout = 1; }},
+        WriteCase{"underline", [](PanelFont f) { return withUnderline(f, true); },
+                  [](PanelFont& f) { f.underline = 1; }},
+        WriteCase{"size9", [](PanelFont f) { return withSize(f, 9, 96); }, [](PanelFont& f) { f.height = -12; }},
+        WriteCase{"size0", [](PanelFont f) { return withSize(f, 0, 96); }, [](PanelFont& f) { f.height = 0; }},
+        WriteCase{"sizeNegative", [](PanelFont f) { return withSize(f, -10, 96); },
+                  [](PanelFont& f) { f.height = 0; }},
+        WriteCase{"sizeMin", [](PanelFont f) { return withSize(f, kMin, 96); }, [](PanelFont& f) { f.height = 0; }},
+        WriteCase{"name31", [](PanelFont f) { return withName(f, Text(31, 'n')); },
+                  [](PanelFont& f) { f.setFaceName(Text(31, 'n')); }},
+        WriteCase{"name32", [](PanelFont f) { return withName(f, Text(32, 'n')); },
+                  [](PanelFont& f) { f.setFaceName(kDefaultSongFaceName); }},
+        WriteCase{"nameEmpty", [](PanelFont f) { return withName(f, ""); },
+                  [](PanelFont& f) { f.setFaceName(kDefaultSongFaceName); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FieldWrites, ItalicStrikeoutAndUnderlineCanBeTurnedOff) {
+    PanelFont font;
+    font.italic = font.strikeout = font.underline = 1;
+    font = withUnderline(withStrikeout(withItalic(font, false), false), false);
+    EXPECT_EQ(font.italic, 0);
+    EXPECT_EQ(font.strikeout, 0);
+    EXPECT_EQ(font.underline, 0);
+}
+
+TEST(FieldWrites, AShorterNameClearsTheRestOfTheField) {
+    const PanelFont font = withName(withName(PanelFont{}, Text(20, 'L')), "Ab");
+    EXPECT_EQ(font.faceNameText(), "Ab");
+    EXPECT_EQ(font, withName(PanelFont{}, "Ab"));
+}
+
+}  // namespace
+}  // namespace punctavo
