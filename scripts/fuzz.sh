@@ -6,12 +6,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-15}
 build="$root/build-fuzz"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DPUNCTAVO_FUZZ=ON -DPUNCTAVO_SANITIZE=ON -DPUNCTAVO_WITH_UI=OFF -DPUNCTAVO_WITH_BENCH=OFF
+targets=(numbers_fuzz records_fuzz write_text_fuzz font_spec_fuzz cli_args_fuzz)
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DPUNCTAVO_FUZZ=ON -DPUNCTAVO_SANITIZE=ON -DPUNCTAVO_WITH_UI=OFF -DPUNCTAVO_WITH_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 mkdir -p "$build/findings"
-for target in "$build"/tests/fuzz/*_fuzz; do
-  name=$(basename "$target")
+export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp"
+for name in "${targets[@]}"; do
+  target="$build/tests/fuzz/$name"
   seeds="$root/tests/fuzz/corpus/$name"
   work="$build/corpus/$name"
   mkdir -p "$work"

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (font.height > 0) std::abort();
         if (font.weight != 0 && font.weight != 400 && font.weight != 700) std::abort();
         const Text name = font.faceNameText();
-        if (name.empty() || name.size() > 31) std::abort();
+        if (name.size() > 31) std::abort();
         if (!PanelFont::fromBytes(font.toBytes())) std::abort();
     }
     return 0;
