@@ -122,7 +122,7 @@ std::optional<std::int32_t> countOption(const std::string& value, Encoding encod
 }
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& args) {
-    Parser p{args};
+    Parser p{args, 0, Options{}, {}};
     bool optionsEnded = false;
     while (p.next < args.size()) {
         const std::string& arg = args[p.next++];

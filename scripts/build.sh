@@ -4,5 +4,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 shift || true
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPUNCTAVO_WITH_UI=ON -DPUNCTAVO_WITH_BENCH=ON -DPUNCTAVO_SANITIZE=OFF -DPUNCTAVO_FUZZ=OFF "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

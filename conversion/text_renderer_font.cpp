@@ -1,0 +1,193 @@
+#include "conversion/text_renderer_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include <hb.h>
+
+#include "conversion/glyph_paint.h"
+
+namespace punctavo {
+
+namespace {
+
+constexpr std::int32_t kFullTurn = 3600;  // tenths of a degree
+constexpr char32_t kReplacement = U'\uFFFD';
+
+struct BufferDeleter {
+    void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+};
+
+// Cosine and sine of an escapement; quarter turns exact, so upright lines
+// stay on whole pixels.
+std::pair<double, double> cosSin(std::int32_t escapement) {
+    const auto tenths = static_cast<std::int32_t>(((std::int64_t{escapement} % kFullTurn) + kFullTurn) % kFullTurn);
+    switch (tenths) {
+    case 0: return {1.0, 0.0};
+    case 900: return {0.0, 1.0};
+    case 1800: return {-1.0, 0.0};
+    case 2700: return {0.0, -1.0};
+    default: {
+        const double radians = tenths / 10.0 * std::numbers::pi / 180.0;
+        return {std::cos(radians), std::sin(radians)};
+    }
+    }
+}
+
+FT_Fixed fixed(double value) { return static_cast<FT_Fixed>(std::lround(value * 0x10000)); }
+
+// Characters that are drawn with the primary face whatever it holds for them.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Surrogates and values beyond Unicode cannot be shaped; they draw as U+FFFD.
+char32_t drawable(char32_t c) { return (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF ? kReplacement : c; }
+
+std::int32_t toPixels(std::int64_t units) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>((units + 32) / 64, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
+                                 std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font)
+    : services_(services),
+      request_(std::move(request)),
+      family_(primary.family),
+      metrics_(primaryFace->metrics()),
+      underline_(font.underline != 0),
+      strikeout_(font.strikeout != 0) {
+    std::tie(cos_, sin_) = cosSin(font.escapement);
+    faces_.push_back(glyphFace(std::move(primaryFace), primary));
+    faceOfFile_.emplace(primary.file, 0);
+}
+
+FaceDrawingFont::GlyphFace FaceDrawingFont::glyphFace(std::shared_ptr<const SizedFace> sized,
+                                                       const FaceChoice& choice) const {
+    const auto [xx, xy, yx, yy] = choice.matrix;
+    GlyphFace face;
+    // Rotation (y up) after the face's own slant.
+    face.look.matrix = {fixed(cos_ * xx - sin_ * yx), fixed(cos_ * xy - sin_ * yy),
+                        fixed(sin_ * xx + cos_ * yx), fixed(sin_ * xy + cos_ * yy)};
+    // Synthetic bold widens stems by about a twenty-fourth of an em, at least a pixel.
+    face.look.boldPixels = choice.embolden ? std::max(1, (sized->size().y + 12) / 24) : 0;
+    face.reach = sized->reach() * (1 + std::abs(xy) + std::abs(yx)) + face.look.boldPixels;
+    face.sized = std::move(sized);
+    return face;
+}
+
+std::size_t FaceDrawingFont::faceFor(char32_t character) const {
+    if (isControl(character) || faces_[0].sized->hasGlyph(character)) return 0;
+    if (auto known = faceOfCharacter_.find(character); known != faceOfCharacter_.end()) return known->second;
+
+    std::size_t index = 0;
+    {
+        std::lock_guard lock(services_.mutex);
+        if (auto choice = services_.matcher.coveringFace(request_, character)) {
+            if (auto found = faceOfFile_.find(choice->file); found != faceOfFile_.end()) {
+                index = found->second;
+            } else if (auto sized = services_.faces.open(choice->file, faces_[0].sized->size())) {
+                index = faces_.size();
+                faces_.push_back(glyphFace(std::move(sized), *choice));
+                faceOfFile_.emplace(choice->file, index);
+            }
+        }
+    }
+    faceOfCharacter_.emplace(character, index);
+    return index;
+}
+
+FaceDrawingFont::ShapedLine FaceDrawingFont::shape(std::u32string_view line) const {
+    std::u32string text(line);
+    std::transform(text.begin(), text.end(), text.begin(), drawable);
+    std::vector<std::size_t> faceOf(text.size());
+    std::transform(text.begin(), text.end(), faceOf.begin(), [this](char32_t c) { return faceFor(c); });
+
+    ShapedLine shaped;
+    shaped.glyphs.reserve(text.size());
+    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
+    std::int64_t penX = 0, penY = 0;
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
+        end = start + 1;
+        while (end < text.size() && faceOf[end] == faceOf[start]) ++end;
+        const GlyphFace& face = faces_[faceOf[start]];
+
+        hb_buffer_clear_contents(buffer.get());
+        hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                            static_cast<int>(text.size()), static_cast<unsigned>(start),
+                            static_cast<int>(end - start));
+        hb_buffer_guess_segment_properties(buffer.get());
+        hb_shape(face.sized->shaper(), buffer.get(), nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+        for (unsigned i = 0; i < count; ++i) {
+            const hb_glyph_position_t& position = positions[i];
+            shaped.glyphs.push_back({faceOf[start], infos[i].codepoint, penX + position.x_offset,
+                                     penY + position.y_offset});
+            // Synthetic bold widens every spacing glyph by its extra stem width.
+            penX += position.x_advance + (position.x_advance != 0 ? face.look.boldPixels * 64 : 0);
+            penY += position.y_advance;
+        }
+    }
+    shaped.advance = penX;
+    return shaped;
+}
+
+std::int32_t FaceDrawingFont::lineAdvance(std::u32string_view line) const {
+    return toPixels(shape(line).advance);
+}
+
+void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
+                               Colour colour) const {
+    if (line.empty() || canvas.pixels == nullptr || canvas.width <= 0 || canvas.height <= 0) return;
+    const ShapedLine shaped = shape(line);
+
+    // On screen (y down): along the baseline, and the font's "up".
+    const double dirX = cos_, dirY = -sin_;
+    const double upX = -sin_, upY = -cos_;
+    // The baseline origin lies `ascent` below the cell's top-left corner, turned with the line.
+    const double baseX = x - metrics_.ascent * upX;
+    const double baseY = y - metrics_.ascent * upY;
+
+    double reach = 0;
+    for (const GlyphFace& face : faces_) reach = std::max(reach, face.reach);
+    const double width = canvas.width, height = canvas.height;
+    auto misses = [&](double ox, double oy) {
+        return ox + reach < 0 || ox - reach >= width || oy + reach < 0 || oy - reach >= height;
+    };
+    // The pen only moves forward: once past the canvas in its direction, nothing more can land on it.
+    auto passed = [&](double ox, double oy) {
+        const double margin = 2 * reach;
+        return (dirX > 0.5 && ox - margin >= width) || (dirX < -0.5 && ox + margin < 0) ||
+               (dirY > 0.5 && oy - margin >= height) || (dirY < -0.5 && oy + margin < 0);
+    };
+
+    for (const PlacedGlyph& glyph : shaped.glyphs) {
+        const double gx = glyph.x / 64.0, gy = glyph.y / 64.0;
+        const double ox = baseX + gx * dirX + gy * upX;
+        const double oy = baseY + gx * dirY + gy * upY;
+        if (passed(ox, oy)) break;
+        if (misses(ox, oy)) continue;
+
+        const GlyphFace& face = faces_[glyph.face];
+        FT_Face ftFace = face.sized->face();
+        if (!rasteriseGlyph(ftFace, glyph.index, face.look)) continue;
+        const FT_GlyphSlot slot = ftFace->glyph;
+        const auto left = static_cast<std::int64_t>(std::floor(ox + 0.5)) + slot->bitmap_left;
+        const auto top = static_cast<std::int64_t>(std::floor(oy + 0.5)) - slot->bitmap_top;
+        paintBitmap(canvas, slot->bitmap, left, top, colour);
+    }
+
+    const double length = shaped.advance / 64.0;
+    for (const auto& [wanted, band] :
+         {std::pair{underline_, metrics_.underline}, std::pair{strikeout_, metrics_.strikeout}}) {
+        if (!wanted) continue;
+        paintBand(canvas, {baseX, baseY, dirX, dirY, length, double(band.top), double(band.thickness)}, colour);
+    }
+}
+
+}  // namespace punctavo

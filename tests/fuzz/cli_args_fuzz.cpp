@@ -1,0 +1,45 @@
+// punctavo-cli's argument handling: arguments are NUL-separated fuzz bytes.
+// Every argument list parses to options or to a one-line usage error; lists
+// that ask for a small job are also run end to end.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/run.h"
+
+namespace {
+
+bool smallJob(const punctavo::cli::Options& o) {
+    using punctavo::cli::countOption;
+    if (o.fit) return !o.text || o.text->size() <= 64;
+    const std::int64_t rows = *countOption(o.rows, o.encoding);
+    const std::int64_t columns = *countOption(o.columns, o.encoding);
+    return rows <= 64 && columns <= 64;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) args.emplace_back();
+        else args.back() += static_cast<char>(data[i]);
+    }
+    const auto parsed = punctavo::cli::parseArguments(args);
+    if (const auto* usage = std::get_if<punctavo::cli::UsageError>(&parsed)) {
+        if (usage->message.empty()) std::abort();
+        return 0;
+    }
+    if (!smallJob(std::get<punctavo::cli::Options>(parsed))) return 0;
+
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = punctavo::cli::runCli(args, in, out, err);
+    if (status < 0 || status > 2) std::abort();
+    if (status == 2 && (err.str().empty() || err.str().find('\n') != err.str().size() - 1)) std::abort();
+    return 0;
+}

@@ -1,0 +1,37 @@
+// Code page 936 decoding and writeText with arbitrary bytes in changing fonts.
+#include <cstdint>
+#include <cstdlib>
+
+#include "conversion/cp936.h"
+#include "conversion/draw_surface.h"
+#include "conversion/panel_font.h"
+#include "conversion/text_renderer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 6) return 0;
+    using namespace punctavo;
+    // The first bytes pick the font and the position, the rest is the text.
+    PanelFont font;
+    font.height = static_cast<std::int8_t>(data[0]);
+    font.weight = data[1] & 1 ? 700 : 400;
+    font.italic = (data[1] >> 1) & 1;
+    font.underline = (data[1] >> 2) & 1;
+    font.strikeout = (data[1] >> 3) & 1;
+    font = withAngle(font, static_cast<std::int8_t>(data[2]) * 50);
+    const std::int32_t x = static_cast<std::int8_t>(data[3]) * 4;
+    const std::int32_t y = static_cast<std::int8_t>(data[4]) * 2;
+    const Text text(reinterpret_cast<const char*>(data + 5), size - 5);
+
+    for (char32_t c : decodeCp936(text))
+        if (c > 0x10FFFF) std::abort();
+
+    DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
+                        [] { return kStandaloneButtonFace; }, FontLibrary::shared().build(font));
+    surface.writeText(x, y, text);
+    for (std::int32_t py = 0; py < surface.height(); ++py)
+        for (std::int32_t px = 0; px < surface.width(); ++px) {
+            const Colour c = surface.readPixel(px, py);
+            if (c != kBlack && c != kStandaloneButtonFace) std::abort();
+        }
+    return 0;
+}

@@ -1,0 +1,10 @@
+# Memory checks with valgrind's memcheck: no invalid access and no leak of our
+# own. Not in sanitizer builds, whose runtime cannot run under valgrind.
+find_program(VALGRIND valgrind)
+if(VALGRIND AND NOT PUNCTAVO_SANITIZE)
+  set(MEMCHECK ${VALGRIND} -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
+      --suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sanitizer/valgrind.supp)
+  add_test(NAME memcheck.cli_draw COMMAND ${MEMCHECK} $<TARGET_FILE:punctavo-cli> -r 30 -c 60 点阵 Ab)
+  add_test(NAME memcheck.cli_fit COMMAND ${MEMCHECK} $<TARGET_FILE:punctavo-cli> --fit --bold --italic --underline --angle 450 Hi 点)
+  set_tests_properties(memcheck.cli_draw memcheck.cli_fit PROPERTIES LABELS memcheck TIMEOUT 300)
+endif()

@@ -1,0 +1,50 @@
+#include "ui/control_geometry.h"
+
+#include <functional>
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace punctavo {
+namespace {
+
+struct SetterCase {
+    const char* what;
+    std::function<void(QWidget&, std::int32_t)> set;
+    std::int32_t value;
+    QRect expected;  // starting from (10, 20, 30, 40)
+};
+
+TEST(ControlGeometry, SettersClampAndKeepTheRest) {
+    const std::vector<SetterCase> cases = {
+        {"left", setControlLeft, 5, {5, 20, 30, 40}},
+        {"left", setControlLeft, -40000, {-32627, 20, 30, 40}},
+        {"left", setControlLeft, 40000, {32627, 20, 30, 40}},
+        {"top", setControlTop, -32627, {10, -32627, 30, 40}},
+        {"top", setControlTop, INT32_MAX, {10, 32627, 30, 40}},
+        {"width", setControlWidth, 100, {10, 20, 100, 40}},
+        {"width", setControlWidth, -1, {10, 20, 0, 40}},
+        {"width", setControlWidth, 32628, {10, 20, 32627, 40}},
+        {"height", setControlHeight, INT32_MIN, {10, 20, 30, 0}},
+        {"height", setControlHeight, 50000, {10, 20, 30, 32627}},
+    };
+    QWidget window;
+    for (const SetterCase& c : cases) {
+        QWidget control(&window);
+        control.setGeometry(10, 20, 30, 40);
+        c.set(control, c.value);
+        const QRect actual(controlLeft(control), controlTop(control), controlWidth(control),
+                           controlHeight(control));
+        EXPECT_EQ(actual, c.expected) << c.what << " := " << c.value;
+    }
+}
+
+TEST(ControlGeometry, TheClientSizeIsKnownBeforeTheWindowIsShown) {
+    QWidget window;
+    window.resize(321, 123);
+    EXPECT_EQ(clientWidth(window), 321);
+    EXPECT_EQ(clientHeight(window), 123);
+}
+
+}  // namespace
+}  // namespace punctavo

@@ -1,0 +1,227 @@
+// The edit box component on its own: content, append, line breaks, looks.
+#include "ui/edit_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "ui/control_font.h"
+
+namespace punctavo {
+namespace {
+
+EditBoxSettings boxSettings(bool multiLine, Text content = "") {
+    EditBoxSettings s;
+    s.multiLine = multiLine;
+    s.scrollBars = multiLine ? EditBoxScrollBars::vertical : EditBoxScrollBars::none;
+    PanelFont font;
+    font.height = -16;
+    s.font = font;
+    s.content = std::move(content);
+    return s;
+}
+
+struct Box {
+    explicit Box(bool multiLine, Text content = "", QRect outer = {0, 0, 300, 100})
+        : box(boxSettings(multiLine, std::move(content)), outer, nullptr) {}
+    QLineEdit* line() { return qobject_cast<QLineEdit*>(box.editor()); }
+    QPlainTextEdit* lines() { return qobject_cast<QPlainTextEdit*>(box.editor()); }
+    EditBox box;
+};
+
+// Both kinds of box take part in every content test.
+class EditBoxContent : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(SingleAndMultiLine, EditBoxContent, ::testing::Bool());
+
+TEST_P(EditBoxContent, StartsWithItsContentAndTheCaretAtTheBeginning) {
+    Box b(GetParam(), "50");
+    EXPECT_EQ(b.box.read(), "50");
+    if (b.line()) EXPECT_EQ(b.line()->cursorPosition(), 0);
+    if (b.lines()) EXPECT_EQ(b.lines()->textCursor().position(), 0);
+    EXPECT_EQ(Box(GetParam(), "  ").box.read(), "  ");
+    EXPECT_EQ(Box(GetParam()).box.read(), "");
+}
+
+TEST_P(EditBoxContent, SetReplacesTheWholeContent) {
+    Box b(GetParam(), "old");
+    b.box.set("\xD6\xD0\xCE\xC4");  // 中文
+    EXPECT_EQ(b.box.read(), "\xD6\xD0\xCE\xC4");
+    b.box.set("");
+    EXPECT_EQ(b.box.read(), "");
+}
+
+TEST_P(EditBoxContent, ACharacterOutsideCodePage936ReadsAsAQuestionMark) {
+    Box b(GetParam());
+    if (b.line()) b.line()->setText(QStringLiteral("a😀b한c"));
+    if (b.lines()) b.lines()->setPlainText(QStringLiteral("a😀b한c"));
+    EXPECT_EQ(b.box.read(), "a?b?c");
+}
+
+TEST_P(EditBoxContent, AppendAddsAtTheEndDropsTheSelectionAndCannotBeUndone) {
+    Box b(GetParam(), "abcdef");
+    if (b.line()) b.line()->setSelection(1, 2);
+    if (b.lines()) {
+        QTextCursor cursor = b.lines()->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        b.lines()->setTextCursor(cursor);
+    }
+    b.box.append("XY");
+    EXPECT_EQ(b.box.read(), "abcdefXY");
+    if (b.line()) {
+        EXPECT_FALSE(b.line()->hasSelectedText());
+        EXPECT_EQ(b.line()->cursorPosition(), 8);
+        b.line()->undo();
+    }
+    if (b.lines()) {
+        EXPECT_FALSE(b.lines()->textCursor().hasSelection());
+        EXPECT_EQ(b.lines()->textCursor().position(), 8);
+        b.lines()->undo();
+    }
+    EXPECT_EQ(b.box.read(), "abcdefXY");
+}
+
+TEST_P(EditBoxContent, AppendingNothingKeepsTheContentAndMovesTheCaretToTheEnd) {
+    Box b(GetParam(), "abc");
+    b.box.append("");
+    EXPECT_EQ(b.box.read(), "abc");
+    if (b.line()) EXPECT_EQ(b.line()->cursorPosition(), 3);
+    if (b.lines()) EXPECT_EQ(b.lines()->textCursor().position(), 3);
+}
+
+TEST_P(EditBoxContent, TakesTextsBeyondAnyLengthLimit) {
+    Box b(GetParam());
+    const Text big(200000, '*');
+    b.box.append(big);
+    EXPECT_EQ(b.box.read(), big);
+    b.box.set(big + big);
+    EXPECT_EQ(b.box.read().size(), 2 * big.size());
+}
+
+TEST(MultiLineEditBox, LineBreaksReadAsCrLf) {
+    Box b(true);
+    b.box.set("ab\r\ncd\r\n");
+    EXPECT_EQ(b.box.read(), "ab\r\ncd\r\n");
+    EXPECT_EQ(b.lines()->document()->blockCount(), 3);
+
+    b.box.set("");
+    for (const Text& piece : {Text("**"), Text("  "), Text("\r\n")}) b.box.append(piece);
+    EXPECT_EQ(b.box.read(), "**  \r\n");
+
+    // Shift+Enter makes a line separator, which reads as a line break too.
+    b.lines()->setPlainText(QStringLiteral("x") + QChar(QChar::LineSeparator) + "y");
+    EXPECT_EQ(b.box.read(), "x\r\ny");
+}
+
+TEST(MultiLineEditBox, AppendsMegabytesOfLinesInOneGo) {
+    Box b(true, "start\r\n");
+    Text art;
+    for (int row = 0; row < 20000; ++row) art += Text(100, row % 2 ? '*' : ' ') + "\r\n";
+    b.box.append(art);
+    EXPECT_EQ(b.box.read(), "start\r\n" + art);
+    EXPECT_EQ(b.lines()->document()->blockCount(), 20002);
+}
+
+TEST(MultiLineEditBox, AppendBringsTheEndIntoView) {
+    Box b(true, "", {0, 0, 200, 100});
+    b.box.show();
+    Text lines;
+    for (int i = 0; i < 100; ++i) lines += "line\r\n";
+    b.box.set(lines);
+    b.lines()->verticalScrollBar()->setValue(0);
+    const QRect view = b.lines()->viewport()->rect();
+    const auto endInView = [&] {
+        QTextCursor end(b.lines()->document());
+        end.movePosition(QTextCursor::End);
+        return view.contains(b.lines()->cursorRect(end));
+    };
+    ASSERT_FALSE(endInView());
+    b.box.append("end");
+    EXPECT_TRUE(endInView());
+}
+
+TEST(MultiLineEditBox, WrapsLongLinesInsteadOfScrollingSideways) {
+    Box b(true, "", {0, 0, 200, 100});
+    b.box.show();
+    b.box.append(Text(500, '*'));
+    QCoreApplication::processEvents();
+    const QTextBlock block = b.lines()->document()->firstBlock();
+    EXPECT_GT(block.layout()->lineCount(), 1);
+    EXPECT_EQ(b.lines()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(b.lines()->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(b.box.read(), Text(500, '*'));
+}
+
+TEST(MultiLineEditBox, TheOutputBoxShowsItsVerticalScrollBarTheTextBoxNone) {
+    Box output(true);
+    output.box.show();
+    EXPECT_TRUE(output.lines()->verticalScrollBar()->isVisible());
+
+    EditBoxSettings text = boxSettings(true);
+    text.scrollBars = EditBoxScrollBars::none;
+    EditBox textBox(text, {0, 0, 144, 24}, nullptr);
+    textBox.show();
+    textBox.append("1\r\n2\r\n3\r\n4\r\n5\r\n6");
+    const auto* editor = qobject_cast<QPlainTextEdit*>(textBox.editor());
+    EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+}
+
+TEST(SingleLineEditBox, ALowBoxGrowsToOneLineOfItsFontPlusTheEdges) {
+    const EditBoxSettings settings = boxSettings(false);
+    const QFont font = controlFont(settings.font);
+    const int least = singleLineBoxHeight(font);
+    // "吴" comes from a CJK face, whose line is at least as high as the default face's.
+    EXPECT_GE(least, QFontMetrics(font).height() + 4);
+
+    QWidget window;
+    EditBox low(settings, {5, 6, 80, 10}, &window);
+    EXPECT_EQ(low.geometry(), QRect(5, 6, 80, least));
+    EditBox tall(settings, {5, 6, 80, least + 7}, &window);
+    EXPECT_EQ(tall.height(), least + 7);
+    // Multi-line boxes keep their height.
+    EditBox multi(boxSettings(true), {5, 6, 80, 10}, &window);
+    EXPECT_EQ(multi.height(), 10);
+}
+
+TEST(EditBox, TextIsBlackOnWhiteInTheSixteenPixelFont) {
+    Box b(true, "x");
+    const QPalette palette = b.box.editor()->palette();
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(b.box.editor()->font().pixelSize(), 16);
+}
+
+// Counts the pixels of the box drawn in the colour of a shown selection.
+int selectionPixels(QWidget& widget) {
+    const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage image = widget.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == highlight) ++count;
+    return count;
+}
+
+TEST(EditBox, TheSelectionShowsOnlyWhileTheBoxHasTheFocus) {
+    Box b(true, "selected text");
+    b.box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.box));
+    b.lines()->selectAll();
+    b.box.clearFocus();
+    EXPECT_EQ(selectionPixels(*b.box.editor()), 0);
+
+    b.box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.box));
+    b.box.setFocus();
+    ASSERT_TRUE(b.box.editor()->hasFocus());
+    EXPECT_GT(selectionPixels(*b.box.editor()), 0);
+}
+
+}  // namespace
+}  // namespace punctavo

@@ -1,0 +1,13 @@
+#pragma once
+// Settings colours as Qt colours.
+#include <QColor>
+
+#include "conversion/text.h"
+
+namespace punctavo {
+
+// 0x00BBGGRR as a colour; kButtonFaceColour as the system's button-face
+// colour, looked up at this moment.
+QColor resolveColour(Colour colour);
+
+}  // namespace punctavo

@@ -1,0 +1,48 @@
+#pragma once
+// The common-dialog component's settings record: sixteen 4-byte fields,
+// then seven texts (92 bytes with all texts empty).
+#include <cstdint>
+#include <optional>
+
+#include "conversion/record_reader.h"
+
+namespace punctavo {
+
+struct CommonDlgSettings {
+    static constexpr std::int32_t kNewestVersion = 1;
+    static constexpr std::int32_t kFontMode = 2;
+
+    std::int32_t version = kNewestVersion;
+    std::int32_t mode = kFontMode;  // 0 open file, 1 save file, 2 font, 3 help
+    // File modes only.
+    std::int32_t filterIndex = 0;
+    std::int32_t createPrompt = 0;
+    std::int32_t fileMustExist = 1;
+    std::int32_t overwritePrompt = 1;
+    std::int32_t pathMustExist = 1;
+    std::int32_t restoreDirectory = 0;
+    // The font values: the chooser's state.
+    Colour colour = kBlack;
+    std::int32_t bold = 0;
+    std::int32_t italic = 0;
+    std::int32_t strikeout = 0;
+    std::int32_t underline = 0;
+    std::int32_t size = 0;  // whole points; 0 = no size given
+    // Help mode only.
+    std::int32_t helpCommand = 0;
+    std::int32_t helpValue = 0;
+
+    Text title;
+    Text fileName;
+    Text filter;
+    Text initialDirectory;
+    Text defaultExtension;
+    Text faceName;  // font value, at most 31 bytes
+    Text helpFile;
+};
+
+// Nothing for a short record or a version outside 0 and 1.
+std::optional<CommonDlgSettings> readCommonDlgSettings(ByteView bytes);
+Bytes writeCommonDlgSettings(const CommonDlgSettings& settings);
+
+}  // namespace punctavo

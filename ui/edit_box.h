@@ -1,0 +1,47 @@
+#pragma once
+// The edit box component: a single-line or multi-line text box whose
+// content is read, set and appended as code page 936 text.
+#include <QWidget>
+
+#include "conversion/text.h"
+#include "ui/edit_box_settings.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace punctavo {
+
+class EditBox : public QWidget {
+    Q_OBJECT
+
+public:
+    // Placed at `outer`; a single-line box too low for one line of its font
+    // is made just high enough.
+    EditBox(const EditBoxSettings& settings, const QRect& outer, QWidget* parent);
+
+    // The whole content; line breaks read as CR LF and a character that
+    // code page 936 cannot hold reads as '?'.
+    Text read() const;
+    // Replaces the whole content.
+    void set(const Text& text);
+    // Drops any selection, brings the end into view and adds `text` there,
+    // outside the box's undo history.
+    void append(const Text& text);
+
+    bool isMultiLine() const { return lines_ != nullptr; }
+    // The editor widget inside the box, which takes the keyboard focus.
+    QWidget* editor() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+};
+
+// The least height of a single-line box in `font`: one line, measured on
+// "吴", plus the three-dimensional edge above and below.
+int singleLineBoxHeight(const QFont& font);
+
+}  // namespace punctavo

@@ -1,0 +1,20 @@
+#pragma once
+// Fields that several settings records share: counted byte blocks and the
+// control font record.
+#include <optional>
+
+#include "conversion/panel_font.h"
+#include "conversion/record_reader.h"
+
+namespace punctavo {
+
+// A 4-byte byte count, then that many bytes. A negative count fails.
+bool readCountedBytes(RecordReader& in, Bytes& out);
+void writeCountedBytes(RecordWriter& out, const Bytes& bytes);
+
+// A counted font record: a 60-byte record gives its font, any other length
+// gives none (the control then uses the default GUI font).
+bool readControlFont(RecordReader& in, std::optional<PanelFont>& out);
+void writeControlFont(RecordWriter& out, const std::optional<PanelFont>& font);
+
+}  // namespace punctavo
