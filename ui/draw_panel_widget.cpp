@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <bit>
 
-#include "ui/system_colour.h"
+#include "ui/colours.h"
 
 namespace punctavo {
 namespace {
@@ -25,7 +25,7 @@ QImage surfaceImage(const DrawSurface& surface) {
 }  // namespace
 
 DrawPanelWidget::DrawPanelWidget(QWidget* parent, const DrawPanelSettings& settings, FontLibrary& fonts)
-    : QFrame(parent), panel_(settings, systemButtonFace, [this] { return screenDpiY(); }, fonts) {
+    : QFrame(parent), panel_(settings, buttonFaceColour, [this] { return screenDpiY(); }, fonts) {
     if (settings.borderStyle == kBorderStyleLine) {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);

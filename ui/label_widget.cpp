@@ -4,7 +4,7 @@
 #include <string>
 
 #include "conversion/cp936.h"
-#include "ui/system_colour.h"
+#include "ui/colours.h"
 
 namespace punctavo {
 namespace {
@@ -27,9 +27,9 @@ LabelWidget::LabelWidget(QWidget* parent, const Text& caption, const QFont& font
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(resolveSettingColour(background_)));
+    painter.fillRect(rect(), resolveColour(background_));
     if (caption_.isEmpty()) return;
-    painter.setPen(toQColor(textColour_));
+    painter.setPen(resolveColour(textColour_));
     // Centred in the whole label, so a caption that overflows is cut only at the label's edges.
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "tests/engine/fake_font.h"
-#include "ui/system_colour.h"
+#include "ui/colours.h"
 
 namespace punctavo {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // Where the panel's client area starts inside the panel.
 constexpr QPoint kClientOrigin{1, 1};
 
-Colour pixelOf(const QImage& image, int x, int y) { return fromQColor(QColor(image.pixel(x, y))); }
+Colour pixelOf(const QImage& image, int x, int y) { return toColour(QColor(image.pixel(x, y))); }
 
 class DrawPanelWidgetTest : public ::testing::Test {
 protected:
@@ -52,7 +52,7 @@ TEST_F(DrawPanelWidgetTest, ShowsTheButtonFaceInsideAOnePixelBorder) {
     EXPECT_EQ(panel.size(), QSize(272, 80));
     EXPECT_EQ(panel.contentsRect(), QRect(kClientOrigin, QSize(270, 78)));
 
-    const Colour face = systemButtonFace();
+    const Colour face = buttonFaceColour();
     const QImage shown = onScreen();
     const Colour border = pixelOf(shown, 0, 0);
     EXPECT_NE(border, face);
@@ -71,14 +71,14 @@ TEST_F(DrawPanelWidgetTest, SurfaceChangesShowAtOnce) {
     writeBoxes();  // no event is handled from here on
     const QPoint ink = kClientOrigin + QPoint(3, 1);
     EXPECT_EQ(pixelOf(onScreen(), ink.x(), ink.y()), kBlack);
-    EXPECT_EQ(pixelOf(onScreen(), ink.x() + 60, ink.y()), systemButtonFace());
+    EXPECT_EQ(pixelOf(onScreen(), ink.x() + 60, ink.y()), buttonFaceColour());
 
     // A grab renders what the surface holds without refilling it.
     EXPECT_EQ(pixelOf(panel.grab().toImage(), ink.x(), ink.y()), kBlack);
     EXPECT_EQ(surface().readPixel(3, 1), kBlack);
 
     surface().clear();
-    EXPECT_EQ(pixelOf(onScreen(), ink.x(), ink.y()), systemButtonFace());
+    EXPECT_EQ(pixelOf(onScreen(), ink.x(), ink.y()), buttonFaceColour());
 }
 
 TEST_F(DrawPanelWidgetTest, ARepaintRequestRefillsOnlyTheRequestedArea) {
@@ -87,7 +87,7 @@ TEST_F(DrawPanelWidgetTest, ARepaintRequestRefillsOnlyTheRequestedArea) {
     panel.update(requested.translated(kClientOrigin));
     QCoreApplication::processEvents();
 
-    const Colour face = systemButtonFace();
+    const Colour face = buttonFaceColour();
     const QImage shown = onScreen();
     for (const QPoint refilled : {requested.topLeft(), requested.bottomRight()}) {
         EXPECT_EQ(surface().readPixel(refilled.x(), refilled.y()), face);
@@ -104,7 +104,7 @@ TEST_F(DrawPanelWidgetTest, ARequestPendingWhenTheSurfaceChangesIsStillHonoured)
     QCoreApplication::processEvents();
     panel.update(QRect(3, 1, 5, 5).translated(kClientOrigin));
     surface().fillBackground({40, 60, 5, 5});  // shown at once, together with the pending request
-    EXPECT_EQ(surface().readPixel(3, 1), systemButtonFace());
+    EXPECT_EQ(surface().readPixel(3, 1), buttonFaceColour());
     QCoreApplication::processEvents();
     EXPECT_EQ(surface().readPixel(9, 1), kBlack);
 }

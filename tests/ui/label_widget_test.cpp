@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPalette>
 
-#include "ui/system_colour.h"
+#include "ui/colours.h"
 
 namespace punctavo {
 namespace {
@@ -30,7 +30,7 @@ QRect inkBounds(const QImage& image, Colour background) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (fromQColor(QColor(image.pixel(x, y))) != background) bounds |= QRect(x, y, 1, 1);
+            if (toColour(QColor(image.pixel(x, y))) != background) bounds |= QRect(x, y, 1, 1);
         }
     }
     return bounds;
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, LabelBackgroundTest,
                                            BackgroundCase{0x00FFFFFF, 0x00FFFFFF}));
 
 TEST(LabelWidgetTest, TheButtonFaceBackgroundFollowsThePaletteAtEveryPaint) {
-    EXPECT_TRUE(inkBounds(paintLabel("", QSize(80, 24)), systemButtonFace()).isEmpty());
+    EXPECT_TRUE(inkBounds(paintLabel("", QSize(80, 24)), buttonFaceColour()).isEmpty());
 
     const QPalette original = QApplication::palette();
     QPalette changed = original;
@@ -62,13 +62,13 @@ TEST(LabelWidgetTest, TheButtonFaceBackgroundFollowsThePaletteAtEveryPaint) {
     const QImage image = paintLabel(kCaption, QSize(128, 24));
     QApplication::setPalette(original);
 
-    EXPECT_EQ(fromQColor(QColor(image.pixel(0, 0))), 0x00563412u);
-    EXPECT_EQ(fromQColor(QColor(image.pixel(127, 23))), 0x00563412u);
+    EXPECT_EQ(toColour(QColor(image.pixel(0, 0))), 0x00563412u);
+    EXPECT_EQ(toColour(QColor(image.pixel(127, 23))), 0x00563412u);
 }
 
 TEST(LabelWidgetTest, TheCaptionIsCentredInTheTextColour) {
     const QImage image = paintLabel(kCaption, QSize(128, 24), 0x000000FF);
-    const QRect ink = inkBounds(image, systemButtonFace());
+    const QRect ink = inkBounds(image, buttonFaceColour());
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LE(std::abs(ink.left() - (127 - ink.right())), 2) << ink.left() << " " << ink.right();
     EXPECT_LE(std::abs(ink.top() - (23 - ink.bottom())), 3) << ink.top() << " " << ink.bottom();
@@ -76,7 +76,7 @@ TEST(LabelWidgetTest, TheCaptionIsCentredInTheTextColour) {
     bool textColourFound = false;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
         for (int x = ink.left(); x <= ink.right(); ++x) {
-            textColourFound = textColourFound || fromQColor(QColor(image.pixel(x, y))) == 0x000000FFu;
+            textColourFound = textColourFound || toColour(QColor(image.pixel(x, y))) == 0x000000FFu;
         }
     }
     EXPECT_TRUE(textColourFound);
@@ -96,7 +96,7 @@ TEST(LabelWidgetTest, ACaptionWiderThanTheLabelIsCutOnlyAtTheLabelsEdges) {
     const QImage whole = paintLabel(kCaption, QSize(wide, 24));
     const QImage cut = paintLabel(kCaption, QSize(narrow, 24));
     EXPECT_TRUE(cut == whole.copy((wide - narrow) / 2, 0, narrow, 24));
-    EXPECT_FALSE(inkBounds(cut, systemButtonFace()).isEmpty());
+    EXPECT_FALSE(inkBounds(cut, buttonFaceColour()).isEmpty());
 }
 
 }  // namespace
