@@ -10,4 +10,12 @@ QColor resolveColour(Colour colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+Colour toColour(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return static_cast<Colour>(rgb.red()) | static_cast<Colour>(rgb.green()) << 8 |
+           static_cast<Colour>(rgb.blue()) << 16;
+}
+
+Colour buttonFaceColour() { return toColour(resolveColour(kButtonFaceColour)); }
+
 }  // namespace punctavo

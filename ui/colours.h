@@ -10,4 +10,10 @@ namespace punctavo {
 // colour, looked up at this moment.
 QColor resolveColour(Colour colour);
 
+// A Qt colour as 0x00BBGGRR.
+Colour toColour(const QColor& colour);
+
+// The system's button-face colour as 0x00BBGGRR, looked up at this moment.
+Colour buttonFaceColour();
+
 }  // namespace punctavo

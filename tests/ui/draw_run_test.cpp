@@ -1,0 +1,242 @@
+#include "ui/draw_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/engine/fake_font.h"
+
+namespace punctavo {
+namespace {
+
+constexpr Colour kBackground = 0x00F0F0F0;
+
+struct Typed {
+    Text text;
+    Text rows;
+    Text columns;
+    Text ink = "**";
+    Text background = "  ";
+};
+
+class TypedInputs : public ComposerInputs {
+public:
+    explicit TypedInputs(Typed typed) : typed_(std::move(typed)) {}
+    Text text() override { return typed_.text; }
+    Text rows() override { return typed_.rows; }
+    Text columns() override { return typed_.columns; }
+    Text ink() override { return typed_.ink; }
+    Text background() override { return typed_.background; }
+
+private:
+    Typed typed_;
+};
+
+using BoxCall = std::pair<std::string, Text>;
+
+class RecordingArtBox : public ArtBox {
+public:
+    void setContent(const Text& text) override { calls.emplace_back("set", text); }
+    void appendContent(const Text& text) override { calls.emplace_back("append", text); }
+    std::vector<BoxCall> calls;
+};
+
+class StringSink : public OutputSink {
+public:
+    void clear() override { art.clear(); }
+    void append(const Text& text) override { art += text; }
+    Text art;
+};
+
+DrawSurface makeSurface() {
+    return DrawSurface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kBackground, kBlack, nullptr,
+                       std::make_shared<testing::FakeFont>(10, 6));
+}
+
+// The art a plain run of the composer makes of the same inputs.
+Text composedArt(const Typed& typed) {
+    DrawSurface surface = makeSurface();
+    TypedInputs inputs(typed);
+    StringSink sink;
+    DotMatrixComposer(surface, inputs, sink);
+    return sink.art;
+}
+
+// The box calls of a run whose whole rows make `art`.
+std::vector<BoxCall> expectedCalls(const Text& art) {
+    std::vector<BoxCall> calls{{"set", ""}};
+    if (!art.empty()) calls.emplace_back("append", art);
+    return calls;
+}
+
+DrawRunLimits eagerLimits() {
+    DrawRunLimits limits;
+    limits.progressDelay = std::chrono::milliseconds(0);
+    limits.eventInterval = std::chrono::milliseconds(0);
+    return limits;
+}
+
+// Presses the shown indicator's button once `ready` holds for it, and keeps
+// what the indicator showed then.
+class IndicatorClicker {
+public:
+    explicit IndicatorClicker(std::function<bool(const QProgressDialog&)> ready) : ready_(std::move(ready)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(0);
+    }
+
+    bool clicked = false;
+    QString label;
+    QString button;
+    Qt::WindowModality modality = Qt::NonModal;
+
+private:
+    void poll() {
+        const auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || !ready_(*dialog)) return;
+        auto* pushButton = dialog->findChild<QPushButton*>();
+        label = dialog->labelText();
+        button = pushButton->text();
+        modality = dialog->windowModality();
+        timer_.stop();
+        clicked = true;
+        pushButton->click();
+    }
+
+    std::function<bool(const QProgressDialog&)> ready_;
+    QTimer timer_;
+};
+
+class DrawRunTest : public ::testing::Test {
+protected:
+    DrawOutcome run(const Typed& typed, const DrawRunLimits& limits) {
+        TypedInputs inputs(typed);
+        return runDraw(surface, inputs, box, &owner, limits);
+    }
+
+    QWidget owner;
+    DrawSurface surface = makeSurface();
+    RecordingArtBox box;
+};
+
+struct SmallRun {
+    Typed typed;
+    bool eager;
+};
+
+void PrintTo(const SmallRun& run, std::ostream* os) {
+    *os << run.typed.rows << " rows x " << run.typed.columns
+        << (run.eager ? " columns, indicator at once" : " columns");
+}
+
+class DrawRunSmallTest : public DrawRunTest, public ::testing::WithParamInterface<SmallRun> {};
+
+TEST_P(DrawRunSmallTest, TheBoxGetsTheComposersArtInOneAppend) {
+    const SmallRun& param = GetParam();
+    EXPECT_EQ(run(param.typed, param.eager ? eagerLimits() : DrawRunLimits{}), DrawOutcome::Completed);
+    EXPECT_EQ(box.calls, expectedCalls(composedArt(param.typed)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DrawRunSmallTest,
+                         ::testing::Values(SmallRun{{"Ab", "30", "50"}, false},
+                                           SmallRun{{"Ab\r\nCd", "20", "40", "#", "."}, false},
+                                           SmallRun{{"Ab", "0", "50"}, false}, SmallRun{{"Ab", "3", "0"}, false},
+                                           SmallRun{{"Ab", "30", "50"}, true}, SmallRun{{"Ab", "-1", "50"}, true}));
+
+TEST_F(DrawRunTest, ARepaintWhileTheIndicatorIsShownDoesNotChangeTheArt) {
+    const Typed typed{"Ab", "30", "50"};
+    QTimer::singleShot(0, [this] { surface.fillBackground({0, 0, surface.width(), surface.height()}); });
+    EXPECT_EQ(run(typed, eagerLimits()), DrawOutcome::Completed);
+    EXPECT_EQ(box.calls, expectedCalls(composedArt(typed)));
+    EXPECT_EQ(surface.readPixel(3, 1), kBackground);  // the refill happened during the run
+}
+
+struct StoppedRun {
+    Text rows;
+    Text columns;
+    int rowsBeforeStop;  // cancel: once the indicator shows this many; memory: rows that fit
+    std::uint64_t artBytes = 0;
+    bool indicatorShownFirst = false;
+};
+
+void PrintTo(const StoppedRun& run, std::ostream* os) {
+    *os << run.rows << " rows x " << run.columns << " columns, " << run.rowsBeforeStop << " rows, limit "
+        << run.artBytes;
+}
+
+// The whole rows of a run of `typed` that stopped after `rows` rows, as the box must hold them.
+std::vector<BoxCall> wholeRowsCalls(Typed typed, std::int64_t rows) {
+    typed.rows = std::to_string(rows);
+    return expectedCalls(composedArt(typed));
+}
+
+std::int64_t lineCount(const std::vector<BoxCall>& calls) {
+    if (calls.size() < 2) return 0;
+    const Text& art = calls[1].second;
+    std::int64_t lines = 0;
+    for (std::size_t at = art.find("\r\n"); at != Text::npos; at = art.find("\r\n", at + 2)) ++lines;
+    return lines;
+}
+
+class DrawRunCancelTest : public DrawRunTest, public ::testing::WithParamInterface<StoppedRun> {};
+
+TEST_P(DrawRunCancelTest, CancelKeepsTheWholeRowsFinished) {
+    const StoppedRun& param = GetParam();
+    const Typed typed{"Ab", param.rows, param.columns};
+    // Cancels at the poll after the one that shows the rows finished: within the next row when rows are long.
+    IndicatorClicker cancel([rows = param.rowsBeforeStop, armed = false](const QProgressDialog& dialog) mutable {
+        if (armed) return true;
+        armed = std::max(dialog.value(), 0) >= rows;
+        return false;
+    });
+
+    EXPECT_EQ(run(typed, eagerLimits()), DrawOutcome::Cancelled);
+    ASSERT_TRUE(cancel.clicked);
+    EXPECT_EQ(cancel.button, QStringLiteral("取消"));
+    EXPECT_TRUE(cancel.label.contains(QStringLiteral("正在绘画"))) << cancel.label.toStdString();
+    EXPECT_EQ(cancel.modality, Qt::ApplicationModal);
+
+    const std::int64_t rowsKept = lineCount(box.calls);
+    EXPECT_GE(rowsKept, param.rowsBeforeStop);
+    EXPECT_EQ(box.calls, wholeRowsCalls(typed, rowsKept));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongRuns, DrawRunCancelTest,
+                         ::testing::Values(StoppedRun{"2147483647", "50", 3}, StoppedRun{"2147483647", "10000", 2},
+                                           StoppedRun{"2147483647", "2147483647", 0}));
+
+class DrawRunMemoryTest : public DrawRunTest, public ::testing::WithParamInterface<StoppedRun> {};
+
+TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
+    const StoppedRun& param = GetParam();
+    const Typed typed{"Ab", param.rows, param.columns};
+    DrawRunLimits limits = param.indicatorShownFirst ? eagerLimits() : DrawRunLimits{};
+    limits.artBytes = param.artBytes;
+    IndicatorClicker close(
+        [](const QProgressDialog& dialog) { return dialog.labelText().contains(QStringLiteral("内存不足")); });
+
+    EXPECT_EQ(run(typed, limits), DrawOutcome::OutOfMemory);
+    ASSERT_TRUE(close.clicked);
+    EXPECT_EQ(close.button, QStringLiteral("确定"));
+    EXPECT_TRUE(close.label.contains(QStringLiteral(" %1 行").arg(param.rowsBeforeStop))) << close.label.toStdString();
+    EXPECT_EQ(box.calls, wholeRowsCalls(typed, param.rowsBeforeStop));
+}
+
+// A row of 50 cells of "**" or two spaces is 102 bytes with its line break.
+INSTANTIATE_TEST_SUITE_P(Limits, DrawRunMemoryTest,
+                         ::testing::Values(StoppedRun{"100", "50", 9, 1000}, StoppedRun{"100", "50", 3, 306},
+                                           StoppedRun{"100", "50", 0, 101}, StoppedRun{"100", "50", 9, 1000, true},
+                                           StoppedRun{"2147483647", "2147483647", 0, 1 << 20, true}));
+
+}  // namespace
+}  // namespace punctavo

@@ -1,0 +1,32 @@
+#pragma once
+// The modal indicator of a long draw: rows done, a Cancel button, and the
+// message of a run stopped for want of memory.
+#include <cstdint>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace punctavo {
+
+class DrawProgressIndicator {
+public:
+    explicit DrawProgressIndicator(QWidget* owner);
+    ~DrawProgressIndicator();
+
+    bool shown() const { return dialog_ != nullptr; }
+    // Shows the indicator on first use, brings it up to date and handles the
+    // pending events. True once the user has cancelled. A row count of 0 (not
+    // known yet) shows a busy bar.
+    bool update(std::int32_t rowsDone, std::int32_t rowCount);
+    // Says the art outgrew the memory after `rowsKept` whole rows; returns when the user closes it.
+    void reportOutOfMemory(std::int32_t rowsKept);
+
+private:
+    void create();
+
+    QWidget* owner_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace punctavo
