@@ -4,29 +4,53 @@
 
 #include "conversion/draw_panel_settings.h"
 #include "ui/button_settings.h"
+#include "ui/common_dlg_control.h"
 #include "ui/common_dlg_settings.h"
+#include "ui/control_font.h"
+#include "ui/draw_panel_widget.h"
 #include "ui/edit_box.h"
 #include "ui/label_settings.h"
-#include "ui/placeholder_control.h"
+#include "ui/label_widget.h"
+#include "ui/push_button.h"
 
 namespace punctavo {
 
 namespace {
 
-// Labels, buttons, the drawing panel and the font chooser are not built yet:
-// their records are read and checked, and an empty area stands in their place.
+// The settings of a kind kept as a byte record, read with its version check.
 template <typename Reader>
-QWidget* placeholderFor(const FormRecord& record, const QRect& outer, Reader read,
-                        QWidget* parent) {
+auto readRecord(const FormRecord& record, Reader read) -> decltype(read(ByteView())) {
     const auto* bytes = std::get_if<Bytes>(&record.settings);
-    if (!bytes || !read(*bytes)) return nullptr;
-    const bool takesFocus = record.header.kind == ComponentKind::Button;
-    return new PlaceholderControl(outer, takesFocus, parent);
+    if (!bytes) return std::nullopt;
+    return read(*bytes);
+}
+
+QWidget* createLabel(const LabelSettings& settings, const QRect& outer, QWidget* parent) {
+    auto* label = new LabelWidget(parent, settings.caption, controlFont(settings.font),
+                                  settings.textColour, settings.background);
+    label->setGeometry(outer);
+    return label;
+}
+
+// A click raises the button's event 0, which runs the handler the form binds to it.
+QWidget* createButton(const ButtonSettings& settings, const ControlHeader& header,
+                      const QRect& outer, QWidget* parent, const HandlerTable& handlers) {
+    auto* button = new PushButton(settings, outer, parent);
+    if (Handler onClick = boundHandler(header, kClickEvent, handlers))
+        QObject::connect(button, &PushButton::clicked, button, [onClick] { onClick(); });
+    return button;
+}
+
+QWidget* createDrawPanel(const DrawPanelSettings& settings, const QRect& outer, QWidget* parent) {
+    auto* panel = new DrawPanelWidget(parent, settings);
+    // The size comes from the surface and the border; the place from the form.
+    panel->move(outer.topLeft());
+    return panel;
 }
 
 }  // namespace
 
-QWidget* createControl(const FormRecord& record, QWidget* parent) {
+QWidget* createControl(const FormRecord& record, QWidget* parent, const HandlerTable& handlers) {
     const ControlHeader& h = record.header;
     const QRect outer(h.left, h.top, h.width, h.height);
     switch (h.kind) {
@@ -35,14 +59,22 @@ QWidget* createControl(const FormRecord& record, QWidget* parent) {
             if (!settings) return nullptr;
             return new EditBox(*settings, outer, parent);
         }
-        case ComponentKind::Label:
-            return placeholderFor(record, outer, readLabelSettings, parent);
-        case ComponentKind::Button:
-            return placeholderFor(record, outer, readButtonSettings, parent);
-        case ComponentKind::DrawPanel:
-            return placeholderFor(record, outer, readDrawPanelSettings, parent);
-        case ComponentKind::CommonDlg:
-            return placeholderFor(record, outer, readCommonDlgSettings, parent);
+        case ComponentKind::Label: {
+            const auto settings = readRecord(record, readLabelSettings);
+            return settings ? createLabel(*settings, outer, parent) : nullptr;
+        }
+        case ComponentKind::Button: {
+            const auto settings = readRecord(record, readButtonSettings);
+            return settings ? createButton(*settings, h, outer, parent, handlers) : nullptr;
+        }
+        case ComponentKind::DrawPanel: {
+            const auto settings = readRecord(record, readDrawPanelSettings);
+            return settings ? createDrawPanel(*settings, outer, parent) : nullptr;
+        }
+        case ComponentKind::CommonDlg: {
+            const auto settings = readRecord(record, readCommonDlgSettings);
+            return settings ? new CommonDlgControl(*settings, outer, parent) : nullptr;
+        }
         case ComponentKind::window:
             return nullptr;  // a window is never a control
     }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "conversion/cp936.h"
@@ -103,6 +104,11 @@ EditBox::EditBox(const EditBoxSettings& settings, const QRect& outer, QWidget* p
         line_ = makeSingleLineEditor(settings, this);
         editor = line_;
     }
+    // Every change of the text, by the user or by code, drops the kept content.
+    if (line_)
+        connect(line_, &QLineEdit::textChanged, this, &EditBox::forgetContent);
+    else
+        connect(lines_->document(), &QTextDocument::contentsChanged, this, &EditBox::forgetContent);
     setFocusProxy(editor);
     editor->setPalette(boxPalette(settings, editor->palette()));
     editor->setFont(controlFont(settings.font));
@@ -122,6 +128,11 @@ QWidget* EditBox::editor() const {
 void EditBox::resizeEvent(QResizeEvent*) { editor()->setGeometry(rect()); }
 
 Text EditBox::read() const {
+    if (!content_) content_ = convertedContent();
+    return *content_;
+}
+
+Text EditBox::convertedContent() const {
     if (line_) return toText(line_->text());
     // Raw text keeps every character as typed; paragraph and line
     // separators (Enter and Shift+Enter) both read as line breaks.

@@ -1,6 +1,8 @@
 #pragma once
 // The edit box component: a single-line or multi-line text box whose
 // content is read, set and appended as code page 936 text.
+#include <optional>
+
 #include <QWidget>
 
 #include "conversion/text.h"
@@ -20,7 +22,8 @@ public:
     EditBox(const EditBoxSettings& settings, const QRect& outer, QWidget* parent);
 
     // The whole content; line breaks read as CR LF and a character that
-    // code page 936 cannot hold reads as '?'.
+    // code page 936 cannot hold reads as '?'. The converted content is kept
+    // until the box's text changes, so reading an unchanged box is cheap.
     Text read() const;
     // Replaces the whole content.
     void set(const Text& text);
@@ -36,8 +39,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    Text convertedContent() const;
+    void forgetContent() { content_.reset(); }
+
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* lines_ = nullptr;
+    mutable std::optional<Text> content_;
 };
 
 // The least height of a single-line box in `font`: one line, measured on

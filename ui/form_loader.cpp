@@ -12,7 +12,8 @@ std::unique_ptr<MainWindow> loadMainWindow(const Form& form) {
     const auto* settings = std::get_if<WindowSettings>(&windowRecord.settings);
     if (windowRecord.header.kind != ComponentKind::window || !settings) return nullptr;
     auto window = std::make_unique<MainWindow>(windowRecord.header, *settings);
-    // Handlers find the controls they work on when they run.
+    // Handlers find the controls they work on when they run; buttons bind
+    // their clicks to them as they are created.
     const HandlerTable handlers = punctavoHandlers(*window);
 
     // Created in reverse form order, then stacked in form order: the first
@@ -21,7 +22,7 @@ std::unique_ptr<MainWindow> loadMainWindow(const Form& form) {
     std::vector<QWidget*> controls(count, nullptr);
     for (int number = count - 1; number >= 1; --number) {
         const FormRecord& record = form.records[number];
-        QWidget* control = createControl(record, window.get());
+        QWidget* control = createControl(record, window.get(), handlers);
         if (!control) return nullptr;
         control->setEnabled(!record.header.has(ControlFlag::disabled));
         window->addControl(number, record.header, control);

@@ -63,9 +63,7 @@ QWidget* MainWindow::control(std::string_view name) const {
     return nullptr;
 }
 
-EditBox* MainWindow::editBox(std::string_view name) const {
-    return qobject_cast<EditBox*>(control(name));
-}
+EditBox* MainWindow::editBox(std::string_view name) const { return controlAs<EditBox>(name); }
 
 const MainWindow::Control* MainWindow::findControl(const QWidget* widget) const {
     for (; widget && widget != this; widget = widget->parentWidget())

@@ -27,6 +27,11 @@ public:
 
     // The control of that form name, or nullptr.
     QWidget* control(std::string_view name) const;
+    // The control of that form name when it is a T, or nullptr.
+    template <typename T>
+    T* controlAs(std::string_view name) const {
+        return qobject_cast<T*>(control(name));
+    }
     EditBox* editBox(std::string_view name) const;
     // The control that is or holds `widget`, or nullptr.
     QWidget* controlOf(const QWidget* widget) const;
