@@ -1,0 +1,112 @@
+// The window's draw, from the click of the draw button to the art in the
+// output box, beside the composer alone on an off-screen panel with an
+// in-memory sink, for the same grids and text.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "conversion/cp936.h"
+#include "conversion/draw_panel.h"
+#include "ui/edit_box.h"
+#include "ui/form.h"
+#include "ui/form_loader.h"
+#include "ui/main_window.h"
+
+namespace punctavo {
+namespace {
+
+const Text kText = utf8ToCp936("点阵 Ab");
+const Text kInk = "**";
+const Text kBackground = "  ";
+
+std::int64_t artBytes(std::int64_t rows, std::int64_t columns) { return rows * (columns * 2 + 2); }
+
+void setCounters(benchmark::State& state, std::int64_t rows, std::int64_t columns) {
+    state.SetBytesProcessed(state.iterations() * artBytes(rows, columns));
+}
+
+// The real window with the real handlers, shown once for all runs; main
+// owns it, since it must go before the QApplication.
+MainWindow* shownWindow = nullptr;
+
+void BM_WindowDraw(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), columns = state.range(1);
+    MainWindow& w = *shownWindow;
+    w.editBox(names::textBox)->set(kText);
+    w.editBox(names::rowsBox)->set(std::to_string(rows));
+    w.editBox(names::columnsBox)->set(std::to_string(columns));
+    auto* drawButton = w.controlAs<QAbstractButton>(names::drawButton);
+    for (auto _ : state) {
+        drawButton->click();
+        // What the user sees of the art: the box's repaint.
+        QCoreApplication::processEvents();
+    }
+    const Text art = w.editBox(names::outputBox)->read();
+    if (static_cast<std::int64_t>(art.size()) != artBytes(rows, columns))
+        state.SkipWithError("the output box does not hold the whole art");
+    setCounters(state, rows, columns);
+}
+
+class FixedInputs : public ComposerInputs {
+public:
+    FixedInputs(std::int64_t rows, std::int64_t columns)
+        : rows_(std::to_string(rows)), columns_(std::to_string(columns)) {}
+    Text text() override { return kText; }
+    Text rows() override { return rows_; }
+    Text columns() override { return columns_; }
+    Text ink() override { return kInk; }
+    Text background() override { return kBackground; }
+
+private:
+    Text rows_, columns_;
+};
+
+class StringSink : public OutputSink {
+public:
+    void clear() override { art.clear(); }
+    void append(const Text& text) override { art += text; }
+    Text art;
+};
+
+void BM_EngineDraw(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), columns = state.range(1);
+    DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; });
+    FixedInputs inputs(rows, columns);
+    StringSink sink;
+    for (auto _ : state) {
+        DotMatrixComposer(panel.surface(), inputs, sink);
+        benchmark::DoNotOptimize(sink.art.data());
+    }
+    if (static_cast<std::int64_t>(sink.art.size()) != artBytes(rows, columns))
+        state.SkipWithError("the sink does not hold the whole art");
+    setCounters(state, rows, columns);
+}
+
+void gridSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"rows", "columns"})->Args({30, 50})->Args({300, 500})->Args({1000, 1000});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_EngineDraw)->Apply(gridSizes);
+BENCHMARK(BM_WindowDraw)->Apply(gridSizes);
+
+}  // namespace
+}  // namespace punctavo
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::unique_ptr<punctavo::MainWindow> window = punctavo::loadMainWindow(punctavo::punctavoForm());
+    if (!window) return 1;
+    window->showActivated();
+    if (!QTest::qWaitForWindowExposed(window.get())) return 1;
+    punctavo::shownWindow = window.get();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
