@@ -164,6 +164,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
+    // While a modal dialog is up the window takes no input: its keys are the dialog's.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (windowKeyAction(key->key(), key->modifiers(), settings_.escClosesWindow)) {
         case WindowKeyAction::passToControl:

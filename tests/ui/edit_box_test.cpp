@@ -103,6 +103,31 @@ TEST_P(EditBoxContent, TakesTextsBeyondAnyLengthLimit) {
     EXPECT_EQ(b.box.read().size(), 2 * big.size());
 }
 
+// A read right after any change gives the new content, whoever made the change.
+TEST_P(EditBoxContent, EveryReadGivesTheContentOfThatMoment) {
+    Box b(GetParam(), "30");
+    QWidget* editor = b.box.editor();
+    EXPECT_EQ(b.box.read(), "30");
+    EXPECT_EQ(b.box.read(), "30");
+
+    if (b.line()) b.line()->end(false);
+    if (b.lines()) b.lines()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "0");
+    EXPECT_EQ(b.box.read(), "300");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(b.box.read(), "30");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(b.box.read(), "300");
+
+    b.box.set("5");
+    EXPECT_EQ(b.box.read(), "5");
+    b.box.append("1");
+    EXPECT_EQ(b.box.read(), "51");
+    if (b.line()) b.line()->clear();
+    if (b.lines()) b.lines()->clear();
+    EXPECT_EQ(b.box.read(), "");
+}
+
 TEST(MultiLineEditBox, LineBreaksReadAsCrLf) {
     Box b(true);
     b.box.set("ab\r\ncd\r\n");

@@ -1,0 +1,316 @@
+// The draw button in the window loaded from the form: the art it puts into
+// the output box, the font the chooser hands to the panel, and a long run
+// cancelled from its progress indicator.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "conversion/cp936.h"
+#include "conversion/draw_panel_settings.h"
+#include "test_support.h"
+#include "ui/colours.h"
+#include "ui/draw_panel_widget.h"
+#include "ui/font_chooser_dialog.h"
+
+namespace punctavo {
+namespace {
+
+using test::showWindow;
+
+struct Typed {
+    Text text;
+    Text rows = "30";
+    Text columns = "50";
+    Text ink = "**";
+    Text background = "  ";
+};
+
+void PrintTo(const Typed& t, std::ostream* os) {
+    *os << "text '" << cp936ToUtf8(t.text) << "', " << t.rows << " x " << cp936ToUtf8(t.columns) << ", ink '"
+        << cp936ToUtf8(t.ink) << "', background '" << cp936ToUtf8(t.background) << "'";
+}
+
+class FixedInputs : public ComposerInputs {
+public:
+    explicit FixedInputs(Typed typed) : typed_(std::move(typed)) {}
+    Text text() override { return typed_.text; }
+    Text rows() override { return typed_.rows; }
+    Text columns() override { return typed_.columns; }
+    Text ink() override { return typed_.ink; }
+    Text background() override { return typed_.background; }
+
+private:
+    Typed typed_;
+};
+
+class StringSink : public OutputSink {
+public:
+    void clear() override { art.clear(); }
+    void append(const Text& text) override { art += text; }
+    Text art;
+};
+
+// The drawing panel's font as the form stores it.
+PanelFont formPanelFont() {
+    const auto& bytes = std::get<Bytes>(punctavoForm().records[test::formNumber(punctavoForm(), names::drawPanel)].settings);
+    return readDrawPanelSettings(bytes)->font.value();
+}
+
+// The art of the composer alone, on an off-screen panel-sized surface in `font`.
+Text composedArt(const Typed& typed, const PanelFont& font = formPanelFont()) {
+    DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
+                        buttonFaceColour, FontLibrary::shared().build(font));
+    FixedInputs inputs(typed);
+    StringSink sink;
+    DotMatrixComposer(surface, inputs, sink);
+    return sink.art;
+}
+
+void type(MainWindow& window, const Typed& typed) {
+    window.editBox(names::textBox)->set(typed.text);
+    window.editBox(names::rowsBox)->set(typed.rows);
+    window.editBox(names::columnsBox)->set(typed.columns);
+    window.editBox(names::inkBox)->set(typed.ink);
+    window.editBox(names::backgroundBox)->set(typed.background);
+}
+
+void click(MainWindow& window, std::string_view button) { QTest::mouseClick(window.control(button), Qt::LeftButton); }
+
+Text drawn(MainWindow& window, const Typed& typed) {
+    type(window, typed);
+    click(window, names::drawButton);
+    return window.editBox(names::outputBox)->read();
+}
+
+Text repeated(const Text& piece, int times) {
+    Text whole;
+    for (int i = 0; i < times; ++i) whole += piece;
+    return whole;
+}
+
+struct ExpectedArt {
+    Typed typed;
+    Text art;
+};
+
+void PrintTo(const ExpectedArt& e, std::ostream* os) { PrintTo(e.typed, os); }
+
+class DrawWindowArtTest : public ::testing::TestWithParam<ExpectedArt> {};
+
+TEST_P(DrawWindowArtTest, TheOutputBoxHoldsTheArt) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(drawn(*window, GetParam().typed), GetParam().art);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormDefaults, DrawWindowArtTest,
+    ::testing::Values(ExpectedArt{{}, repeated(Text(100, ' ') + "\r\n", 30)},
+                      ExpectedArt{{"Ab", "3", "0"}, "\r\n\r\n\r\n"}, ExpectedArt{{"Ab", "", "50"}, ""},
+                      ExpectedArt{{"", "2", "3", "**", ""}, "\r\n\r\n"}));
+
+TEST(DrawWindow, TheDefaultArtIs3060Bytes) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    click(*window, names::drawButton);
+    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), 3060u);
+}
+
+// The box's content read back as code page 936 is the composer's art byte for byte.
+class DrawWindowComposerTest : public ::testing::TestWithParam<Typed> {};
+
+TEST_P(DrawWindowComposerTest, TheBoxHoldsExactlyWhatTheComposerMakes) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Text art = composedArt(GetParam());
+    ASSERT_NE(art.find(GetParam().ink), Text::npos) << "the text draws no ink";
+    EXPECT_EQ(drawn(*window, GetParam()), art);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DrawWindowComposerTest,
+    ::testing::Values(Typed{utf8ToCp936("点阵 Ab"), "30", "50", utf8ToCp936("■"), utf8ToCp936("□")},
+                      Typed{utf8ToCp936("点阵\r\nAb"), "40", "60", "#", "."},
+                      Typed{"Ab", "12.9", utf8ToCp936("５０"), "**", "  "},
+                      Typed{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "80", "300", "@", "-"}));
+
+TEST(DrawWindow, TwoDrawsInARowLeaveOnlyTheSecondArt) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Typed first{"Ab", "30", "50"};
+    const Typed second{utf8ToCp936("点"), "20", "40", "#", "."};
+    ASSERT_EQ(drawn(*window, first), composedArt(first));
+    EXPECT_EQ(drawn(*window, second), composedArt(second));
+}
+
+// A click on the panel after the draw asks for a repaint of the panel; the
+// repaint empties the panel's surface, the next draw writes the text again.
+TEST(DrawWindow, ARepaintOfThePanelEmptiesItAndTheNextDrawIsUnchanged) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Typed typed{"Ab"};
+    const Text art = drawn(*window, typed);
+    DrawSurface& surface = window->controlAs<DrawPanelWidget>(names::drawPanel)->panel().surface();
+    const Colour face = buttonFaceColour();
+    auto inkPixels = [&surface] {
+        int count = 0;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x) count += surface.readPixel(x, y) == kBlack;
+        return count;
+    };
+    ASSERT_GT(inkPixels(), 0);
+
+    window->control(names::drawPanel)->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inkPixels(), 0);
+    EXPECT_EQ(surface.readPixel(3, 1), face);
+
+    EXPECT_EQ(drawn(*window, typed), art);
+}
+
+// Runs `act` on the modal dialog of type D once it is up; a dialog still open
+// afterwards is closed, so that a failing test does not hang.
+template <typename D>
+void whenModal(std::function<void(D&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no modal dialog";
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "dialog left open";
+            dialog->reject();
+        }
+    });
+}
+
+template <class Widget>
+Widget* child(QWidget& dialog, const char* name) {
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void pickFace(FontChooserDialog& dialog, const QString& face) {
+    auto* list = child<QListWidget>(dialog, FontChooserDialog::kFaceList);
+    const QList<QListWidgetItem*> found = list->findItems(face, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << face.toStdString();
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+void typeSize(FontChooserDialog& dialog, const QString& points) {
+    auto* field = child<QLineEdit>(dialog, FontChooserDialog::kSizeField);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, points);
+}
+
+void press(FontChooserDialog& dialog, const char* button) {
+    QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+TEST(DrawWindow, DrawsInTheConfirmedFontAndKeepsItAfterACancel) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Typed typed{"Ab", "30", "80"};
+    const Text before = drawn(*window, typed);
+
+    whenModal<FontChooserDialog>([](FontChooserDialog& dialog) {
+        pickFace(dialog, QStringLiteral("DejaVu Sans"));
+        typeSize(dialog, QStringLiteral("20"));
+        press(dialog, FontChooserDialog::kOkButton);
+    });
+    click(*window, names::fontButton);
+
+    const int dpiY = qRound(window->screen()->logicalDotsPerInchY());
+    PanelFont chosen = formPanelFont();
+    chosen = withName(withUnderline(withStrikeout(withItalic(withBold(chosen, false), false), false), false),
+                      "DejaVu Sans");
+    chosen = withSize(chosen, 20, dpiY);
+    const Text after = drawn(*window, typed);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, composedArt(typed, chosen));
+
+    whenModal<FontChooserDialog>([](FontChooserDialog& dialog) {
+        pickFace(dialog, QStringLiteral("DejaVu Serif"));
+        typeSize(dialog, QStringLiteral("30"));
+        press(dialog, FontChooserDialog::kCancelButton);
+    });
+    click(*window, names::fontButton);
+    EXPECT_EQ(drawn(*window, typed), after);
+}
+
+TEST(DrawWindow, TheChooserIsModalOverTheWindowAndEscClosesOnlyTheChooser) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Text before = drawn(*window, Typed{"Ab"});
+    bool seen = false;
+    whenModal<FontChooserDialog>([&](FontChooserDialog& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.parentWidget(), window.get());
+        EXPECT_TRUE(dialog.isModal());
+        // A key that still reaches the window while the chooser is up does nothing there.
+        QTest::keyClick(window->control(names::fontButton), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(dialog.isVisible());
+
+        // Once the chooser has the keyboard focus, Esc there closes it.
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog;
+        }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    window->control(names::fontButton)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(drawn(*window, Typed{"Ab"}), before);
+}
+
+// Counts the line breaks of an art and checks that every line is whole.
+int wholeLines(const Text& art, std::size_t lineBytes) {
+    int lines = 0;
+    for (std::size_t at = 0; at < art.size(); at += lineBytes, ++lines)
+        if (art.compare(at + lineBytes - 2, 2, "\r\n") != 0) return -1;
+    return lines;
+}
+
+TEST(DrawWindow, CancellingALongRunKeepsTheWholeRowsFinished) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    bool cancelled = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress == nullptr || !progress->isVisible() || progress->value() < 2) return;
+        poll.stop();
+        cancelled = true;
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    poll.start(10);
+
+    const Typed typed{"Ab", "2147483647", "2000"};
+    const Text art = drawn(*window, typed);
+    EXPECT_TRUE(cancelled);
+    const int lines = wholeLines(art, 4002);
+    ASSERT_GE(lines, 2);
+    Typed finished = typed;
+    finished.rows = std::to_string(lines);
+    EXPECT_EQ(art, composedArt(finished));
+}
+
+}  // namespace
+}  // namespace punctavo
