@@ -2,12 +2,19 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QWidget>
 
 namespace punctavo {
 
 DrawProgressIndicator::DrawProgressIndicator(QWidget* owner) : owner_(owner) {}
 
-DrawProgressIndicator::~DrawProgressIndicator() = default;
+DrawProgressIndicator::~DrawProgressIndicator() {
+    if (!dialog_) return;
+    dialog_.reset();
+    // The owner takes the keyboard again, also where no window manager hands
+    // the activation back when a dialog closes.
+    if (owner_) owner_->activateWindow();
+}
 
 void DrawProgressIndicator::create() {
     dialog_ = std::make_unique<QProgressDialog>(owner_);

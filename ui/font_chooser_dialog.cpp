@@ -206,7 +206,11 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, QWidget*
 std::optional<FontChoice> FontChooserDialog::ask(const FontChoice& start, int dpiY,
                                                  QWidget* owner) {
     FontChooserDialog dialog(start, dpiY, owner);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    // The owner takes the keyboard again, also where no window manager hands
+    // the activation back when a dialog closes.
+    if (owner) owner->activateWindow();
+    if (!confirmed) return std::nullopt;
     return dialog.choice();
 }
 

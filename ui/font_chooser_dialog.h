@@ -58,7 +58,8 @@ public:
     // The choice the widgets show now.
     FontChoice choice() const;
 
-    // Shows the dialog modal over `owner`; the choice when confirmed.
+    // Shows the dialog modal over `owner`, which is active again once the
+    // dialog has closed; the choice when confirmed.
     static std::optional<FontChoice> ask(const FontChoice& start, int dpiY, QWidget* owner);
 
 private:

@@ -277,6 +277,8 @@ TEST(DrawWindow, TheChooserIsModalOverTheWindowAndEscClosesOnlyTheChooser) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(test::focusedControl(*window), names::fontButton);
     EXPECT_EQ(drawn(*window, Typed{"Ab"}), before);
 }
 
@@ -305,6 +307,7 @@ TEST(DrawWindow, CancellingALongRunKeepsTheWholeRowsFinished) {
     const Typed typed{"Ab", "2147483647", "2000"};
     const Text art = drawn(*window, typed);
     EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const int lines = wholeLines(art, 4002);
     ASSERT_GE(lines, 2);
     Typed finished = typed;

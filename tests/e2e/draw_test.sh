@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real program in the test run's X server (no window manager), driven by
+# keyboard only: type a text, Tab to the draw button and press Space, copy the
+# art out of the output box and compare it with punctavo-cli's art of the same
+# text; open the font chooser, leave it with Esc, draw again, same art.
+set -euo pipefail
+
+program=$(realpath "$1")
+cli=$(realpath "$2")
+text="Ab"
+pid=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    exit 1
+}
+
+# Waits up to about ten seconds for `condition` (a command) to succeed.
+wait_for() {
+    for _ in $(seq 100); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program's visible top-level windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+
+find_window() {
+    window=$(visible_windows | head -n 1)
+    [ -n "$window" ]
+}
+
+focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+window_has_focus() { [ "$(focused_window)" = "$window" ]; }
+
+keys() { xdotool key --delay 50 "$@"; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_changed() { [ "$(clipboard)" != "stale" ]; }
+
+# Copies the whole output box (the focus must be on it) and prints it.
+copy_output_box() {
+    printf 'stale' | xclip -i -selection clipboard
+    keys ctrl+a ctrl+c
+    wait_for clipboard_changed || fail "nothing was copied from the output box"
+    # The copy ends with the line break after the last row, which $(...) drops.
+    clipboard
+}
+
+check_art() {
+    local art=$1
+    [ "$(wc -l <<<"$art")" -eq 30 ] || fail "art has $(wc -l <<<"$art") lines"
+    local widths
+    widths=$(awk '{ print length($0) }' <<<"$art" | sort -u)
+    [ "$widths" = "100" ] || fail "art line widths: $widths"
+    grep -q '\*\*' <<<"$art" || fail "art holds no ink"
+    [ "$art" = "$expected" ] || fail "art differs from punctavo-cli's"
+}
+
+expected=$("$cli" --crlf "$text" | tr -d '\r')
+[ -n "$expected" ] || fail "punctavo-cli gave no art"
+
+cd /
+"$program" &
+pid=$!
+wait_for find_window || fail "no window appeared"
+wait_for window_has_focus || fail "the window never got the keyboard focus"
+
+# The focus starts in the text box; six Tabs lead to the draw button, one more to the output box.
+xdotool type --delay 50 "$text"
+keys Tab Tab Tab Tab Tab Tab space Tab
+first=$(copy_output_box)
+check_art "$first"
+
+# Back to the font button, open the chooser with Space and leave it with Esc.
+keys shift+Tab shift+Tab space
+chooser_open() { [ "$(visible_windows | wc -l)" -eq 2 ] && ! window_has_focus && [ -n "$(focused_window)" ]; }
+wait_for chooser_open || fail "the font chooser did not open with the focus"
+keys Escape
+chooser_closed() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
+wait_for chooser_closed || fail "Esc did not close the font chooser"
+kill -0 "$pid" 2>/dev/null || fail "Esc in the font chooser ended the program"
+wait_for window_has_focus || fail "the window did not get the focus back"
+
+# The focus is back on the font button: draw again and copy.
+keys Tab space Tab
+second=$(copy_output_box)
+[ "$second" = "$first" ] || fail "the art changed after a cancelled font choice"
+
+keys Escape
+exited() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for exited || fail "Esc did not end the program"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS"
