@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "conversion/composer.h"
-#include "ui/edit_box.h"
 #include "ui/draw_run.h"
+#include "ui/edit_box.h"
 
 namespace punctavo {
 
