@@ -7,17 +7,35 @@
 #include "conversion/draw_panel_settings.h"
 #include "conversion/panel_font.h"
 #include "conversion/record_reader.h"
+#include "ui/button_settings.h"
+#include "ui/common_dlg_settings.h"
+#include "ui/label_settings.h"
+
+namespace {
+
+// A record that reads back must write to a record that reads back the same way.
+template <typename Read, typename Write>
+void roundTrips(punctavo::ByteView bytes, Read read, Write write) {
+    if (auto record = read(bytes)) {
+        const punctavo::Bytes again = write(*record);
+        auto reread = read(again);
+        if (!reread || write(*reread) != again) std::abort();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Copy so that AddressSanitizer sees the exact end of the record.
     const std::vector<std::uint8_t> bytes(data, data + size);
     const punctavo::ByteView view(bytes.data(), bytes.size());
 
-    if (auto settings = punctavo::readDrawPanelSettings(view)) {
+    if (auto settings = punctavo::readDrawPanelSettings(view))
         if (settings->version > punctavo::DrawPanelSettings::kNewestVersion) std::abort();
-        const auto again = punctavo::readDrawPanelSettings(punctavo::writeDrawPanelSettings(*settings));
-        if (!again || again->font != settings->font) std::abort();
-    }
+    roundTrips(view, punctavo::readDrawPanelSettings, punctavo::writeDrawPanelSettings);
+    roundTrips(view, punctavo::readLabelSettings, punctavo::writeLabelSettings);
+    roundTrips(view, punctavo::readButtonSettings, punctavo::writeButtonSettings);
+    roundTrips(view, punctavo::readCommonDlgSettings, punctavo::writeCommonDlgSettings);
     if (auto font = punctavo::PanelFont::fromBytes(view)) {
         const auto round = font->toBytes();
         if (!std::equal(round.begin(), round.end(), bytes.begin())) std::abort();
