@@ -12,10 +12,6 @@ namespace {
 
 // Weights from semibold up are drawn bold.
 constexpr std::int32_t kBoldWeight = 600;
-// The Song face that "宋体", "SimSun" and an empty face name stand for: it
-// covers code page 936 and has bitmap strikes for crisp small sizes.
-constexpr const char* kSongFamily = "AR PL UMing CN";
-
 bool isSongAlias(std::string_view family) {
     constexpr std::string_view kSimSun = "simsun";
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };

@@ -36,6 +36,11 @@ public:
     virtual std::string primaryFamily() const = 0;
 };
 
+// The Song face that "宋体", "SimSun" and an empty face name stand for: it
+// covers code page 936, has bitmap strikes for crisp small sizes, and its
+// Latin letters are exactly half as wide as its Chinese ones.
+inline constexpr const char* kSongFamily = "AR PL UMing CN";
+
 // Height a PanelFont height of 0 stands for: a character height of 16 pixels (12 points at 96 dpi).
 inline constexpr std::int32_t kDefaultCharacterHeight = 16;
 

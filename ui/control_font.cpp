@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include "conversion/cp936.h"
+#include "conversion/text_renderer.h"
 
 namespace punctavo {
 
@@ -18,8 +20,14 @@ QFont controlFont(const std::optional<PanelFont>& record) {
     QFont font = QApplication::font();
     if (!record) return font;
 
+    // An empty face name gets the drawing panel's Song face where it is
+    // installed: its fixed half-width Latin keeps art in the output box aligned.
     const Text face = record->faceNameText();
-    if (!face.empty()) font.setFamily(QString::fromStdString(cp936ToUtf8(face)));
+    if (!face.empty()) {
+        font.setFamily(QString::fromStdString(cp936ToUtf8(face)));
+    } else if (QFontDatabase::hasFamily(kSongFamily)) {
+        font.setFamily(kSongFamily);
+    }
     // A negative height is the character height, which is what a pixel size
     // gives; a positive one (the cell height) is taken the same way, close
     // enough for a control font. 0 keeps the default size.

@@ -1,6 +1,9 @@
 #include "ui/control_font.h"
 
+#include "conversion/text_renderer.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 namespace punctavo {
@@ -21,13 +24,14 @@ TEST(ControlFont, ASixtyByteRecordGivesItsHeightAndStyle) {
     EXPECT_FALSE(font.strikeOut());
 }
 
-TEST(ControlFont, AnEmptyFaceNameKeepsTheDefaultFamily) {
+TEST(ControlFont, AnEmptyFaceNameGivesTheSongFace) {
     PanelFont record;
     record.height = -14;
     record.weight = 400;
     record.charSet = 134;
     const QFont font = controlFont(record);
-    EXPECT_EQ(font.family(), QApplication::font().family());
+    ASSERT_TRUE(QFontDatabase::hasFamily(kSongFamily)) << "fonts-arphic-uming is not installed";
+    EXPECT_EQ(font.family(), kSongFamily);
     EXPECT_EQ(font.pixelSize(), 14);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());

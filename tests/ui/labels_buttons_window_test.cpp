@@ -158,11 +158,13 @@ TEST(PushButton, ACaptionTooWideForTheButtonWrapsOntoMoreLines) {
     settings.caption = utf8ToCp936("选择字体");
     const QRect oneLine = captionBounds(settings, QSize(104, 48));
     ASSERT_FALSE(oneLine.isEmpty());
-    EXPECT_LE(oneLine.height(), metrics.height());
+    // Glyph ink may reach a pixel past the line box; half a line more tells one line from two.
+    const int oneAndAHalfLines = metrics.lineSpacing() * 3 / 2;
+    EXPECT_LT(oneLine.height(), oneAndAHalfLines);
 
     settings.caption = utf8ToCp936("选择字体选择字体选择字体");
     const QRect wrapped = captionBounds(settings, QSize(104, 80));
-    EXPECT_GT(wrapped.height(), metrics.lineSpacing());
+    EXPECT_GT(wrapped.height(), oneAndAHalfLines);
     EXPECT_LE(wrapped.width(), 104);
 }
 
