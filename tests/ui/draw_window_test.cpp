@@ -11,8 +11,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <ostream>
+
+#include <unistd.h>
 
 #include "conversion/cp936.h"
 #include "conversion/draw_panel_settings.h"
@@ -314,6 +317,49 @@ TEST(DrawWindow, CancellingALongRunKeepsTheWholeRowsFinished) {
     finished.rows = std::to_string(lines);
     EXPECT_EQ(art, composedArt(finished));
 }
+
+}  // namespace
+}  // namespace punctavo
+
+namespace punctavo {
+namespace {
+
+// Resident memory of this process in KiB.
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST(DrawWindowResources, AThousandDrawsInARowDoNotGrowMemory) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    type(*window, Typed{utf8ToCp936("点阵 Ab"), "30", "50"});
+    // Warm up first: fonts, glyph caches and allocator pools fill once.
+    for (int i = 0; i < 50; ++i) click(*window, names::drawButton);
+    const long before = residentKiB();
+    for (int i = 0; i < 1000; ++i) click(*window, names::drawButton);
+    EXPECT_LT(residentKiB() - before, 4 * 1024) << "KiB grown over 1,000 draws";
+    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), 30u * 102);
+}
+
+// The largest texts a box takes: they draw clipped to the panel like any other.
+class DrawWindowLargeTextTest : public ::testing::TestWithParam<Text> {};
+
+TEST_P(DrawWindowLargeTextTest, DrawsClippedToThePanel) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Typed typed{GetParam(), "30", "50"};
+    const Text art = drawn(*window, typed);
+    EXPECT_EQ(art, composedArt(typed));
+    EXPECT_NE(art.find("**"), Text::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneMegabyte, DrawWindowLargeTextTest,
+    ::testing::Values(repeated(utf8ToCp936("点阵Ab") + "\r\n", 131'072),  // 1 MiB in 131,072 lines
+                      repeated(utf8ToCp936("点阵Ab"), 174'763)));           // 1 MiB on one line
 
 }  // namespace
 }  // namespace punctavo

@@ -84,6 +84,8 @@ struct RequestCase {
     Text face;
 };
 
+void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.what; }
+
 class CommonDlgRequestTest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(CommonDlgRequestTest, StartsFromTheStoredValues) {
@@ -133,6 +135,8 @@ struct AnswerCase {
     std::int32_t weight, height;
     std::int32_t bold, size;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.what; }
 
 class CommonDlgAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -251,6 +255,8 @@ struct HandOverCase {
     std::uint8_t strikeout, underline;
     std::vector<std::string> writes;
 };
+
+void PrintTo(const HandOverCase& c, std::ostream* out) { *out << c.what; }
 
 class ChooseDrawingFontHandOverTest : public ::testing::TestWithParam<HandOverCase> {};
 

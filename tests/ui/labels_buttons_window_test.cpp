@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -95,6 +97,10 @@ struct KeyCase {
     Qt::Key key;
     bool clicks;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "key 0x" << std::hex << c.key << (c.clicks ? " clicks" : " clicks nothing");
+}
 
 class WindowButtonKeys : public ::testing::TestWithParam<KeyCase> {};
 
