@@ -333,6 +333,9 @@ long residentKiB() {
 }
 
 TEST(DrawWindowResources, AThousandDrawsInARowDoNotGrowMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so resident memory grows by design";
+#endif
     const auto window = showWindow();
     ASSERT_TRUE(window);
     type(*window, Typed{utf8ToCp936("点阵 Ab"), "30", "50"});
