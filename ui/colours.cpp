@@ -5,9 +5,11 @@
 
 namespace punctavo {
 
+QColor toQColor(Colour colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
 QColor resolveColour(Colour colour) {
     if (colour == kButtonFaceColour) return QApplication::palette().color(QPalette::Button);
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return toQColor(colour);
 }
 
 Colour toColour(const QColor& colour) {

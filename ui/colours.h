@@ -6,6 +6,9 @@
 
 namespace punctavo {
 
+// The red, green and blue bytes of 0x00BBGGRR as a colour.
+QColor toQColor(Colour colour);
+
 // 0x00BBGGRR as a colour; kButtonFaceColour as the system's button-face
 // colour, looked up at this moment.
 QColor resolveColour(Colour colour);

@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "conversion/cp936.h"
+#include "ui/colours.h"
 
 namespace punctavo {
 namespace {
@@ -64,15 +65,6 @@ QString styleLabel(int weight, bool italic, const QString& faceStyleName) {
 
 const char* const kCommonSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                     "20", "22", "24", "26", "28", "36", "48", "72"};
-
-QColor toQColor(Colour colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-Colour fromQColor(const QColor& colour) {
-    return static_cast<Colour>(colour.red()) | static_cast<Colour>(colour.green()) << 8 |
-           static_cast<Colour>(colour.blue()) << 16;
-}
 
 QIcon swatch(Colour colour) {
     QPixmap pixmap(16, 12);
@@ -340,7 +332,7 @@ void FontChooserDialog::onColourChosen(int index) {
             colourCombo_->setCurrentIndex(colourIndex_);
             return;
         }
-        const Colour colour = fromQColor(picked);
+        const Colour colour = toColour(picked);
         index = colourCombo_->findData(colour);
         if (index < 0) {
             index = colourCombo_->count() - 1;

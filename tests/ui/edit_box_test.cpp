@@ -41,8 +41,12 @@ INSTANTIATE_TEST_SUITE_P(SingleAndMultiLine, EditBoxContent, ::testing::Bool());
 TEST_P(EditBoxContent, StartsWithItsContentAndTheCaretAtTheBeginning) {
     Box b(GetParam(), "50");
     EXPECT_EQ(b.box.read(), "50");
-    if (b.line()) EXPECT_EQ(b.line()->cursorPosition(), 0);
-    if (b.lines()) EXPECT_EQ(b.lines()->textCursor().position(), 0);
+    if (b.line()) {
+        EXPECT_EQ(b.line()->cursorPosition(), 0);
+    }
+    if (b.lines()) {
+        EXPECT_EQ(b.lines()->textCursor().position(), 0);
+    }
     EXPECT_EQ(Box(GetParam(), "  ").box.read(), "  ");
     EXPECT_EQ(Box(GetParam()).box.read(), "");
 }
@@ -90,8 +94,12 @@ TEST_P(EditBoxContent, AppendingNothingKeepsTheContentAndMovesTheCaretToTheEnd) 
     Box b(GetParam(), "abc");
     b.box.append("");
     EXPECT_EQ(b.box.read(), "abc");
-    if (b.line()) EXPECT_EQ(b.line()->cursorPosition(), 3);
-    if (b.lines()) EXPECT_EQ(b.lines()->textCursor().position(), 3);
+    if (b.line()) {
+        EXPECT_EQ(b.line()->cursorPosition(), 3);
+    }
+    if (b.lines()) {
+        EXPECT_EQ(b.lines()->textCursor().position(), 3);
+    }
 }
 
 TEST_P(EditBoxContent, TakesTextsBeyondAnyLengthLimit) {

@@ -24,7 +24,9 @@ TEST(MainWindow, IsAFixed1199By750FrameCentredOnThePrimaryScreen) {
     EXPECT_EQ(window->frameGeometry(), QRect(centred, QSize(1199, 750)));
     EXPECT_EQ(window->minimumSize(), QSize(1199, 750));
     EXPECT_EQ(window->maximumSize(), QSize(1199, 750));
-    if (screen.size() == QSize(1920, 1080)) EXPECT_EQ(centred, QPoint(360, 165));
+    if (screen.size() == QSize(1920, 1080)) {
+        EXPECT_EQ(centred, QPoint(360, 165));
+    }
 }
 
 TEST(MainWindow, CentringTruncatesAndIsNotClamped) {
