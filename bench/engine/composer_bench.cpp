@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -69,6 +70,35 @@ void setCounters(benchmark::State& state, std::int64_t rows, std::int64_t column
     state.SetBytesProcessed(state.iterations() * outputBytes(rows, columns));
 }
 
+// Copies the art's number of bytes once.
+class ByteCopy {
+public:
+    explicit ByteCopy(std::size_t bytes) : source_(bytes, '*'), target_(bytes) {}
+    void run() {
+        std::memcpy(target_.data(), source_.data(), source_.size());
+        benchmark::DoNotOptimize(target_.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<char> source_, target_;
+};
+
+// Seconds per call of `work`, over enough calls to last about 50 ms.
+template <typename Work>
+double secondsPerCall(Work work) {
+    using Clock = std::chrono::steady_clock;
+    std::int64_t calls = 0;
+    const auto start = Clock::now();
+    auto elapsed = Clock::duration{};
+    while (elapsed < std::chrono::milliseconds(50)) {
+        work();
+        ++calls;
+        elapsed = Clock::now() - start;
+    }
+    return std::chrono::duration<double>(elapsed).count() / static_cast<double>(calls);
+}
+
 void BM_Composer(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
     PatternSurface surface;
@@ -76,23 +106,21 @@ void BM_Composer(benchmark::State& state) {
     std::string output;
     output.reserve(static_cast<std::size_t>(outputBytes(rows, columns)));
     StringSink sink(output);
-    for (auto _ : state) {
+    const auto compose = [&] {
         DotMatrixComposer(surface, inputs, sink);
         benchmark::DoNotOptimize(output.data());
-    }
+    };
+    for (auto _ : state) compose();
     setCounters(state, rows, columns);
+    // The composer's time as a multiple of copying its output bytes, both measured here and now.
+    ByteCopy copy(static_cast<std::size_t>(outputBytes(rows, columns)));
+    state.counters["x_memcpy"] = secondsPerCall(compose) / secondsPerCall([&] { copy.run(); });
 }
 
 void BM_MemcpyBaseline(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
-    const auto bytes = static_cast<std::size_t>(outputBytes(rows, columns));
-    const std::vector<char> source(bytes, '*');
-    std::vector<char> target(bytes);
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), bytes);
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
+    ByteCopy copy(static_cast<std::size_t>(outputBytes(rows, columns)));
+    for (auto _ : state) copy.run();
     setCounters(state, rows, columns);
 }
 
