@@ -8,22 +8,7 @@ set -euo pipefail
 program=$(realpath "$1")
 cli=$(realpath "$2")
 text="Ab"
-pid=""
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    exit 1
-}
-
-# Waits up to about ten seconds for `condition` (a command) to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/common.sh"
 
 # The program's visible top-level windows, one id a line.
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }

@@ -6,22 +6,7 @@ set -euo pipefail
 
 program=$(realpath "$1")
 caption="$(printf '%135s' '')Punctavo$(printf '%61s' '')"
-pid=""
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    exit 1
-}
-
-# Waits up to about ten seconds for `condition` (a command) to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/common.sh"
 
 # The property's value between its first and last double quote.
 quoted_property() {

@@ -15,32 +15,16 @@
 #include <vector>
 
 #include "tests/engine/fake_font.h"
+#include "tests/ui/typed_inputs.h"
 
 namespace punctavo {
 namespace {
 
+using test::StringSink;
+using test::Typed;
+using test::TypedInputs;
+
 constexpr Colour kBackground = 0x00F0F0F0;
-
-struct Typed {
-    Text text;
-    Text rows;
-    Text columns;
-    Text ink = "**";
-    Text background = "  ";
-};
-
-class TypedInputs : public ComposerInputs {
-public:
-    explicit TypedInputs(Typed typed) : typed_(std::move(typed)) {}
-    Text text() override { return typed_.text; }
-    Text rows() override { return typed_.rows; }
-    Text columns() override { return typed_.columns; }
-    Text ink() override { return typed_.ink; }
-    Text background() override { return typed_.background; }
-
-private:
-    Typed typed_;
-};
 
 using BoxCall = std::pair<std::string, Text>;
 
@@ -49,13 +33,6 @@ public:
     void setContent(const Text& text) override { calls.emplace_back("set", text); }
     void appendContent(const Text& text) override { calls.emplace_back("append", text); }
     std::vector<BoxCall> calls;
-};
-
-class StringSink : public OutputSink {
-public:
-    void clear() override { art.clear(); }
-    void append(const Text& text) override { art += text; }
-    Text art;
 };
 
 DrawSurface makeSurface() {

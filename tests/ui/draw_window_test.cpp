@@ -20,6 +20,7 @@
 #include "conversion/cp936.h"
 #include "conversion/draw_panel_settings.h"
 #include "test_support.h"
+#include "typed_inputs.h"
 #include "ui/colours.h"
 #include "ui/draw_panel_widget.h"
 #include "ui/font_chooser_dialog.h"
@@ -28,39 +29,9 @@ namespace punctavo {
 namespace {
 
 using test::showWindow;
-
-struct Typed {
-    Text text;
-    Text rows = "30";
-    Text columns = "50";
-    Text ink = "**";
-    Text background = "  ";
-};
-
-void PrintTo(const Typed& t, std::ostream* os) {
-    *os << "text '" << cp936ToUtf8(t.text) << "', " << t.rows << " x " << cp936ToUtf8(t.columns) << ", ink '"
-        << cp936ToUtf8(t.ink) << "', background '" << cp936ToUtf8(t.background) << "'";
-}
-
-class FixedInputs : public ComposerInputs {
-public:
-    explicit FixedInputs(Typed typed) : typed_(std::move(typed)) {}
-    Text text() override { return typed_.text; }
-    Text rows() override { return typed_.rows; }
-    Text columns() override { return typed_.columns; }
-    Text ink() override { return typed_.ink; }
-    Text background() override { return typed_.background; }
-
-private:
-    Typed typed_;
-};
-
-class StringSink : public OutputSink {
-public:
-    void clear() override { art.clear(); }
-    void append(const Text& text) override { art += text; }
-    Text art;
-};
+using test::StringSink;
+using test::Typed;
+using test::TypedInputs;
 
 // The drawing panel's font as the form stores it.
 PanelFont formPanelFont() {
@@ -72,7 +43,7 @@ PanelFont formPanelFont() {
 Text composedArt(const Typed& typed, const PanelFont& font = formPanelFont()) {
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
                         buttonFaceColour, FontLibrary::shared().build(font));
-    FixedInputs inputs(typed);
+    TypedInputs inputs(typed);
     StringSink sink;
     DotMatrixComposer(surface, inputs, sink);
     return sink.art;

@@ -1,0 +1,17 @@
+# Helpers shared by the end-to-end scripts; they set `pid` to the program's process.
+pid=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    exit 1
+}
+
+# Waits up to about ten seconds for `condition` (a command) to succeed.
+wait_for() {
+    for _ in $(seq 100); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
