@@ -15,3 +15,13 @@ wait_for() {
     done
     return 1
 }
+
+# Waits for the program to end after Esc and checks that it ended with status 0.
+expect_exit_after_esc() {
+    exited() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_for exited || fail "Esc did not end the program"
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}

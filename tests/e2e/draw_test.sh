@@ -76,10 +76,5 @@ second=$(copy_output_box)
 [ "$second" = "$first" ] || fail "the art changed after a cancelled font choice"
 
 keys Escape
-exited() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for exited || fail "Esc did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_exit_after_esc
 echo "PASS"

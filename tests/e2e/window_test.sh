@@ -51,10 +51,5 @@ clipboard_holds_text() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "dot
 wait_for clipboard_holds_text || fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null || true)'"
 
 xdotool key Escape
-exited() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for exited || fail "Esc did not end the program"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_exit_after_esc
 echo "PASS"
