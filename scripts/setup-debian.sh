@@ -14,7 +14,7 @@ packages=(
   # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   # virtual X server and the tools the end-to-end tests drive it with
-  xvfb xauth xdotool xclip x11-utils
+  xvfb xauth xdotool xclip x11-utils openbox
 )
 
 missing=()

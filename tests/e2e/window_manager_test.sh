@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real program under a window manager that draws a frame and a title bar:
+# the frame's outer rectangle is still 1199 x 750, centred at (360, 165) on the
+# 1920 x 1080 screen, and Esc still ends the program with status 0.
+set -euo pipefail
+
+program=$(realpath "$1")
+source "$(dirname "$0")/common.sh"
+
+# The window manager runs only for this test: the other tests expect a bare X server.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null || true' EXIT
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for wm_ready || fail "the window manager did not start"
+
+"$program" &
+pid=$!
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_for find_window || fail "no window appeared"
+
+# The frame: the client rectangle grown by the frame extents the manager reports.
+# Polled, since the window settles its size once the frame is known.
+frame() {
+    local info extents
+    info=$(xwininfo -id "$window")
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left right top bottom <<<"$extents"
+    local x y width height
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    echo "$((x - left)),$((y - top)),$((width + left + right)),$((height + top + bottom)),$top"
+}
+# A frame with a title bar (a top extent above 0) whose outer rectangle is the window's.
+framed() {
+    local now
+    now=$(frame) || return 1
+    [[ "$now" == 360,165,1199,750,* ]] && [ "${now##*,}" -gt 0 ]
+}
+wait_for framed || fail "frame is $(frame || echo unknown)"
+
+xdotool key --window "$window" Escape
+expect_exit_after_esc
+echo "PASS"
