@@ -8,16 +8,21 @@ program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
 # The window manager runs only for this test: the other tests expect a bare X server.
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null || true' EXIT
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_ready || fail "the window manager did not start"
+# Ready once its check window, which dies with it, names it.
+wm_ready() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox
+}
+wait_for wm_ready || wait_for wm_ready || wait_for wm_ready || fail "the window manager did not start"
 
 "$program" &
 pid=$!
 find_window() {
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --pid "$pid" --name Punctavo 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
 wait_for find_window || fail "no window appeared"
@@ -45,6 +50,8 @@ framed() {
 }
 wait_for framed || fail "frame is $(frame || echo unknown)"
 
-xdotool key --window "$window" Escape
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+wait_for has_focus || fail "the window never got the keyboard focus"
+xdotool key Escape
 expect_exit_after_esc
 echo "PASS"
