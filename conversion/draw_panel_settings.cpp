@@ -1,26 +1,18 @@
 #include "conversion/draw_panel_settings.h"
 
+#include "conversion/record_fields.h"
+
 namespace punctavo {
 namespace {
 
 bool readColour(RecordReader& reader, Colour& out) { return reader.readUint32(out); }
-
-// A length field: negative lengths make the record inconsistent.
-bool readLength(RecordReader& reader, std::size_t& out) {
-    std::int32_t length = 0;
-    if (!reader.readInt32(length) || length < 0) return false;
-    out = static_cast<std::size_t>(length);
-    return true;
-}
-
-std::int32_t byteCount(std::size_t size) { return static_cast<std::int32_t>(size); }
 
 }  // namespace
 
 std::optional<DrawPanelSettings> readDrawPanelSettings(ByteView bytes) {
     RecordReader reader(bytes);
     DrawPanelSettings s;
-    if (!reader.readInt32(s.version) || s.version < 0 || s.version > DrawPanelSettings::kNewestVersion)
+    if (!readVersion(reader, s.version, DrawPanelSettings::kNewestVersion))
         return std::nullopt;
     const bool fieldsRead = reader.readInt32(s.borderStyle) && readColour(reader, s.background) &&
                             reader.readInt32(s.picturePlacement) && reader.readInt32(s.keepDrawings) &&
@@ -31,16 +23,8 @@ std::optional<DrawPanelSettings> readDrawPanelSettings(ByteView bytes) {
                             readColour(reader, s.textBackground);
     if (!fieldsRead) return std::nullopt;
 
-    std::size_t fontLength = 0;
-    ByteView font;
-    if (!readLength(reader, fontLength) || !reader.readBytes(fontLength, font)) return std::nullopt;
-    // A font of any other length is skipped: the panel then has no font of its own.
-    s.font = PanelFont::fromBytes(font);
-
-    std::size_t pictureLength = 0;
-    ByteView picture;
-    if (!readLength(reader, pictureLength) || !reader.readBytes(pictureLength, picture)) return std::nullopt;
-    s.picture.assign(picture.begin(), picture.end());
+    // A font of any other length than 60 is skipped: the panel then has no font of its own.
+    if (!readControlFont(reader, s.font) || !readCountedBytes(reader, s.picture)) return std::nullopt;
     return s;
 }
 
@@ -60,13 +44,8 @@ Bytes writeDrawPanelSettings(const DrawPanelSettings& s) {
         .uint32(s.brushColour)
         .uint32(s.textColour)
         .uint32(s.textBackground);
-    if (s.font) {
-        const auto font = s.font->toBytes();
-        writer.int32(byteCount(font.size())).bytes(font);
-    } else {
-        writer.int32(0);  // no font of its own
-    }
-    writer.int32(byteCount(s.picture.size())).bytes(s.picture);
+    writeControlFont(writer, s.font);
+    writeCountedBytes(writer, s.picture);
     return writer.take();
 }
 

@@ -1,13 +1,13 @@
 #include "ui/button_settings.h"
 
-#include "ui/record_fields.h"
+#include "conversion/record_fields.h"
 
 namespace punctavo {
 
 std::optional<ButtonSettings> readButtonSettings(ByteView bytes) {
     RecordReader in(bytes);
     ButtonSettings s;
-    if (!in.readInt32(s.version) || s.version < 0 || s.version > ButtonSettings::kNewestVersion)
+    if (!readVersion(in, s.version, ButtonSettings::kNewestVersion))
         return std::nullopt;
     // A picture's bytes follow its count directly, before the font.
     const bool ok = in.readInt32(s.defaultButton) && in.readInt32(s.horizontalAlignment) &&

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "conversion/record_fields.h"
+
 namespace punctavo {
 
 namespace {
@@ -18,7 +20,7 @@ auto texts(Settings& s) {
 std::optional<CommonDlgSettings> readCommonDlgSettings(ByteView bytes) {
     RecordReader in(bytes);
     CommonDlgSettings s;
-    if (!in.readInt32(s.version) || s.version < 0 || s.version > CommonDlgSettings::kNewestVersion)
+    if (!readVersion(in, s.version, CommonDlgSettings::kNewestVersion))
         return std::nullopt;
     const bool ok = in.readInt32(s.mode) && in.readInt32(s.filterIndex) &&
                     in.readInt32(s.createPrompt) && in.readInt32(s.fileMustExist) &&

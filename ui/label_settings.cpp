@@ -1,6 +1,6 @@
 #include "ui/label_settings.h"
 
-#include "ui/record_fields.h"
+#include "conversion/record_fields.h"
 
 namespace punctavo {
 
@@ -23,7 +23,7 @@ void writeColours(RecordWriter& out, const std::array<Colour, 3>& colours) {
 std::optional<LabelSettings> readLabelSettings(ByteView bytes) {
     RecordReader in(bytes);
     LabelSettings s;
-    if (!in.readInt32(s.version) || s.version < 0 || s.version > LabelSettings::kNewestVersion)
+    if (!readVersion(in, s.version, LabelSettings::kNewestVersion))
         return std::nullopt;
     // A picture's bytes follow its count directly.
     const bool ok = in.readInt32(s.textEffect) && in.readInt32(s.gradientBorderWidth) &&

@@ -1,6 +1,10 @@
-#include "ui/record_fields.h"
+#include "conversion/record_fields.h"
 
 namespace punctavo {
+
+bool readVersion(RecordReader& in, std::int32_t& out, std::int32_t newest) {
+    return in.readInt32(out) && out >= 0 && out <= newest;
+}
 
 bool readCountedBytes(RecordReader& in, Bytes& out) {
     std::int32_t count = 0;

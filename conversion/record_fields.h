@@ -1,12 +1,17 @@
 #pragma once
-// Fields that several settings records share: counted byte blocks and the
-// control font record.
+// Fields that several settings records share: the format version, counted
+// byte blocks and the control font record.
+#include <cstdint>
 #include <optional>
 
 #include "conversion/panel_font.h"
 #include "conversion/record_reader.h"
 
 namespace punctavo {
+
+// The format version: fails for a negative version or one above `newest`,
+// which this program cannot read.
+bool readVersion(RecordReader& in, std::int32_t& out, std::int32_t newest);
 
 // A 4-byte byte count, then that many bytes. A negative count fails.
 bool readCountedBytes(RecordReader& in, Bytes& out);
