@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <limits>
 
-#include "conversion/cp936.h"
-
 namespace punctavo::cli {
 
-CliSurface::CliSurface(DrawSurface& surface, Encoding encoding, PixelRect origin, bool fit)
-    : surface_(surface), encoding_(encoding), origin_(origin), fit_(fit) {}
+CliSurface::CliSurface(DrawSurface& surface, PixelRect origin, bool fit)
+    : surface_(surface), origin_(origin), fit_(fit) {}
 
 void CliSurface::clear() { surface_.clear(); }
 
 void CliSurface::writeText(std::int32_t x, std::int32_t y, const Text& text) {
-    const std::u32string codePoints = encoding_ == Encoding::Utf8 ? decodeUtf8(text) : decodeCp936(text);
-    surface_.writeCodePoints(x + origin_.x, y + origin_.y, codePoints);
+    surface_.writeText(x + origin_.x, y + origin_.y, text);
     if (fit_) ink_ = inkBounds(surface_);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The surface the composer sees in punctavo-cli: it decodes the text in the
-// chosen encoding and, for --fit, draws at an origin inside a larger canvas
-// and presents the bounding box of the ink as if it started at pixel (1, 1).
-#include "cli/options.h"
+// The surface the composer sees in punctavo-cli: for --fit it draws at an
+// origin inside a larger canvas and presents the bounding box of the ink as if
+// it started at pixel (1, 1).
 #include "conversion/draw_surface.h"
 
 namespace punctavo::cli {
@@ -11,7 +10,7 @@ class CliSurface : public ComposerSurface {
 public:
     // `origin` is added to every write position; with `fit` reads are
     // shifted so that pixel (1, 1) is the top-left pixel of the ink.
-    CliSurface(DrawSurface& surface, Encoding encoding, PixelRect origin, bool fit);
+    CliSurface(DrawSurface& surface, PixelRect origin, bool fit);
 
     void clear() override;
     void writeText(std::int32_t x, std::int32_t y, const Text& text) override;
@@ -22,7 +21,6 @@ public:
 
 private:
     DrawSurface& surface_;
-    Encoding encoding_;
     PixelRect origin_;
     bool fit_;
     PixelRect ink_;

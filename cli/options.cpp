@@ -104,21 +104,27 @@ std::optional<UsageError> takeOption(Parser& p, const std::string& arg) {
     return option->second.set(p.options, *attached);
 }
 
+// With --encoding=cp936 every typed text is decoded here, once.
+void decodeCp936Texts(Options& o) {
+    for (Text* text : {&o.rows, &o.columns, &o.ink, &o.background}) *text = cp936ToUtf8(*text);
+    for (std::optional<Text>* text : {&o.text, &o.face, &o.size, &o.angle})
+        if (*text) **text = cp936ToUtf8(**text);
+}
+
 std::optional<UsageError> checkNumbers(const Options& o) {
     const std::pair<const char*, const std::optional<std::string>> numbers[] = {
         {"rows", o.rows}, {"columns", o.columns}, {"size", o.size}, {"angle", o.angle}};
     for (const auto& [name, value] : numbers)
-        if (value && !countOption(*value, o.encoding))
+        if (value && !countOption(*value))
             return UsageError{std::string("option --") + name + " needs a number, got '" + *value + "'"};
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::int32_t> countOption(const std::string& value, Encoding encoding) {
-    const Text text = encoding == Encoding::Utf8 ? utf8ToCp936(value) : value;
-    if (!holdsNumber(text)) return std::nullopt;
-    return NumberToCount(TextToNumber(text));
+std::optional<std::int32_t> countOption(const Text& value) {
+    if (!holdsNumber(value)) return std::nullopt;
+    return NumberToCount(TextToNumber(value));
 }
 
 std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& args) {
@@ -134,10 +140,6 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
             return *error;
         }
     }
-    if (auto error = checkNumbers(p.options)) return *error;
-    // --fit sizes the grid itself; a typed size would be silently ignored.
-    if (p.options.fit && p.options.gridGiven)
-        return UsageError{"--fit chooses the rows and columns itself; leave out --rows and --columns"};
     if (!p.words.empty()) {
         std::string joined;
         for (std::size_t i = 0; i < p.words.size(); ++i) {
@@ -146,6 +148,11 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
         }
         p.options.text = joined;
     }
+    if (p.options.encoding == Encoding::Cp936) decodeCp936Texts(p.options);
+    if (auto error = checkNumbers(p.options)) return *error;
+    // --fit sizes the grid itself; a typed size would be silently ignored.
+    if (p.options.fit && p.options.gridGiven)
+        return UsageError{"--fit chooses the rows and columns itself; leave out --rows and --columns"};
     return p.options;
 }
 

@@ -16,14 +16,15 @@ enum class Action { Draw, ListFonts, Help, Version };
 struct Options {
     Action action = Action::Draw;
     Encoding encoding = Encoding::Utf8;
-    std::optional<std::string> text;  // joined TEXT arguments; none: read standard input
-    std::string rows = "30";
-    std::string columns = "50";
-    std::string ink = "**";
-    std::string background = "  ";
-    std::optional<std::string> face;  // as typed, in the chosen encoding
-    std::optional<std::string> size;   // points, checked once the encoding is known
-    std::optional<std::string> angle;  // tenths of a degree, likewise
+    // Every text below is UTF-8 once parsing is done, whatever --encoding says.
+    std::optional<Text> text;  // joined TEXT arguments; none: read standard input
+    Text rows = "30";
+    Text columns = "50";
+    Text ink = "**";
+    Text background = "  ";
+    std::optional<Text> face;
+    std::optional<Text> size;   // points
+    std::optional<Text> angle;  // tenths of a degree
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -41,7 +42,7 @@ std::variant<Options, UsageError> parseArguments(const std::vector<std::string>&
 
 // The value of a number option as the window's boxes would read it, or
 // nothing when the value holds no number at all.
-std::optional<std::int32_t> countOption(const std::string& value, Encoding encoding);
+std::optional<std::int32_t> countOption(const Text& value);
 
 const char* helpText();
 

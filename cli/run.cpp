@@ -48,20 +48,20 @@ std::string readAll(std::istream& in) {
 std::variant<PanelFont, Failure> buildFont(const Options& o) {
     PanelFont font;
     if (o.face) {
-        const std::string utf8 = o.encoding == Encoding::Utf8 ? *o.face : cp936ToUtf8(*o.face);
-        const Text cp936 = o.encoding == Encoding::Utf8 ? utf8ToCp936(*o.face) : *o.face;
+        const Text& utf8 = *o.face;
+        const Cp936Text cp936 = utf8ToCp936(utf8);
         if (!FontLibrary::shared().knowsFamily(utf8))
             return Failure{kExitUsage, "unknown font face '" + utf8 + "' (see --list-fonts)"};
         if (cp936.size() > 31 || cp936ToUtf8(cp936) != utf8)
             return Failure{kExitUsage, "font face name '" + utf8 + "' does not fit 31 code page 936 bytes"};
         font = withName(font, cp936);
     }
-    if (o.size) font = withSize(font, *countOption(*o.size, o.encoding), kDpi);
+    if (o.size) font = withSize(font, *countOption(*o.size), kDpi);
     if (o.bold) font = withBold(font, true);
     if (o.italic) font = withItalic(font, true);
     if (o.underline) font = withUnderline(font, true);
     if (o.strikeout) font = withStrikeout(font, true);
-    if (o.angle) font = withAngle(font, *countOption(*o.angle, o.encoding));
+    if (o.angle) font = withAngle(font, *countOption(*o.angle));
     return font;
 }
 
@@ -70,15 +70,12 @@ public:
     FixedInputs(const Options& o, std::string text, const CliSurface& surface)
         : o_(o), text_(std::move(text)), surface_(surface) {}
     Text text() override { return text_; }
-    Text rows() override { return o_.fit ? std::to_string(surface_.ink().height) : numberText(o_.rows); }
-    Text columns() override { return o_.fit ? std::to_string(surface_.ink().width) : numberText(o_.columns); }
+    Text rows() override { return o_.fit ? std::to_string(surface_.ink().height) : o_.rows; }
+    Text columns() override { return o_.fit ? std::to_string(surface_.ink().width) : o_.columns; }
     Text ink() override { return o_.ink; }
     Text background() override { return o_.background; }
 
 private:
-    Text numberText(const std::string& value) const {
-        return o_.encoding == Encoding::Utf8 ? utf8ToCp936(value) : value;
-    }
     const Options& o_;
     std::string text_;
     const CliSurface& surface_;
@@ -96,7 +93,7 @@ private:
 };
 
 int draw(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    const std::string text = o.text ? *o.text : readAll(in);
+    const Text text = o.text ? *o.text : o.encoding == Encoding::Cp936 ? cp936ToUtf8(readAll(in)) : readAll(in);
     auto font = buildFont(o);
     if (auto* failure = std::get_if<Failure>(&font)) {
         err << "punctavo-cli: " << oneLine(failure->message) << '\n';
@@ -107,8 +104,7 @@ int draw(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
     std::int32_t width = DrawSurface::kPanelWidth, height = DrawSurface::kPanelHeight;
     PixelRect origin;
     if (o.fit) {
-        const auto unicode = o.encoding == Encoding::Utf8 ? decodeUtf8(text) : decodeCp936(text);
-        auto canvas = fitCanvas(*drawingFont, unicode, std::get<PanelFont>(font).escapement);
+        auto canvas = fitCanvas(*drawingFont, decodeUtf8(text), std::get<PanelFont>(font).escapement);
         if (!canvas) {
             err << "punctavo-cli: the text is too large for --fit\n";
             return kExitFailure;
@@ -119,13 +115,9 @@ int draw(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
     }
     DrawSurface surface(width, height, kButtonFaceColour, kBlack, [] { return kStandaloneButtonFace; },
                         drawingFont);
-    CliSurface cliSurface(surface, o.encoding, origin, o.fit);
+    CliSurface cliSurface(surface, origin, o.fit);
     FixedInputs inputs(o, text, cliSurface);
-
-    // The column count is fixed for the whole run; with --fit it is known once the text is drawn.
-    const std::int64_t columns = o.fit ? 0 : *countOption(o.columns, o.encoding);
-    StreamSink sink(
-        out, [&] { return o.fit ? std::int64_t{cliSurface.ink().width} : columns; }, o.crlf ? "\r\n" : "\n");
+    StreamSink sink(out, o.crlf ? kCrLf : "\n", o.encoding);
     OutputWatch watch(out);
     DotMatrixComposer(cliSurface, inputs, sink, &watch);
     sink.flush();

@@ -1,37 +1,34 @@
 #include "cli/stream_sink.h"
 
-#include <algorithm>
+#include "conversion/cp936.h"
 
 namespace punctavo::cli {
 namespace {
 constexpr std::size_t kFlushBytes = 1 << 16;
 }
 
-StreamSink::StreamSink(std::ostream& out, RowWidth rowWidth, std::string lineEnd)
-    : out_(out), rowWidth_(std::move(rowWidth)), lineEnd_(std::move(lineEnd)) {
+StreamSink::StreamSink(std::ostream& out, std::string lineEnd, Encoding encoding)
+    : out_(out), lineEnd_(std::move(lineEnd)), encoding_(encoding) {
     buffer_.reserve(kFlushBytes + 64);
 }
 
 StreamSink::~StreamSink() { flush(); }
 
 void StreamSink::append(const Text& text) {
-    if (!rowOpen_) {
-        symbolsInRow_ = std::max<std::int64_t>(0, rowWidth_());
-        appendsInRow_ = 0;
-        rowOpen_ = true;
-    }
-    if (appendsInRow_ == symbolsInRow_) {
-        buffer_ += lineEnd_;
-        rowOpen_ = false;
-    } else {
-        buffer_ += text;
-        ++appendsInRow_;
-    }
+    buffer_ += text;
     if (buffer_.size() >= kFlushBytes) flush();
 }
 
+void StreamSink::endRow() { append(lineEnd_); }
+
 void StreamSink::flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    const auto write = [this](const std::string& bytes) {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    if (encoding_ == Encoding::Cp936)
+        write(utf8ToCp936(buffer_));
+    else
+        write(buffer_);
     buffer_.clear();
 }
 

@@ -1,35 +1,29 @@
 #pragma once
 // Writes the composer's art straight to a stream, so a huge grid never has
-// to fit in memory, with the line ending the user asked for.
-#include <cstdint>
-#include <functional>
+// to fit in memory, with the line end and the encoding the user asked for.
 #include <ostream>
 #include <string>
 
+#include "cli/options.h"
 #include "conversion/composer.h"
 
 namespace punctavo::cli {
 
 class StreamSink : public OutputSink {
 public:
-    // Asked at the start of every row how many symbols the row holds; the
-    // composer's line break follows them and is written as `lineEnd`.
-    using RowWidth = std::function<std::int64_t()>;
-    StreamSink(std::ostream& out, RowWidth rowWidth, std::string lineEnd);
+    StreamSink(std::ostream& out, std::string lineEnd, Encoding encoding);
     ~StreamSink() override;
 
     void clear() override {}
     void append(const Text& text) override;
+    void endRow() override;
     void flush();
 
 private:
     std::ostream& out_;
-    RowWidth rowWidth_;
-    bool rowOpen_ = false;
-    std::int64_t symbolsInRow_ = 0;
-    std::int64_t appendsInRow_ = 0;
     std::string lineEnd_;
-    std::string buffer_;
+    Encoding encoding_;
+    Text buffer_;  // whole symbols and line ends, never part of a character
 };
 
 }  // namespace punctavo::cli

@@ -5,7 +5,6 @@
 namespace punctavo {
 namespace {
 
-const Text kLineBreak = "\r\n";
 constexpr std::int32_t kTextX = 3;
 constexpr std::int32_t kTextY = 1;
 
@@ -37,7 +36,7 @@ void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputS
                                                     static_cast<std::int32_t>(row));
             sink.append(colour == kBlack ? inputs.ink() : inputs.background());
         }
-        sink.append(kLineBreak);
+        sink.endRow();
         if (monitor != nullptr) monitor->rowFinished(static_cast<std::int32_t>(row), rowCount);
     }
 }

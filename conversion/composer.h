@@ -27,21 +27,23 @@ public:
     virtual Text background() = 0;
 };
 
-// Where the art goes.
+// Where the art goes: the symbols of a row one by one, then the row's end.
+// Each sink writes its own line end ("\r\n" in the window's output box).
 class OutputSink {
 public:
     virtual ~OutputSink() = default;
     virtual void clear() = 0;
     virtual void append(const Text& text) = 0;
+    virtual void endRow() = 0;
 };
 
 // Optional observer of a run: lets a long run report progress and stop early.
 // A run stopped in the middle of a row has already appended part of that row;
-// the owner of the sink drops it, using rowFinished to know where rows end.
+// the sink drops it, since only endRow marks a row as whole.
 class ComposerMonitor {
 public:
     virtual ~ComposerMonitor() = default;
-    // Called after every row's line break, with that row's number (from 1).
+    // Called after every row's end, with that row's number (from 1).
     virtual void rowFinished(std::int32_t row, std::int32_t rowCount) = 0;
     // Polled every kPollInterval cells and at every row start; true ends the run.
     virtual bool shouldStop() = 0;

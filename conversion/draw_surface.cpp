@@ -54,13 +54,9 @@ Colour DrawSurface::readPixel(std::int32_t x, std::int32_t y) const {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
-void DrawSurface::writeText(std::int32_t x, std::int32_t y, const Text& text) {
-    if (text.empty()) return;
-    writeCodePoints(x, y, decodeCp936(text));
-}
-
-void DrawSurface::writeCodePoints(std::int32_t x, std::int32_t y, std::u32string_view text) {
-    if (text.empty() || !font_) return;
+void DrawSurface::writeText(std::int32_t x, std::int32_t y, const Text& utf8) {
+    if (utf8.empty() || !font_) return;
+    const std::u32string text = decodeUtf8(utf8);
     PixelCanvas canvas{pixels_.data(), width_, height_};
     const std::int64_t lineStep = std::int64_t{std::max(font_->cellHeight(), 0)} + kLineGap;
     std::int64_t lineTop = y;  // 64 bits: a text of very many lines runs far below any surface

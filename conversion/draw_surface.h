@@ -33,8 +33,6 @@ public:
     void writeText(std::int32_t x, std::int32_t y, const Text& text) override;
     Colour readPixel(std::int32_t x, std::int32_t y) const override;
 
-    // writeText for text that is already Unicode (same line rules).
-    void writeCodePoints(std::int32_t x, std::int32_t y, std::u32string_view text);
     // Fills the part of `area` that lies on the surface with the background (repaint rule).
     void fillBackground(const PixelRect& area);
     void setFont(std::shared_ptr<const DrawingFont> font);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "conversion/cp936.h"
+
 namespace punctavo {
 namespace {
 
@@ -13,15 +15,21 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The full-width form of `second` after the lead byte `first`, or 0 when the pair stays as it is.
-char foldedPair(unsigned char first, unsigned char second) {
-    if (first == 0xA3 && second >= 0xA1 && second <= 0xFE) return static_cast<char>(second - 0x80);
-    if (first == 0xA1) {
-        if (second == 0xA1) return ' ';
-        if (second == 0xAB) return '~';
-        if (second == 0xEE || second == 0xEF) return '*';
+// The ASCII character a full-width form folds to, or 0 when `c` stays as it is:
+// the full-width forms of the printable ASCII characters (code page 936 holds
+// '$' and '~' as the yen and macron signs), the ideographic space, the
+// full-width tilde and the two stars.
+char32_t foldedCharacter(char32_t c) {
+    if (c >= U'\uFF01' && c <= U'\uFF5D' && c != U'\uFF04') return c - 0xFEE0;
+    switch (c) {
+        case U'\uFFE5': return U'$';
+        case U'\uFFE3': return U'~';
+        case U'\uFF5E': return U'~';
+        case U'\u3000': return U' ';
+        case U'\u2605':
+        case U'\u2606': return U'*';
+        default: return 0;
     }
-    return 0;
 }
 
 // The parts of a decimal number found at the start of a folded text.
@@ -111,25 +119,10 @@ double parseDecimal(const DecimalSpan& span) {
 }  // namespace
 
 Text foldFullWidth(const Text& text) {
-    Text folded;
-    folded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto first = static_cast<unsigned char>(text[i]);
-        if (first < 0x80) {
-            folded += text[i];
-            continue;
-        }
-        if (i + 1 == text.size()) break;  // a lone lead byte at the end is dropped
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (const char ascii = foldedPair(first, second)) {
-            folded += ascii;
-        } else {
-            folded += text[i];
-            folded += text[i + 1];
-        }
-        ++i;
-    }
-    return folded;
+    std::u32string folded = decodeUtf8(text);
+    for (char32_t& c : folded)
+        if (const char32_t ascii = foldedCharacter(c)) c = ascii;
+    return encodeUtf8(folded);
 }
 
 double TextToNumber(const Text& text) {

@@ -6,7 +6,8 @@
 
 namespace punctavo {
 
-// Folds full-width forms to ASCII, then parses a leading decimal number
+// Folds full-width forms to ASCII (the ones code page 936 holds: full-width
+// digits, signs and letters, the ideographic space), then parses a leading decimal number
 // (optional sign, digits with at most one '.', optional e/E/d/D exponent).
 // A text holding no number gives 0; out of range magnitudes give +-infinity or 0.
 double TextToNumber(const Text& text);

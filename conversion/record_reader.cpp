@@ -28,7 +28,7 @@ bool RecordReader::readBytes(std::size_t count, ByteView& out) {
     return true;
 }
 
-bool RecordReader::readText(Text& out) {
+bool RecordReader::readText(Cp936Text& out) {
     RecordReader attempt = *this;  // consume nothing unless the whole text is there
     std::uint32_t count = 0;
     ByteView body;
@@ -50,7 +50,7 @@ RecordWriter& RecordWriter::bytes(ByteView value) {
     return *this;
 }
 
-RecordWriter& RecordWriter::text(const Text& value) {
+RecordWriter& RecordWriter::text(const Cp936Text& value) {
     // The count field holds 32 bits; a longer text keeps only what the count can say.
     const std::size_t count = std::min<std::size_t>(value.size(), std::numeric_limits<std::uint32_t>::max());
     uint32(static_cast<std::uint32_t>(count));

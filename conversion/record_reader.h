@@ -21,7 +21,7 @@ public:
     bool readUint32(std::uint32_t& out);
     bool readBytes(std::size_t count, ByteView& out);
     // A 4-byte byte count, then that many bytes.
-    bool readText(Text& out);
+    bool readText(Cp936Text& out);
 
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
@@ -36,7 +36,7 @@ public:
     RecordWriter& int32(std::int32_t value);
     RecordWriter& uint32(std::uint32_t value);
     RecordWriter& bytes(ByteView value);
-    RecordWriter& text(const Text& value);
+    RecordWriter& text(const Cp936Text& value);
     Bytes take() { return std::move(bytes_); }
 
 private:

@@ -5,9 +5,16 @@
 
 namespace punctavo {
 
-// A byte string in code page 936 (simplified Chinese), no terminator.
-// The empty string is a valid value everywhere.
+// The engine's text: Unicode, as UTF-8 bytes, no terminator. The empty string
+// is a valid value everywhere. Each front end converts at its edge.
 using Text = std::string;
+
+// Bytes in code page 936 (simplified Chinese), as the form's records hold their
+// texts and as punctavo-cli reads and writes with --encoding=cp936.
+using Cp936Text = std::string;
+
+// The line end of the window's output box, and of punctavo-cli with --crlf.
+inline constexpr const char* kCrLf = "\r\n";
 
 // A colour 0x00BBGGRR: red in the low byte. Black is exactly 0.
 using Colour = std::uint32_t;

@@ -18,7 +18,7 @@ struct ButtonSettings {
     Bytes picture;                         // empty: a text button
     // Absent when the record's font is not 60 bytes: the default GUI font then applies.
     std::optional<PanelFont> font = PanelFont{};
-    Text caption;
+    Cp936Text caption;
 };
 
 // Nothing for a short record or a version outside 0 and 1.

@@ -22,7 +22,7 @@ struct CommonDlgFontValues {
     std::int32_t strikeout = 0;
     std::int32_t underline = 0;
     std::int32_t size = 0;
-    Text faceName;
+    Cp936Text faceName;
 
     bool operator==(const CommonDlgFontValues&) const = default;
 };
@@ -49,7 +49,7 @@ public:
     bool italic() const { return values_.italic == 1; }
     bool strikeout() const { return values_.strikeout == 1; }
     bool underline() const { return values_.underline == 1; }
-    Text faceName() const { return values_.faceName; }
+    Cp936Text faceName() const { return values_.faceName; }
     std::int32_t size() const { return values_.size; }
     Colour colour() const { return values_.colour; }
     const CommonDlgFontValues& values() const { return values_; }

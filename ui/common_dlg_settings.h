@@ -32,13 +32,13 @@ struct CommonDlgSettings {
     std::int32_t helpCommand = 0;
     std::int32_t helpValue = 0;
 
-    Text title;
-    Text fileName;
-    Text filter;
-    Text initialDirectory;
-    Text defaultExtension;
-    Text faceName;  // font value, at most 31 bytes
-    Text helpFile;
+    Cp936Text title;
+    Cp936Text fileName;
+    Cp936Text filter;
+    Cp936Text initialDirectory;
+    Cp936Text defaultExtension;
+    Cp936Text faceName;  // font value, at most 31 bytes
+    Cp936Text helpFile;
 };
 
 // Nothing for a short record or a version outside 0 and 1.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 #include "ui/draw_progress.h"
 
@@ -33,7 +34,7 @@ private:
 };
 
 // Collects the art in memory, up to a byte limit, and remembers where the last
-// whole row ends; the box gets it in one append when the run ends.
+// whole row ends; the box gets the whole rows in one append when the run ends.
 class ArtCollector : public OutputSink {
 public:
     ArtCollector(ArtBox& box, std::uint64_t limit) : box_(box), limit_(limit) {}
@@ -46,25 +47,12 @@ public:
         box_.setContent({});
     }
 
-    void append(const Text& text) override {
-        if (full_ || text.empty()) return;
-        if (text.size() > limit_ - art_.size()) {
-            full_ = true;
-            return;
-        }
-        try {
-            makeRoom(art_.size() + text.size());
-        } catch (const std::bad_alloc&) {
-            full_ = true;
-            return;
-        }
-        art_ += text;
-    }
+    void append(const Text& text) override { take(text); }
 
-    void rowFinished(std::int32_t row) {
-        if (full_) return;  // the row's line break was not taken
+    void endRow() override {
+        if (!take(kCrLf)) return;
         wholeRowBytes_ = art_.size();
-        wholeRows_ = row;
+        ++wholeRows_;
     }
 
     bool full() const { return full_; }
@@ -79,6 +67,23 @@ public:
 
 private:
     static constexpr std::uint64_t kFirstReserve = 64 * 1024;
+
+    // Adds `text` unless the art is full or would outgrow the limit; false when it is full.
+    bool take(std::string_view text) {
+        if (full_) return false;
+        if (text.size() > limit_ - art_.size()) {
+            full_ = true;
+            return false;
+        }
+        try {
+            makeRoom(art_.size() + text.size());
+        } catch (const std::bad_alloc&) {
+            full_ = true;
+            return false;
+        }
+        art_ += text;
+        return true;
+    }
 
     // Doubles the room as the art grows, never beyond the limit.
     void makeRoom(std::uint64_t needed) {
@@ -105,7 +110,6 @@ public:
         : art_(art), indicator_(indicator), limits_(limits), start_(Clock::now()) {}
 
     void rowFinished(std::int32_t row, std::int32_t rowCount) override {
-        art_.rowFinished(row);
         rowsDone_ = row;
         rowCount_ = rowCount;
     }

@@ -22,13 +22,14 @@ namespace {
 // The three-dimensional edge of a sunken border, in pixels.
 constexpr int kEdgeThickness = 2;
 
-QString toQString(const Text& text) { return QString::fromStdString(cp936ToUtf8(text)); }
+QString toQString(const Text& text) { return QString::fromStdString(text); }
 
-Text toText(const QString& text) { return utf8ToCp936(text.toStdString()); }
+// The window keeps to code page 936: a character it cannot hold reads as '?'.
+Text toText(const QString& text) { return cp936ToUtf8(utf8ToCp936(text.toStdString())); }
 
 // A multi-line editor holds a line break as one character.
 QString toEditorLines(const Text& text) {
-    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return toQString(text).replace(QLatin1String(kCrLf), QStringLiteral("\n"));
 }
 
 // The box's colours in every state. Without the focus the selection takes
@@ -117,7 +118,7 @@ EditBox::EditBox(const EditBoxSettings& settings, const QRect& outer, QWidget* p
     if (line_) geometry.setHeight(std::max(outer.height(), singleLineBoxHeight(editor->font())));
     setGeometry(geometry);
 
-    set(settings.content);
+    set(cp936ToUtf8(settings.content));
 }
 
 QWidget* EditBox::editor() const {
@@ -137,8 +138,8 @@ Text EditBox::convertedContent() const {
     // Raw text keeps every character as typed; paragraph and line
     // separators (Enter and Shift+Enter) both read as line breaks.
     QString content = lines_->document()->toRawText();
-    content.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    content.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    content.replace(QChar::ParagraphSeparator, QLatin1String(kCrLf));
+    content.replace(QChar::LineSeparator, QLatin1String(kCrLf));
     return toText(content);
 }
 

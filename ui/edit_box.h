@@ -1,6 +1,6 @@
 #pragma once
-// The edit box component: a single-line or multi-line text box whose
-// content is read, set and appended as code page 936 text.
+// The edit box component: a single-line or multi-line text box whose content
+// is read, set and appended as the engine's text, kept to code page 936.
 #include <optional>
 
 #include <QWidget>

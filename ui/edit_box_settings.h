@@ -23,7 +23,7 @@ struct EditBoxSettings {
     std::optional<PanelFont> font;
     bool multiLine = false;
     EditBoxScrollBars scrollBars = EditBoxScrollBars::none;
-    Text content;
+    Cp936Text content;
 };
 
 }  // namespace punctavo

@@ -47,7 +47,7 @@ struct ControlHeader {
     std::int32_t height = 0;
     std::int32_t parent = 0;        // form number of the owner: always the main window
     std::int32_t mousePointer = 0;  // 0: the kind's own pointer
-    Text tag;                       // read by nothing
+    Cp936Text tag;                       // read by nothing
     std::uint32_t flags = 0;        // ControlFlag bits
     std::int32_t tabOrder = 0;      // meaningful only with the tab-stop bit
     std::vector<EventBinding> events;

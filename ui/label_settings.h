@@ -29,9 +29,9 @@ struct LabelSettings {
     // Absent when the record's font is not 60 bytes: the default GUI font then applies.
     std::optional<PanelFont> font = PanelFont{};
     Bytes picture;  // empty: no background picture
-    Text caption;
-    Text dataSource;  // version 2 only
-    Text dataColumn;  // version 2 only
+    Cp936Text caption;
+    Cp936Text dataSource;  // version 2 only
+    Cp936Text dataColumn;  // version 2 only
 };
 
 // Nothing for a short record or a version outside 0 to 2.

@@ -8,7 +8,7 @@
 namespace punctavo {
 
 struct WindowSettings {
-    Text caption;                  // title bar and taskbar text
+    Cp936Text caption;                  // title bar and taskbar text
     bool fixedFrame = true;        // no sizing border: the outer size never changes
     bool controlBox = true;        // system menu and close button
     bool minimiseButton = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "conversion/composer.h"
+#include "tests/support/composer_doubles.h"
 
 namespace {
 
@@ -35,31 +36,6 @@ public:
 
 private:
     std::array<Colour, kWidth * kHeight> pixels_{};
-};
-
-class FixedInputs : public ComposerInputs {
-public:
-    FixedInputs(std::int64_t rows, std::int64_t columns)
-        : rows_(std::to_string(rows)), columns_(std::to_string(columns)) {}
-    Text text() override { return ""; }
-    Text rows() override { return rows_; }
-    Text columns() override { return columns_; }
-    Text ink() override { return "**"; }
-    Text background() override { return "  "; }
-
-private:
-    Text rows_, columns_;
-};
-
-// Appends to one string that keeps its capacity from run to run.
-class StringSink : public OutputSink {
-public:
-    explicit StringSink(std::string& out) : out_(out) {}
-    void clear() override { out_.clear(); }
-    void append(const Text& text) override { out_ += text; }
-
-private:
-    std::string& out_;
 };
 
 std::int64_t outputBytes(std::int64_t rows, std::int64_t columns) { return rows * (columns * 2 + 2); }
@@ -102,13 +78,12 @@ double secondsPerCall(Work work) {
 void BM_Composer(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
     PatternSurface surface;
-    FixedInputs inputs(rows, columns);
-    std::string output;
-    output.reserve(static_cast<std::size_t>(outputBytes(rows, columns)));
-    StringSink sink(output);
+    test::TypedInputs inputs({"", std::to_string(rows), std::to_string(columns)});
+    test::StringSink sink;
+    sink.art.reserve(static_cast<std::size_t>(outputBytes(rows, columns)));
     const auto compose = [&] {
         DotMatrixComposer(surface, inputs, sink);
-        benchmark::DoNotOptimize(output.data());
+        benchmark::DoNotOptimize(sink.art.data());
     };
     for (auto _ : state) compose();
     setCounters(state, rows, columns);

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "conversion/cp936.h"
 #include "conversion/draw_panel.h"
+#include "tests/support/composer_doubles.h"
 #include "ui/edit_box.h"
 #include "ui/form.h"
 #include "ui/form_loader.h"
@@ -19,9 +19,7 @@
 namespace punctavo {
 namespace {
 
-const Text kText = utf8ToCp936("点阵 Ab");
-const Text kInk = "**";
-const Text kBackground = "  ";
+const Text kText = "点阵 Ab";
 
 std::int64_t artBytes(std::int64_t rows, std::int64_t columns) { return rows * (columns * 2 + 2); }
 
@@ -51,32 +49,11 @@ void BM_WindowDraw(benchmark::State& state) {
     setCounters(state, rows, columns);
 }
 
-class FixedInputs : public ComposerInputs {
-public:
-    FixedInputs(std::int64_t rows, std::int64_t columns)
-        : rows_(std::to_string(rows)), columns_(std::to_string(columns)) {}
-    Text text() override { return kText; }
-    Text rows() override { return rows_; }
-    Text columns() override { return columns_; }
-    Text ink() override { return kInk; }
-    Text background() override { return kBackground; }
-
-private:
-    Text rows_, columns_;
-};
-
-class StringSink : public OutputSink {
-public:
-    void clear() override { art.clear(); }
-    void append(const Text& text) override { art += text; }
-    Text art;
-};
-
 void BM_EngineDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
     DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; });
-    FixedInputs inputs(rows, columns);
-    StringSink sink;
+    test::TypedInputs inputs({kText, std::to_string(rows), std::to_string(columns)});
+    test::StringSink sink;
     for (auto _ : state) {
         DotMatrixComposer(panel.surface(), inputs, sink);
         benchmark::DoNotOptimize(sink.art.data());

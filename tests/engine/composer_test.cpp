@@ -88,6 +88,10 @@ public:
         log_.push_back("append(" + text + ")");
         output += text;
     }
+    void endRow() override {
+        log_.push_back("endRow");
+        output += "\r\n";
+    }
     std::string output = "left over from an earlier run";
 
 private:
@@ -124,9 +128,9 @@ TEST_F(ComposerTest, CallsEverythingInOrderAndOnlyTheNeededSymbol) {
     surface.set(2, 1, kBlack);
     run();
     EXPECT_THAT(log, ElementsAre("surface.clear", "sink.clear", "text", "writeText(3,1,A)", "rows",
-                                 "columns", "background", "append(.)", "ink", "append(#)", "append(\r\n)",
+                                 "columns", "background", "append(.)", "ink", "append(#)", "endRow",
                                  "columns", "background", "append(.)", "background", "append(.)",
-                                 "append(\r\n)"));
+                                 "endRow"));
     EXPECT_EQ(surface.reads, 4);
 }
 
@@ -176,8 +180,8 @@ TEST_P(GridSize, FollowsTheCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, GridSize,
                          ::testing::Values(GridCase{"3", "0", 3, 0}, GridCase{"2", "-3", 2, 0},
-                                           GridCase{"12.9", "1", 12, 1}, GridCase{"1", "\xA3\xB5\xA3\xB0", 1, 50},
-                                           GridCase{"\xA1\xA1" "2", "3abc", 2, 3}));
+                                           GridCase{"12.9", "1", 12, 1}, GridCase{"1", "５０", 1, 50},
+                                           GridCase{"\u3000" "2", "3abc", 2, 3}));
 
 TEST_F(ComposerTest, EmptySymbolsAddNothingButTheLineBreaksRemain) {
     inputs.rowsValue = "2";

@@ -142,9 +142,9 @@ TEST_F(DrawSurfaceTest, EveryLineStartsAtTheSameX) {
     EXPECT_EQ(surface.readPixel(3 + kAdvance, 1 + kStep), kFace);  // the one-character line ends there
 }
 
-TEST_F(DrawSurfaceTest, TextIsDecodedFromCodePage936) {
+TEST_F(DrawSurfaceTest, TextIsDecodedFromUtf8) {
     surface.clear();
-    surface.writeText(0, 0, "\xB5\xE3");  // 点: one character, one box
+    surface.writeText(0, 0, "点");  // one character, one box
     EXPECT_EQ(surface.readPixel(0, 0), kBlack);
     EXPECT_EQ(surface.readPixel(kAdvance, 0), kFace);
 }

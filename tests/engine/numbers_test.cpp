@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include "conversion/cp936.h"
 
 namespace punctavo {
 namespace {
@@ -33,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"12.9", 12.9, 12}, NumberCase{"-3", -3, -3}, NumberCase{"+7", 7, 7},
                       NumberCase{".5", 0.5, 0}, NumberCase{"1e2", 100, 100}, NumberCase{"1d2", 100, 100},
                       NumberCase{"1e", 1, 1}, NumberCase{"12abc", 12, 12}, NumberCase{"0x10", 0, 0},
-                      NumberCase{"\xA3\xB5\xA3\xB0", 50, 50}, NumberCase{"\xA1\xA1" "30", 30, 30},
+                      NumberCase{"５０", 50, 50}, NumberCase{"　" "30", 30, 30},
                       NumberCase{"1e999", kInf, 0}, NumberCase{"4294967297", 4294967297.0, 1},
                       // Beyond the common examples.
                       NumberCase{"5.", 5, 5}, NumberCase{"1.2.3", 1.2, 1}, NumberCase{"1,5", 1, 1},
@@ -45,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"1_000", 1, 1}, NumberCase{"-1e999", -kInf, 0}, NumberCase{"1e-999", 0, 0},
                       NumberCase{"1e99999999999999999999", kInf, 0},
                       NumberCase{"-7e-99999999999999999999", -0.0, 0}, NumberCase{"0e99999", 0, 0},
-                      NumberCase{"\xA3\xAD\xA3\xB3\xA3\xAE\xA3\xB5\xA3\xC5\xA3\xB1", -35, -35},
-                      NumberCase{"\xA3\xAB\xA3\xB2\xA3\xE5\xA3\xB2", 200, 200}, NumberCase{"\xA3\xB1\xA3\xAC\xA3\xB5", 1, 1}));
+                      NumberCase{"－３．５Ｅ１", -35, -35},
+                      NumberCase{"＋２ｅ２", 200, 200}, NumberCase{"１，５", 1, 1},
+                      // A character code page 936 cannot hold ends the number, as its "?" would.
+                      NumberCase{"4😀5", 4, 4}));
 
 TEST(TextToNumber, MinusZeroAndTinyNegativesKeepTheirSign) {
     EXPECT_TRUE(std::signbit(TextToNumber("-0")));
@@ -104,27 +109,28 @@ class FullWidthFolding : public ::testing::TestWithParam<FoldCase> {};
 TEST_P(FullWidthFolding, Folds) { EXPECT_EQ(foldFullWidth(GetParam().text), GetParam().folded); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pairs, FullWidthFolding,
-    ::testing::Values(FoldCase{"", ""}, FoldCase{"a1 .", "a1 ."}, FoldCase{"\xA3\xA1", "!"},
-                      FoldCase{"\xA3\xB0\xA3\xB9", "09"}, FoldCase{"\xA3\xFE", "~"},
-                      FoldCase{"\xA3\xA0", "\xA3\xA0"}, FoldCase{"\xA3\xFF", "\xA3\xFF"},
-                      FoldCase{"\xA1\xA1", " "}, FoldCase{"\xA1\xAB", "~"}, FoldCase{"\xA1\xEE", "*"},
-                      FoldCase{"\xA1\xEF", "*"}, FoldCase{"\xA1\xA2", "\xA1\xA2"},
-                      FoldCase{"\xB5\xE3", "\xB5\xE3"},  // 点 is copied as it stands
-                      FoldCase{"7\xA3", "7"}, FoldCase{"\xA3", ""},
-                      // A lead byte takes whatever byte follows, even an ASCII one.
-                      FoldCase{"\x81" "5", "\x81" "5"}, FoldCase{"\xA3\xA3\xB1", "#"}));
+    Characters, FullWidthFolding,
+    ::testing::Values(FoldCase{"", ""}, FoldCase{"a1 .", "a1 ."}, FoldCase{"！", "!"}, FoldCase{"０９", "09"},
+                      FoldCase{"￣", "~"}, FoldCase{"￥", "$"}, FoldCase{"＄", "＄"}, FoldCase{"\u3000", " "},
+                      FoldCase{"～", "~"}, FoldCase{"☆★", "**"}, FoldCase{"、", "、"},
+                      FoldCase{"点", "点"}, FoldCase{"7点５", "7点5"}));
 
-TEST(FoldingBeforeParsing, ALeadByteSwallowsTheDigitAfterIt) {
-    EXPECT_EQ(TextToNumber("\x81" "5"), 0.0);
-    EXPECT_EQ(TextToNumber("4\x81" "5"), 4.0);
+// The window reads its boxes as code page 936 text: every character whose
+// code page 936 form is a folded pair must fold to that pair's ASCII character.
+TEST(FoldingBeforeParsing, FoldsWhatCodePage936Folds) {
+    std::vector<Cp936Text> pairs = {"\xA1\xA1", "\xA1\xAB", "\xA1\xEE", "\xA1\xEF"};
+    const Text folded[] = {" ", "~", "*", "*"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(foldFullWidth(cp936ToUtf8(pairs[i])), folded[i]) << i;
+    for (int second = 0xA1; second <= 0xFE; ++second) {
+        const Cp936Text pair{'\xA3', static_cast<char>(second)};
+        EXPECT_EQ(foldFullWidth(cp936ToUtf8(pair)), Text(1, static_cast<char>(second - 0x80)))
+            << "second byte " << second;
+    }
 }
 
-TEST(FoldingBeforeParsing, EveryFullWidthAsciiFormFolds) {
-    for (int second = 0xA1; second <= 0xFE; ++second) {
-        const Text pair{'\xA3', static_cast<char>(second)};
-        EXPECT_EQ(foldFullWidth(pair), Text(1, static_cast<char>(second - 0x80))) << "second byte " << second;
-    }
+TEST(FoldingBeforeParsing, InvalidUtf8EndsTheNumber) {
+    EXPECT_EQ(TextToNumber("\x81" "5"), 0.0);
+    EXPECT_EQ(TextToNumber("4\x81" "5"), 4.0);
 }
 
 struct CountCase {
@@ -154,7 +160,7 @@ namespace punctavo {
 namespace {
 
 TEST(HoldsNumber, TellsANumberFromATextWithoutDigits) {
-    for (const char* text : {"0", " 12abc", "-3", ".5", "\xA3\xB5", "\xA1\xA1" "30", "1e"})
+    for (const char* text : {"0", " 12abc", "-3", ".5", "５", "\u3000" "30", "1e"})
         EXPECT_TRUE(holdsNumber(text)) << text;
     for (const char* text : {"", "abc", " ", "-", ".", "e5", "x10", "+."})
         EXPECT_FALSE(holdsNumber(text)) << text;

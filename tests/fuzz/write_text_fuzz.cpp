@@ -1,4 +1,4 @@
-// Code page 936 decoding and writeText with arbitrary bytes in changing fonts.
+// UTF-8 decoding and writeText with arbitrary bytes in changing fonts.
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t y = static_cast<std::int8_t>(data[4]) * 2;
     const Text text(reinterpret_cast<const char*>(data + 5), size - 5);
 
-    for (char32_t c : decodeCp936(text))
+    for (char32_t c : decodeUtf8(text))
         if (c > 0x10FFFF) std::abort();
 
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,

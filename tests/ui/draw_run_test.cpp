@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/engine/fake_font.h"
-#include "tests/ui/typed_inputs.h"
+#include "tests/support/composer_doubles.h"
 
 namespace punctavo {
 namespace {

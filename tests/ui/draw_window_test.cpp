@@ -20,7 +20,7 @@
 #include "conversion/cp936.h"
 #include "conversion/draw_panel_settings.h"
 #include "test_support.h"
-#include "typed_inputs.h"
+#include "tests/support/composer_doubles.h"
 #include "ui/colours.h"
 #include "ui/draw_panel_widget.h"
 #include "ui/font_chooser_dialog.h"
@@ -112,16 +112,16 @@ TEST_P(DrawWindowComposerTest, TheBoxHoldsExactlyWhatTheComposerMakes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DrawWindowComposerTest,
-    ::testing::Values(Typed{utf8ToCp936("点阵 Ab"), "30", "50", utf8ToCp936("■"), utf8ToCp936("□")},
-                      Typed{utf8ToCp936("点阵\r\nAb"), "40", "60", "#", "."},
-                      Typed{"Ab", "12.9", utf8ToCp936("５０"), "**", "  "},
+    ::testing::Values(Typed{"点阵 Ab", "30", "50", "■", "□"},
+                      Typed{"点阵\r\nAb", "40", "60", "#", "."},
+                      Typed{"Ab", "12.9", "５０", "**", "  "},
                       Typed{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "80", "300", "@", "-"}));
 
 TEST(DrawWindow, TwoDrawsInARowLeaveOnlyTheSecondArt) {
     const auto window = showWindow();
     ASSERT_TRUE(window);
     const Typed first{"Ab", "30", "50"};
-    const Typed second{utf8ToCp936("点"), "20", "40", "#", "."};
+    const Typed second{"点", "20", "40", "#", "."};
     ASSERT_EQ(drawn(*window, first), composedArt(first));
     EXPECT_EQ(drawn(*window, second), composedArt(second));
 }
@@ -309,7 +309,7 @@ TEST(DrawWindowResources, AThousandDrawsInARowDoNotGrowMemory) {
 #endif
     const auto window = showWindow();
     ASSERT_TRUE(window);
-    type(*window, Typed{utf8ToCp936("点阵 Ab"), "30", "50"});
+    type(*window, Typed{"点阵 Ab", "30", "50"});
     // Warm up first: fonts, glyph caches and allocator pools fill once.
     for (int i = 0; i < 50; ++i) click(*window, names::drawButton);
     const long before = residentKiB();
@@ -332,8 +332,8 @@ TEST_P(DrawWindowLargeTextTest, DrawsClippedToThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     OneMegabyte, DrawWindowLargeTextTest,
-    ::testing::Values(repeated(utf8ToCp936("点阵Ab") + "\r\n", 131'072),  // 1 MiB in 131,072 lines
-                      repeated(utf8ToCp936("点阵Ab"), 174'763)));           // 1 MiB on one line
+    ::testing::Values(repeated(Text("点阵Ab") + "\r\n", 104'858),  // 1 MiB in 104,858 lines
+                      repeated("点阵Ab", 131'072)));                 // 1 MiB on one line
 
 }  // namespace
 }  // namespace punctavo

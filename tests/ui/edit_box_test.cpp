@@ -53,8 +53,8 @@ TEST_P(EditBoxContent, StartsWithItsContentAndTheCaretAtTheBeginning) {
 
 TEST_P(EditBoxContent, SetReplacesTheWholeContent) {
     Box b(GetParam(), "old");
-    b.box.set("\xD6\xD0\xCE\xC4");  // 中文
-    EXPECT_EQ(b.box.read(), "\xD6\xD0\xCE\xC4");
+    b.box.set("中文");
+    EXPECT_EQ(b.box.read(), "中文");
     b.box.set("");
     EXPECT_EQ(b.box.read(), "");
 }

@@ -1,10 +1,10 @@
 #pragma once
-// What a user typed into the five input boxes, as composer inputs, and a sink
-// that keeps the art in memory: the engine-alone side of the window tests.
+// Fixed composer inputs (what a user typed into the five input boxes) and a
+// sink that keeps the art in memory, as the window's output box holds it: the
+// engine-alone side of tests and benchmarks.
 #include <ostream>
 
 #include "conversion/composer.h"
-#include "conversion/cp936.h"
 
 namespace punctavo::test {
 
@@ -17,8 +17,8 @@ struct Typed {
 };
 
 inline void PrintTo(const Typed& t, std::ostream* os) {
-    *os << "text '" << cp936ToUtf8(t.text) << "', " << t.rows << " x " << cp936ToUtf8(t.columns) << ", ink '"
-        << cp936ToUtf8(t.ink) << "', background '" << cp936ToUtf8(t.background) << "'";
+    *os << "text '" << t.text << "', " << t.rows << " x " << t.columns << ", ink '" << t.ink << "', background '"
+        << t.background << "'";
 }
 
 class TypedInputs : public ComposerInputs {
@@ -34,10 +34,12 @@ private:
     Typed typed_;
 };
 
+// Keeps its capacity from run to run.
 class StringSink : public OutputSink {
 public:
     void clear() override { art.clear(); }
     void append(const Text& text) override { art += text; }
+    void endRow() override { art += kCrLf; }
     Text art;
 };
 
