@@ -36,7 +36,6 @@ private:
 class RendererLibrary final : public FontLibrary {
 public:
     std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
-        std::lock_guard lock(services_.mutex);
         const bool bold = font.weight >= kBoldWeight;
         const bool italic = font.italic != 0;
         const StyleRequest wanted{familyFor(faceNameUtf8(font)), bold, italic};
@@ -50,12 +49,10 @@ public:
     }
 
     std::vector<std::string> families() override {
-        std::lock_guard lock(services_.mutex);
         return services_.matcher.families();
     }
 
     bool knowsFamily(std::string_view utf8Family) override {
-        std::lock_guard lock(services_.mutex);
         return isSongAlias(utf8Family) || services_.matcher.isInstalled(utf8Family);
     }
 

@@ -83,16 +83,13 @@ std::size_t FaceDrawingFont::faceFor(char32_t character) const {
     if (auto known = faceOfCharacter_.find(character); known != faceOfCharacter_.end()) return known->second;
 
     std::size_t index = 0;
-    {
-        std::lock_guard lock(services_.mutex);
-        if (auto choice = services_.matcher.coveringFace(request_, character)) {
-            if (auto found = faceOfFile_.find(choice->file); found != faceOfFile_.end()) {
-                index = found->second;
-            } else if (auto sized = services_.faces.open(choice->file, faces_[0].sized->size())) {
-                index = faces_.size();
-                faces_.push_back(glyphFace(std::move(sized), *choice));
-                faceOfFile_.emplace(choice->file, index);
-            }
+    if (auto choice = services_.matcher.coveringFace(request_, character)) {
+        if (auto found = faceOfFile_.find(choice->file); found != faceOfFile_.end()) {
+            index = found->second;
+        } else if (auto sized = services_.faces.open(choice->file, faces_[0].sized->size())) {
+            index = faces_.size();
+            faces_.push_back(glyphFace(std::move(sized), *choice));
+            faceOfFile_.emplace(choice->file, index);
         }
     }
     faceOfCharacter_.emplace(character, index);

@@ -4,7 +4,6 @@
 // and monochrome glyphs placed along a possibly rotated baseline.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,8 @@
 
 namespace punctavo {
 
-// What every drawing font shares for the life of the process. The mutex
-// guards the two caches; glyph drawing itself is for one thread at a time
-// (the user-interface thread), as FreeType faces are shared.
+// What every drawing font shares for the life of the process.
 struct FontServices {
-    std::mutex mutex;
     FontMatcher matcher;
     FaceCache faces;
 };
