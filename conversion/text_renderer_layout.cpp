@@ -1,13 +1,13 @@
-#include "conversion/text_renderer_font.h"
+// Laying out a line: the drawing font on a primary face at one pixel size,
+// with fallback faces found per character, HarfBuzz shaping per run of
+// characters that share a face, and monochrome glyphs placed along a possibly
+// rotated baseline.
+#include "conversion/text_renderer_parts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
-
-#include <hb.h>
-
-#include "conversion/glyph_paint.h"
 
 namespace punctavo {
 
@@ -49,7 +49,51 @@ std::int32_t toPixels(std::int64_t units) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>((units + 32) / 64, Limits::min(), Limits::max()));
 }
 
-}  // namespace
+class FaceDrawingFont final : public DrawingFont {
+public:
+    // `request` is what `primary` was matched for; fallback faces are looked
+    // up in its fallback order.
+    FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
+                    std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font);
+
+    std::int32_t cellHeight() const override { return metrics_.cellHeight(); }
+    std::int32_t lineAdvance(std::u32string_view line) const override;
+    void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
+                  Colour colour) const override;
+    std::string primaryFamily() const override { return family_; }
+
+private:
+    struct GlyphFace {
+        std::shared_ptr<const SizedFace> sized;
+        GlyphLook look;
+        double reach = 0;  // SizedFace::reach widened by bold and slant
+    };
+    struct PlacedGlyph {
+        std::size_t face = 0;
+        FT_UInt index = 0;
+        std::int64_t x = 0, y = 0;  // origin on the unrotated baseline, 26.6 pixels, y up
+    };
+    struct ShapedLine {
+        std::vector<PlacedGlyph> glyphs;
+        std::int64_t advance = 0;  // 26.6 pixels
+    };
+
+    GlyphFace glyphFace(std::shared_ptr<const SizedFace> sized, const FaceChoice& choice) const;
+    std::size_t faceFor(char32_t character) const;
+    ShapedLine shape(std::u32string_view line) const;
+
+    FontServices& services_;
+    StyleRequest request_;
+    std::string family_;
+    LineMetrics metrics_;
+    double cos_ = 1, sin_ = 0;  // escapement, counter-clockwise on screen
+    bool underline_ = false;
+    bool strikeout_ = false;
+    // Filled as lines need them: [0] is the primary face, then fallbacks.
+    mutable std::vector<GlyphFace> faces_;
+    mutable std::map<FaceFile, std::size_t> faceOfFile_;
+    mutable std::map<char32_t, std::size_t> faceOfCharacter_;
+};
 
 FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
                                  std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font)
@@ -185,6 +229,31 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
         if (!wanted) continue;
         paintBand(canvas, {baseX, baseY, dirX, dirY, length, double(band.top), double(band.thickness)}, colour);
     }
+}
+
+}  // namespace
+
+std::shared_ptr<const DrawingFont> faceDrawingFont(FontServices& services, StyleRequest request,
+                                                   const FaceChoice& primary,
+                                                   std::shared_ptr<const SizedFace> primaryFace,
+                                                   const PanelFont& font) {
+    return std::make_shared<FaceDrawingFont>(services, std::move(request), primary, std::move(primaryFace), font);
+}
+
+std::vector<std::u32string_view> splitLines(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != U'\r' && text[end] != U'\n') ++end;
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size()) break;
+        std::size_t next = end + 1;
+        if (text[end] == U'\r' && next < text.size() && text[next] == U'\n') ++next;
+        start = next;
+        if (start == text.size()) break;
+    }
+    return lines;
 }
 
 }  // namespace punctavo

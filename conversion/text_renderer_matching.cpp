@@ -1,0 +1,362 @@
+// Matching a face: which installed face and pixel size a PanelFont draws
+// with, through fontconfig, and the FontLibrary built on that.
+#include "conversion/text_renderer_parts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+namespace punctavo {
+
+namespace {
+
+// The language that decides the fallback order: the program's texts are
+// simplified Chinese.
+constexpr const char* kTextLanguage = "zh-cn";
+// Slant of a synthesised oblique style, as fontconfig's own synthesis uses.
+constexpr double kObliqueShear = 0.2;
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* set) const { FcObjectSetDestroy(set); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
+using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
+
+const FcChar8* fcText(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+std::optional<std::string> stringOf(const FcPattern* font, const char* object, int n = 0) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(font, object, n, &value) != FcResultMatch || value == nullptr) return {};
+    return std::string(reinterpret_cast<const char*>(value));
+}
+
+std::optional<int> integerOf(const FcPattern* font, const char* object) {
+    int value = 0;
+    if (FcPatternGetInteger(font, object, 0, &value) != FcResultMatch) return {};
+    return value;
+}
+
+// The face a prepared font pattern names, with the synthesis it asks for.
+// fontconfig's embolden and matrix hints decide; where the configuration
+// gives none, a bold request on a lighter face and an italic request on an
+// upright face are synthesised.
+std::optional<FaceChoice> choiceFrom(const FcPattern* font, const StyleRequest& request) {
+    auto path = stringOf(font, FC_FILE);
+    if (!path) return {};
+    FaceChoice choice;
+    choice.file = {*path, integerOf(font, FC_INDEX).value_or(0)};
+    choice.family = stringOf(font, FC_FAMILY).value_or("");
+
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) {
+        choice.embolden = embolden != FcFalse;
+    } else {
+        choice.embolden = request.bold && integerOf(font, FC_WEIGHT).value_or(FC_WEIGHT_REGULAR) < FC_WEIGHT_DEMIBOLD;
+    }
+
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr) {
+        choice.matrix = {matrix->xx, matrix->xy, matrix->yx, matrix->yy};
+    } else if (request.italic && integerOf(font, FC_SLANT).value_or(FC_SLANT_ROMAN) == FC_SLANT_ROMAN) {
+        choice.matrix = {1.0, kObliqueShear, 0.0, 1.0};
+    }
+    return choice;
+}
+
+PatternPtr patternFor(const StyleRequest& style) {
+    PatternPtr pattern(FcPatternCreate());
+    if (!pattern) return pattern;
+    if (!style.family.empty()) FcPatternAddString(pattern.get(), FC_FAMILY, fcText(style.family));
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(kTextLanguage));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    return pattern;
+}
+
+}  // namespace
+
+struct FontMatcher::Request {
+    PatternPtr pattern;
+    bool matched = false;
+    std::optional<FaceChoice> primary;
+    bool sorted = false;
+    FontSetPtr fallbackOrder;
+    std::map<char32_t, std::optional<FaceChoice>> covering;
+};
+
+struct FontMatcher::Installed {
+    std::vector<std::string> families;
+    std::set<std::string> lowerCaseNames;
+    std::optional<FaceChoice> anyFace;
+};
+
+FontMatcher::FontMatcher() { FcInit(); }
+
+FontMatcher::~FontMatcher() = default;
+
+FontMatcher::Request& FontMatcher::request(const StyleRequest& style) {
+    auto& slot = requests_[style];
+    if (!slot) {
+        slot = std::make_unique<Request>();
+        slot->pattern = patternFor(style);
+    }
+    return *slot;
+}
+
+std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
+    Request& entry = request(style);
+    if (!entry.matched && entry.pattern) {
+        FcResult result = FcResultNoMatch;
+        PatternPtr font(FcFontMatch(nullptr, entry.pattern.get(), &result));
+        if (font) entry.primary = choiceFrom(font.get(), style);
+    }
+    entry.matched = true;
+    return entry.primary;
+}
+
+std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, char32_t character) {
+    Request& entry = request(style);
+    if (auto known = entry.covering.find(character); known != entry.covering.end()) return known->second;
+
+    if (!entry.sorted && entry.pattern) {
+        FcResult result = FcResultNoMatch;
+        entry.fallbackOrder.reset(FcFontSort(nullptr, entry.pattern.get(), FcTrue, nullptr, &result));
+    }
+    entry.sorted = true;
+
+    std::optional<FaceChoice> choice;
+    for (int i = 0; entry.fallbackOrder && i < entry.fallbackOrder->nfont; ++i) {
+        const FcPattern* font = entry.fallbackOrder->fonts[i];
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
+            !FcCharSetHasChar(charset, character)) {
+            continue;
+        }
+        PatternPtr prepared(FcFontRenderPrepare(nullptr, entry.pattern.get(), const_cast<FcPattern*>(font)));
+        if (prepared) choice = choiceFrom(prepared.get(), style);
+        break;
+    }
+    entry.covering.emplace(character, choice);
+    return choice;
+}
+
+const FontMatcher::Installed& FontMatcher::installed() {
+    if (installed_) return *installed_;
+    installed_ = std::make_unique<Installed>();
+
+    PatternPtr all(FcPatternCreate());
+    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr));
+    FontSetPtr fonts(all && objects ? FcFontList(nullptr, all.get(), objects.get()) : nullptr);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        const FcPattern* font = fonts->fonts[i];
+        auto first = stringOf(font, FC_FAMILY);
+        if (!first) continue;
+        installed_->families.push_back(*first);
+        for (int n = 0; auto name = stringOf(font, FC_FAMILY, n); ++n) {
+            installed_->lowerCaseNames.insert(lowerAscii(*name));
+        }
+        auto choice = choiceFrom(font, StyleRequest{});
+        if (choice && (!installed_->anyFace || choice->file < installed_->anyFace->file)) {
+            installed_->anyFace = choice;
+        }
+    }
+    auto& families = installed_->families;
+    std::sort(families.begin(), families.end());
+    families.erase(std::unique(families.begin(), families.end()), families.end());
+    return *installed_;
+}
+
+std::optional<FaceChoice> FontMatcher::anyFace() { return installed().anyFace; }
+
+const std::vector<std::string>& FontMatcher::families() { return installed().families; }
+
+bool FontMatcher::isInstalled(std::string_view family) {
+    return installed().lowerCaseNames.contains(lowerAscii(family));
+}
+
+namespace {
+
+// Larger sizes are drawn at this size; it keeps glyph bitmaps bounded.
+constexpr int kMaxPixelsPerEm = 2048;
+
+int clampedPixels(double pixels) {
+    return static_cast<int>(std::clamp(std::round(pixels), 1.0, double(kMaxPixelsPerEm)));
+}
+
+int emHeight(std::int32_t height, const FaceDesign& design) {
+    if (height == 0) return kDefaultCharacterHeight;
+    if (height < 0) return clampedPixels(-static_cast<double>(height));
+    const int cellUnits = design.ascender - design.descender;
+    if (design.unitsPerEm <= 0 || cellUnits <= 0) return clampedPixels(height);
+    return clampedPixels(static_cast<double>(height) * design.unitsPerEm / cellUnits);
+}
+
+int emWidth(std::int32_t width, const FaceDesign& design) {
+    const double average = std::abs(static_cast<double>(width));
+    // Without a usable average width, take it as half an em.
+    if (design.unitsPerEm <= 0 || design.averageWidth <= 0) return clampedPixels(2 * average);
+    return clampedPixels(average * design.unitsPerEm / design.averageWidth);
+}
+
+// Pixels per em for a stored height and width. Height: negative is the
+// character (em) height, positive the cell height (ascender to descender of
+// the face), 0 kDefaultCharacterHeight. Width: 0 keeps the face's
+// proportions, otherwise glyphs are scaled horizontally so that the face's
+// average character width becomes |width|.
+PixelSize pixelSizeFor(std::int32_t height, std::int32_t width, const FaceDesign& design) {
+    const int y = emHeight(height, design);
+    return {width == 0 ? y : emWidth(width, design), y};
+}
+
+constexpr std::size_t kMaxFaceNameBytes = PanelFont::kFaceNameBytes - 1;
+constexpr char kUtf8Replacement[] = "\xEF\xBF\xBD";
+
+// The face-name bytes up to the first NUL (at most 31), decoded from code
+// page 936 as UTF-8 for matching; a byte that starts no valid character
+// becomes U+FFFD.
+std::string faceNameUtf8(const PanelFont& font) {
+    const auto* begin = reinterpret_cast<const char*>(font.faceName.data());
+    const auto* end = std::find(begin, begin + kMaxFaceNameBytes, '\0');
+    std::string bytes(begin, end);
+    if (bytes.empty()) return {};
+
+    iconv_t converter = iconv_open("UTF-8", "CP936");
+    if (converter == reinterpret_cast<iconv_t>(-1)) return bytes;
+
+    std::string utf8;
+    char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    char buffer[4 * kMaxFaceNameBytes + 4];
+    while (inLeft > 0) {
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        utf8.append(buffer, out);
+        if (result == static_cast<std::size_t>(-1) && (errno == EILSEQ || errno == EINVAL)) {
+            utf8 += kUtf8Replacement;
+            ++in;
+            --inLeft;
+        } else if (result == static_cast<std::size_t>(-1)) {
+            break;  // any other failure: keep what was decoded
+        }
+    }
+    iconv_close(converter);
+    return utf8;
+}
+
+// Weights from semibold up are drawn bold.
+constexpr std::int32_t kBoldWeight = 600;
+
+bool isSongAlias(std::string_view family) {
+    constexpr std::string_view kSimSun = "simsun";
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return family == "宋体" ||
+           std::equal(family.begin(), family.end(), kSimSun.begin(), kSimSun.end(),
+                      [&](char a, char b) { return lower(a) == b; });
+}
+
+// Drawn when no installed face can be opened at all: keeps the cell height, draws nothing.
+class BlankDrawingFont final : public DrawingFont {
+public:
+    explicit BlankDrawingFont(std::int32_t cellHeight) : cellHeight_(cellHeight) {}
+    std::int32_t cellHeight() const override { return cellHeight_; }
+    std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
+    void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
+    std::string primaryFamily() const override { return {}; }
+
+private:
+    std::int32_t cellHeight_;
+};
+
+class RendererLibrary final : public FontLibrary {
+public:
+    std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
+        const bool bold = font.weight >= kBoldWeight;
+        const bool italic = font.italic != 0;
+        const StyleRequest wanted{familyFor(faceNameUtf8(font)), bold, italic};
+        const StyleRequest anyFamily{"", bold, italic};
+
+        // The wanted family, else the best face for Chinese text, else any face at all.
+        if (auto drawing = drawingFontOn(wanted, services_.matcher.match(wanted), font)) return drawing;
+        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.match(anyFamily), font)) return drawing;
+        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.anyFace(), font)) return drawing;
+        return std::make_shared<BlankDrawingFont>(pixelSizeFor(font.height, font.width, FaceDesign{}).y);
+    }
+
+    std::vector<std::string> families() override { return services_.matcher.families(); }
+
+    bool knowsFamily(std::string_view utf8Family) override {
+        return isSongAlias(utf8Family) || services_.matcher.isInstalled(utf8Family);
+    }
+
+private:
+    // The drawing font on `choice`, or nothing when that face cannot be opened.
+    std::shared_ptr<const DrawingFont> drawingFontOn(const StyleRequest& request,
+                                                     const std::optional<FaceChoice>& choice,
+                                                     const PanelFont& font) {
+        if (!choice) return nullptr;
+        auto sized = sizedFace(choice->file, font);
+        if (!sized) return nullptr;
+        return faceDrawingFont(services_, request, *choice, std::move(sized), font);
+    }
+
+    // The face at the size the stored height and width ask for. A positive
+    // height is the cell height: of the sizes around the estimate from the
+    // face's design, the largest whose cell fits, so rounding in the metrics
+    // cannot make the cell taller than asked.
+    std::shared_ptr<const SizedFace> sizedFace(const FaceFile& file, const PanelFont& font) {
+        const auto design = services_.faces.design(file);
+        if (!design) return nullptr;
+        const PixelSize estimate = pixelSizeFor(font.height, font.width, *design);
+        if (font.height <= 0) return services_.faces.open(file, estimate);
+
+        std::shared_ptr<const SizedFace> best;
+        for (int y = std::max(1, estimate.y - 2); y <= std::min(kMaxPixelsPerEm, estimate.y + 1); ++y) {
+            auto sized = services_.faces.open(file, {font.width == 0 ? y : estimate.x, y});
+            if (sized && (!best || sized->metrics().cellHeight() <= font.height)) best = std::move(sized);
+        }
+        return best;
+    }
+
+    // The family to ask fontconfig for; empty asks for the best face for Chinese text.
+    std::string familyFor(const std::string& faceName) {
+        const bool meansSong = faceName.empty() || (isSongAlias(faceName) && !services_.matcher.isInstalled(faceName));
+        if (!meansSong) return faceName;
+        return services_.matcher.isInstalled(kSongFamily) ? kSongFamily : "";
+    }
+
+    FontServices services_;
+};
+
+}  // namespace
+
+FontLibrary& FontLibrary::shared() {
+    // Never destroyed: drawing fonts held by other static objects may outlive any exit order.
+    static auto* library = new RendererLibrary;
+    return *library;
+}
+
+}  // namespace punctavo
