@@ -105,7 +105,7 @@ std::size_t decodeOne(std::string_view utf8, std::size_t pos, char32_t& out) {
         if (!isContinuation(byte)) return 0;
         value = (value << 6) | (byte & 0x3F);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    if (value < minimum || !isUnicodeScalar(value)) return 0;
     out = value;
     return length;
 }
@@ -164,7 +164,7 @@ std::string encodeUtf8(std::u32string_view text) {
     std::string encoded;
     encoded.reserve(text.size());
     for (char32_t c : text) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementCharacter;
+        if (!isUnicodeScalar(c)) c = kReplacementCharacter;
         if (c < 0x80) {
             encoded += static_cast<char>(c);
         } else if (c < 0x800) {

@@ -9,12 +9,13 @@
 #include <limits>
 #include <numbers>
 
+#include "conversion/cp936.h"
+
 namespace punctavo {
 
 namespace {
 
 constexpr std::int32_t kFullTurn = 3600;  // tenths of a degree
-constexpr char32_t kReplacement = U'\uFFFD';
 
 struct BufferDeleter {
     void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
@@ -42,7 +43,7 @@ FT_Fixed fixed(double value) { return static_cast<FT_Fixed>(std::lround(value * 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 // Surrogates and values beyond Unicode cannot be shaped; they draw as U+FFFD.
-char32_t drawable(char32_t c) { return (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF ? kReplacement : c; }
+char32_t drawable(char32_t c) { return isUnicodeScalar(c) ? c : kReplacementCharacter; }
 
 std::int32_t toPixels(std::int64_t units) {
     using Limits = std::numeric_limits<std::int32_t>;

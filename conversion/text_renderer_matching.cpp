@@ -3,13 +3,13 @@
 #include "conversion/text_renderer_parts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+
+#include "conversion/cp936.h"
 
 namespace punctavo {
 
@@ -231,52 +231,11 @@ PixelSize pixelSizeFor(std::int32_t height, std::int32_t width, const FaceDesign
     return {width == 0 ? y : emWidth(width, design), y};
 }
 
-constexpr std::size_t kMaxFaceNameBytes = PanelFont::kFaceNameBytes - 1;
-constexpr char kUtf8Replacement[] = "\xEF\xBF\xBD";
-
-// The face-name bytes up to the first NUL (at most 31), decoded from code
-// page 936 as UTF-8 for matching; a byte that starts no valid character
-// becomes U+FFFD.
-std::string faceNameUtf8(const PanelFont& font) {
-    const auto* begin = reinterpret_cast<const char*>(font.faceName.data());
-    const auto* end = std::find(begin, begin + kMaxFaceNameBytes, '\0');
-    std::string bytes(begin, end);
-    if (bytes.empty()) return {};
-
-    iconv_t converter = iconv_open("UTF-8", "CP936");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return bytes;
-
-    std::string utf8;
-    char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
-    char buffer[4 * kMaxFaceNameBytes + 4];
-    while (inLeft > 0) {
-        char* out = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-        utf8.append(buffer, out);
-        if (result == static_cast<std::size_t>(-1) && (errno == EILSEQ || errno == EINVAL)) {
-            utf8 += kUtf8Replacement;
-            ++in;
-            --inLeft;
-        } else if (result == static_cast<std::size_t>(-1)) {
-            break;  // any other failure: keep what was decoded
-        }
-    }
-    iconv_close(converter);
-    return utf8;
-}
-
 // Weights from semibold up are drawn bold.
 constexpr std::int32_t kBoldWeight = 600;
 
-bool isSongAlias(std::string_view family) {
-    constexpr std::string_view kSimSun = "simsun";
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return family == "宋体" ||
-           std::equal(family.begin(), family.end(), kSimSun.begin(), kSimSun.end(),
-                      [&](char a, char b) { return lower(a) == b; });
-}
+// The other names of the Song face: "宋体" and "SimSun" in any ASCII case.
+bool isSongAlias(std::string_view family) { return family == "宋体" || lowerAscii(family) == "simsun"; }
 
 // Drawn when no installed face can be opened at all: keeps the cell height, draws nothing.
 class BlankDrawingFont final : public DrawingFont {
@@ -296,7 +255,7 @@ public:
     std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
         const bool bold = font.weight >= kBoldWeight;
         const bool italic = font.italic != 0;
-        const StyleRequest wanted{familyFor(faceNameUtf8(font)), bold, italic};
+        const StyleRequest wanted{familyFor(cp936ToUtf8(font.faceNameText())), bold, italic};
         const StyleRequest anyFamily{"", bold, italic};
 
         // The wanted family, else the best face for Chinese text, else any face at all.
