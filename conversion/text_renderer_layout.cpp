@@ -15,8 +15,6 @@ namespace punctavo {
 
 namespace {
 
-constexpr std::int32_t kFullTurn = 3600;  // tenths of a degree
-
 struct BufferDeleter {
     void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
 };
@@ -24,7 +22,7 @@ struct BufferDeleter {
 // Cosine and sine of an escapement; quarter turns exact, so upright lines
 // stay on whole pixels.
 std::pair<double, double> cosSin(std::int32_t escapement) {
-    const auto tenths = static_cast<std::int32_t>(((std::int64_t{escapement} % kFullTurn) + kFullTurn) % kFullTurn);
+    const std::int32_t tenths = angleWithinTurn(escapement);
     switch (tenths) {
     case 0: return {1.0, 0.0};
     case 900: return {0.0, 1.0};

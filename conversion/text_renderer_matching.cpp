@@ -232,7 +232,7 @@ PixelSize pixelSizeFor(std::int32_t height, std::int32_t width, const FaceDesign
 }
 
 // Weights from semibold up are drawn bold.
-constexpr std::int32_t kBoldWeight = 600;
+constexpr std::int32_t kSemiboldWeight = 600;
 
 // The other names of the Song face: "宋体" and "SimSun" in any ASCII case.
 bool isSongAlias(std::string_view family) { return family == "宋体" || lowerAscii(family) == "simsun"; }
@@ -253,7 +253,7 @@ private:
 class RendererLibrary final : public FontLibrary {
 public:
     std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
-        const bool bold = font.weight >= kBoldWeight;
+        const bool bold = font.weight >= kSemiboldWeight;
         const bool italic = font.italic != 0;
         const StyleRequest wanted{familyFor(cp936ToUtf8(font.faceNameText())), bold, italic};
         const StyleRequest anyFamily{"", bold, italic};
