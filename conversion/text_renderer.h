@@ -33,8 +33,9 @@ public:
     // character cell at (x, y), rotated about that point by the escapement.
     virtual void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y,
                           std::u32string_view line, Colour colour) const = 0;
-    // The family names of the primary face, for diagnostics (UTF-8).
-    virtual std::string primaryFamily() const = 0;
+    // False only for the font built when no installed face can be opened at
+    // all: it keeps the cell height and draws nothing.
+    virtual bool hasFace() const = 0;
 };
 
 // The Song face that "宋体", "SimSun" and an empty face name stand for: it

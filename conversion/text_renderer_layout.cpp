@@ -59,7 +59,7 @@ public:
     std::int32_t lineAdvance(std::u32string_view line) const override;
     void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                   Colour colour) const override;
-    std::string primaryFamily() const override { return family_; }
+    bool hasFace() const override { return true; }
 
 private:
     struct GlyphFace {
@@ -83,7 +83,6 @@ private:
 
     FontServices& services_;
     StyleRequest request_;
-    std::string family_;
     LineMetrics metrics_;
     double cos_ = 1, sin_ = 0;  // escapement, counter-clockwise on screen
     bool underline_ = false;
@@ -98,7 +97,6 @@ FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, c
                                  std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font)
     : services_(services),
       request_(std::move(request)),
-      family_(primary.family),
       metrics_(primaryFace->metrics()),
       underline_(font.underline != 0),
       strikeout_(font.strikeout != 0) {

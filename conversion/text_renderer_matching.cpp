@@ -66,7 +66,6 @@ std::optional<FaceChoice> choiceFrom(const FcPattern* font, const StyleRequest& 
     if (!path) return {};
     FaceChoice choice;
     choice.file = {*path, integerOf(font, FC_INDEX).value_or(0)};
-    choice.family = stringOf(font, FC_FAMILY).value_or("");
 
     FcBool embolden = FcFalse;
     if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) {
@@ -244,7 +243,7 @@ public:
     std::int32_t cellHeight() const override { return cellHeight_; }
     std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
     void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
-    std::string primaryFamily() const override { return {}; }
+    bool hasFace() const override { return false; }
 
 private:
     std::int32_t cellHeight_;

@@ -35,7 +35,6 @@ struct FaceFile {
 // A matched face and the style the renderer must synthesise for it.
 struct FaceChoice {
     FaceFile file;
-    std::string family;  // the face's first family name
     bool embolden = false;
     // Glyph transform in font space (y up): xx, xy, yx, yy. Identity unless
     // an oblique style is synthesised.
