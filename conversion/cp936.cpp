@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kCp936 = "CP936";
 constexpr const char* kUtf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
 
-// One iconv conversion, opened on first use and kept for the thread's lifetime.
+// One iconv conversion, opened on first use and kept for the life of the process.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -37,12 +37,12 @@ private:
 };
 
 Converter& cp936ToUtf32() {
-    thread_local Converter converter(kUtf32, kCp936);
+    static Converter converter(kUtf32, kCp936);
     return converter;
 }
 
 Converter& utf32ToCp936() {
-    thread_local Converter converter(kCp936, kUtf32);
+    static Converter converter(kCp936, kUtf32);
     return converter;
 }
 
@@ -105,7 +105,7 @@ std::size_t decodeOne(std::string_view utf8, std::size_t pos, char32_t& out) {
         if (!isContinuation(byte)) return 0;
         value = (value << 6) | (byte & 0x3F);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    if (value < minimum || !isUnicodeScalar(value)) return 0;
     out = value;
     return length;
 }
@@ -164,7 +164,7 @@ std::string encodeUtf8(std::u32string_view text) {
     std::string encoded;
     encoded.reserve(text.size());
     for (char32_t c : text) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementCharacter;
+        if (!isUnicodeScalar(c)) c = kReplacementCharacter;
         if (c < 0x80) {
             encoded += static_cast<char>(c);
         } else if (c < 0x800) {

@@ -9,6 +9,10 @@ namespace punctavo {
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
+// A Unicode scalar value: a code point that is not a surrogate. Only these
+// can be encoded or drawn; anything else stands for U+FFFD.
+constexpr bool isUnicodeScalar(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
 // Every valid character becomes its code point; a byte that starts no valid
 // character becomes U+FFFD and decoding goes on with the next byte.
 std::u32string decodeCp936(const Text& text);
