@@ -112,7 +112,7 @@ std::size_t decodeOne(std::string_view utf8, std::size_t pos, char32_t& out) {
 
 }  // namespace
 
-std::u32string decodeCp936(const Text& text) {
+std::u32string decodeCp936(const Cp936Text& text) {
     std::u32string decoded;
     Converter& converter = cp936ToUtf32();
     if (!converter.ok()) {  // without iconv only ASCII can be read
@@ -132,9 +132,9 @@ std::u32string decodeCp936(const Text& text) {
     return decoded;
 }
 
-std::string cp936ToUtf8(const Text& text) { return encodeUtf8(decodeCp936(text)); }
+Text cp936ToUtf8(const Cp936Text& text) { return encodeUtf8(decodeCp936(text)); }
 
-Text utf8ToCp936(std::string_view utf8) {
+Cp936Text utf8ToCp936(std::string_view utf8) {
     // Invalid UTF-8 decodes to U+FFFD, which code page 936 cannot hold either: both become '?'.
     const std::u32string characters = decodeUtf8(utf8);
     Converter& converter = utf32ToCp936();
@@ -160,7 +160,7 @@ std::u32string decodeUtf8(std::string_view utf8) {
     return decoded;
 }
 
-std::string encodeUtf8(std::u32string_view text) {
+Text encodeUtf8(std::u32string_view text) {
     std::string encoded;
     encoded.reserve(text.size());
     for (char32_t c : text) {

@@ -28,12 +28,12 @@ std::int32_t saturated(std::int64_t value) {
 
 }  // namespace
 
-Text PanelFont::faceNameText() const {
+Cp936Text PanelFont::faceNameText() const {
     const auto end = std::find(faceName.begin(), faceName.begin() + kMaxFaceNameBytes, 0);
     return Text(faceName.begin(), end);
 }
 
-void PanelFont::setFaceName(const Text& name) {
+void PanelFont::setFaceName(const Cp936Text& name) {
     faceName.fill(0);
     std::copy_n(name.begin(), std::min(name.size(), kMaxFaceNameBytes), faceName.begin());
 }
@@ -134,7 +134,7 @@ PanelFont withSize(PanelFont font, std::int32_t points, std::int32_t dpiY) {
     return font;
 }
 
-PanelFont withName(PanelFont font, const Text& name) {
+PanelFont withName(PanelFont font, const Cp936Text& name) {
     const bool fits = !name.empty() && name.size() <= PanelFont::kMaxFaceNameBytes;
     font.setFaceName(fits ? name : kDefaultSongFaceName);
     return font;

@@ -37,9 +37,9 @@ struct PanelFont {
     std::array<std::uint8_t, kFaceNameBytes> faceName{};  // ends at the first NUL
 
     // The face name: the bytes before the first NUL, at most 31 of them.
-    Text faceNameText() const;
+    Cp936Text faceNameText() const;
     // Stores `name` (at most 31 bytes are kept) and clears the rest of the field.
-    void setFaceName(const Text& name);
+    void setFaceName(const Cp936Text& name);
 
     // Exactly 60 bytes, or nothing.
     static std::optional<PanelFont> fromBytes(ByteView bytes);
@@ -49,7 +49,7 @@ struct PanelFont {
 };
 
 // The face name a FontSpec name write puts when the text is empty or too long.
-inline const Text kDefaultSongFaceName = "\xCB\xCE\xCC\xE5";  // 宋体
+inline const Cp936Text kDefaultSongFaceName = "\xCB\xCE\xCC\xE5";  // 宋体
 
 // True when the face-name field can hold the face `utf8` names: not empty,
 // at most kMaxFaceNameBytes in code page 936, and only characters code page
@@ -75,7 +75,7 @@ PanelFont withItalic(PanelFont font, bool italic);
 PanelFont withStrikeout(PanelFont font, bool strikeout);
 PanelFont withUnderline(PanelFont font, bool underline);
 PanelFont withSize(PanelFont font, std::int32_t points, std::int32_t dpiY);
-PanelFont withName(PanelFont font, const Text& name);
+PanelFont withName(PanelFont font, const Cp936Text& name);
 
 // The record through which the drawing panel's font is set, field by field.
 class FontSpec {
@@ -87,7 +87,7 @@ public:
     virtual void writeStrikeout(bool strikeout) = 0;
     virtual void writeUnderline(bool underline) = 0;
     virtual void writeSize(std::int32_t points) = 0;
-    virtual void writeName(const Text& name) = 0;
+    virtual void writeName(const Cp936Text& name) = 0;
 };
 
 }  // namespace punctavo
