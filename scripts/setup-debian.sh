@@ -15,6 +15,9 @@ packages=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
+  # the Debian package: its build, its run-time needs, and the checks its test runs
+  dpkg-dev fakeroot file qt6-translations-l10n bash-completion man-db
+  lintian desktop-file-utils appstream
 )
 
 missing=()
