@@ -1,189 +1,203 @@
 #include "cli/options.h"
 
-#include <functional>
-#include <map>
-#include <utility>
+#include <CLI/CLI.hpp>
+#include <algorithm>
 
+#include "cli/failure.h"
 #include "conversion/cp936.h"
 #include "conversion/numbers.h"
+#include "conversion/panel_font.h"
+#include "conversion/text_renderer.h"
 
 namespace punctavo::cli {
 namespace {
 
-struct Parser {
-    const std::vector<std::string>& args;
-    std::size_t next = 0;
-    Options options;
-    std::vector<std::string> words;
+constexpr const char* kProgram = "punctavo-cli";
+
+// The help page: usage line, description, "-r, --rows N  help" lines, footer.
+class HelpLayout : public CLI::Formatter {
+public:
+    HelpLayout() { column_width(24); }
+
+    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+        return make_usage(app, name) + make_description(app) + make_groups(app, mode) + "\n" + make_footer(app);
+    }
+
+    std::string make_option_name(const CLI::Option* opt, bool positional) const override {
+        if (positional) return opt->get_name();
+        const auto& shortNames = opt->get_snames();
+        return (shortNames.empty() ? "    " : "-" + shortNames.front() + ", ") + "--" + opt->get_lnames().front();
+    }
 };
 
-// Options that take a value: long name, short letter (or 0), and where it goes.
-using ValueSetter = std::function<std::optional<UsageError>(Options&, const std::string&)>;
+// Declares each option once with its help line and its check. Values land in
+// `options` once parsing is done, decoded from the typed encoding; a failed
+// check throws a usage Failure.
+class Declarations {
+public:
+    Declarations(CLI::App& app, Options& options) : app_(app) {
+        decoded_ = CLI::Validator(
+            [&options](std::string& value) {
+                value = decodeInput(value, options.encoding);
+                return std::string();
+            },
+            "", "decoded");
+    }
 
-std::optional<UsageError> ok() { return std::nullopt; }
+    // Set while the arguments are read, so that the decoding of every value
+    // (which runs once all arguments are read) knows it.
+    void encoding(const std::string& names, Encoding& target, const std::string& help) {
+        app_.add_option_function<std::string>(
+                names, [&target](const std::string& name) { target = encodingNamed(name); }, help)
+            ->type_name("ENC")
+            ->trigger_on_parse();
+    }
 
-struct ValueOption {
-    char shortName;
-    ValueSetter set;
+    void flag(const std::string& names, bool& target, const std::string& help) {
+        app_.add_flag(names, target, help);
+    }
+
+    void text(const std::string& names, const std::string& typeName, Text& target, const std::string& help) {
+        app_.add_option(names, target, help)->type_name(typeName)->transform(decoded_);
+    }
+
+    void face(const std::string& names, std::optional<Text>& target, const std::string& help) {
+        app_.add_option_function<std::string>(
+                names, [&target](const Text& name) { target = checkedFace(name); }, help)
+            ->type_name("FACE")
+            ->transform(decoded_);
+    }
+
+    // A number stays text until TextToNumber, as in the window's boxes.
+    template <typename Target>
+    void count(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
+        const std::string longName = names.substr(names.find("--") + 2);
+        app_.add_option_function<std::string>(
+                names,
+                [&target, longName](const Text& value) {
+                    if (!holdsNumber(value))
+                        throw usageError("option --" + longName + " needs a number, got '" + value + "'");
+                    target = NumberToCount(TextToNumber(value));
+                },
+                help)
+            ->type_name(typeName)
+            ->transform(decoded_);
+    }
+
+    void words(std::vector<std::string>& target) { app_.add_option("TEXT", target)->transform(decoded_); }
+
+private:
+    static Encoding encodingNamed(const std::string& name) {
+        for (const char* utf8 : {"utf-8", "utf8", "UTF-8"})
+            if (name == utf8) return Encoding::Utf8;
+        for (const char* cp936 : {"cp936", "CP936", "gbk", "GBK"})
+            if (name == cp936) return Encoding::Cp936;
+        throw usageError("unknown encoding '" + name + "' (use utf-8 or cp936)");
+    }
+
+    static Text checkedFace(const Text& name) {
+        if (name.empty()) throw usageError("option --font needs a face name");
+        if (!FontLibrary::shared().knowsFamily(name))
+            throw usageError("unknown font face '" + name + "' (see --list-fonts)");
+        const Cp936Text stored = utf8ToCp936(name);
+        if (stored.size() >= PanelFont::kFaceNameBytes || cp936ToUtf8(stored) != name)
+            throw usageError("font face name '" + name + "' does not fit " +
+                             std::to_string(PanelFont::kFaceNameBytes - 1) + " code page 936 bytes");
+        return name;
+    }
+
+    CLI::App& app_;
+    CLI::Validator decoded_;
 };
 
-const std::map<std::string, ValueOption>& valueOptions() {
-    static const std::map<std::string, ValueOption> table = {
-        {"rows", {'r', [](Options& o, const std::string& v) { o.rows = v; o.gridGiven = true; return ok(); }}},
-        {"columns", {'c', [](Options& o, const std::string& v) { o.columns = v; o.gridGiven = true; return ok(); }}},
-        {"ink", {'i', [](Options& o, const std::string& v) { o.ink = v; return ok(); }}},
-        {"background", {'b', [](Options& o, const std::string& v) { o.background = v; return ok(); }}},
-        {"font", {'f', [](Options& o, const std::string& v) {
-             if (v.empty()) return std::optional<UsageError>{UsageError{"option --font needs a face name"}};
-             o.face = v;
-             return ok();
-         }}},
-        {"size", {'s', [](Options& o, const std::string& v) { o.size = v; return ok(); }}},
-        {"angle", {0, [](Options& o, const std::string& v) { o.angle = v; return ok(); }}},
-        {"encoding", {0, [](Options& o, const std::string& v) {
-             if (v == "utf-8" || v == "utf8" || v == "UTF-8") o.encoding = Encoding::Utf8;
-             else if (v == "cp936" || v == "CP936" || v == "gbk" || v == "GBK") o.encoding = Encoding::Cp936;
-             else return std::optional<UsageError>{UsageError{"unknown encoding '" + v + "' (use utf-8 or cp936)"}};
-             return ok();
-         }}},
-    };
-    return table;
+void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
+    app.description(
+        "Turns TEXT into dot-matrix text art. The TEXT words are joined by single\n"
+        "spaces; without any, the text is read from standard input (one trailing\n"
+        "newline removed).");
+    app.footer(
+        "Numbers follow the window's rules: \"12.9\" counts 12, full-width digits count,\n"
+        "and a value of 0 or below gives no rows or columns.");
+    app.formatter(std::make_shared<HelpLayout>());
+    app.set_help_flag();
+    // As the window's boxes: the last value typed counts; a flag takes no value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
+
+    Declarations d(app, o);
+    d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + ")");
+    d.count("-c,--columns", "N", o.columns, "columns to sample (default " + std::to_string(o.columns) + ")");
+    d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel (default \"" + o.ink + "\")");
+    d.text("-b,--background", "SYM", o.background, "symbol for any other pixel (default two spaces)");
+    d.face("-f,--font", o.face, "font face (see --list-fonts; default: the panel's face)");
+    d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14 pixel characters)");
+    d.flag("--bold", o.bold, "bold");
+    d.flag("--italic", o.italic, "italic");
+    d.flag("--underline", o.underline, "underlined");
+    d.flag("--strikeout", o.strikeout, "struck out");
+    d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise");
+    d.flag("--fit", o.fit,
+           "size the canvas to the whole text and print exactly the\nrows and columns of its ink (no --rows/--columns)");
+    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF");
+    d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
+    app.add_flag("--list-fonts")->description("list the installed font faces");
+    app.add_flag("-h,--help")->description("show this help");
+    app.add_flag("--version")->description("show the version");
+    d.words(words);
 }
 
-const std::map<std::string, std::function<void(Options&)>>& flagOptions() {
-    static const std::map<std::string, std::function<void(Options&)>> table = {
-        {"bold", [](Options& o) { o.bold = true; }},
-        {"italic", [](Options& o) { o.italic = true; }},
-        {"underline", [](Options& o) { o.underline = true; }},
-        {"strikeout", [](Options& o) { o.strikeout = true; }},
-        {"fit", [](Options& o) { o.fit = true; }},
-        {"crlf", [](Options& o) { o.crlf = true; }},
-        {"list-fonts", [](Options& o) { o.action = Action::ListFonts; }},
-        {"help", [](Options& o) { o.action = Action::Help; }},
-        {"version", [](Options& o) { o.action = Action::Version; }},
-    };
-    return table;
-}
-
-std::string longNameOf(char shortName) {
-    if (shortName == 'h') return "help";
-    for (const auto& [name, option] : valueOptions())
-        if (option.shortName == shortName) return name;
-    return {};
-}
-
-// Handles one argument that starts with '-'; returns an error or nothing.
-std::optional<UsageError> takeOption(Parser& p, const std::string& arg) {
-    std::string name;
-    std::optional<std::string> attached;
-    if (arg.rfind("--", 0) == 0) {
-        name = arg.substr(2);
-        if (auto eq = name.find('='); eq != std::string::npos) {
-            attached = name.substr(eq + 1);
-            name.resize(eq);
-        }
-    } else {
-        name = longNameOf(arg[1]);
-        if (name.empty()) return UsageError{"unknown option '" + arg + "' (see --help)"};
-        if (arg.size() > 2) attached = arg.substr(2);
+// CLI11's own complaints, in the tool's words where it has them.
+std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, const std::vector<std::string>& args) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        const auto unknown = app.remaining();
+        const auto first = std::find_first_of(args.begin(), args.end(), unknown.begin(), unknown.end());
+        return "unknown option '" + (first != args.end() ? *first : unknown.front()) + "' (see --help)";
     }
-
-    if (auto flag = flagOptions().find(name); flag != flagOptions().end()) {
-        if (attached && arg.rfind("--", 0) == 0)
-            return UsageError{"option --" + name + " takes no value"};
-        if (attached) return UsageError{"unknown option '" + arg + "' (see --help)"};
-        flag->second(p.options);
-        return std::nullopt;
-    }
-    auto option = valueOptions().find(name);
-    if (option == valueOptions().end()) return UsageError{"unknown option '" + arg + "' (see --help)"};
-    if (!attached) {
-        if (p.next >= p.args.size()) return UsageError{"option --" + name + " needs a value"};
-        attached = p.args[p.next++];
-    }
-    return option->second.set(p.options, *attached);
-}
-
-// With --encoding=cp936 every typed text is decoded here, once.
-void decodeCp936Texts(Options& o) {
-    for (Text* text : {&o.rows, &o.columns, &o.ink, &o.background}) *text = cp936ToUtf8(*text);
-    for (std::optional<Text>* text : {&o.text, &o.face, &o.size, &o.angle})
-        if (*text) **text = cp936ToUtf8(**text);
-}
-
-std::optional<UsageError> checkNumbers(const Options& o) {
-    const std::pair<const char*, const std::optional<std::string>> numbers[] = {
-        {"rows", o.rows}, {"columns", o.columns}, {"size", o.size}, {"angle", o.angle}};
-    for (const auto& [name, value] : numbers)
-        if (value && !countOption(*value))
-            return UsageError{std::string("option --") + name + " needs a number, got '" + *value + "'"};
-    return std::nullopt;
+    const std::string what = error.what();
+    if (const auto end = what.find(": "); what.rfind("--", 0) == 0 && end != std::string::npos)
+        return "option " + what.substr(0, end) + " needs a value";
+    if (const auto end = what.find(" was given a disallowed flag override"); end != std::string::npos)
+        return "option --" + what.substr(0, end) + " takes no value";
+    return what + " (see --help)";
 }
 
 }  // namespace
 
-std::optional<std::int32_t> countOption(const Text& value) {
-    if (!holdsNumber(value)) return std::nullopt;
-    return NumberToCount(TextToNumber(value));
+Text decodeInput(const std::string& typed, Encoding encoding) {
+    return encoding == Encoding::Cp936 ? cp936ToUtf8(typed) : typed;
 }
 
-std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& args) {
-    Parser p{args, 0, Options{}, {}};
-    bool optionsEnded = false;
-    while (p.next < args.size()) {
-        const std::string& arg = args[p.next++];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            p.words.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (auto error = takeOption(p, arg)) {
-            return *error;
-        }
+Options parseArguments(const std::vector<std::string>& args) {
+    Options o;
+    std::vector<std::string> words;
+    CLI::App app("", kProgram);
+    declare(app, o, words);
+    try {
+        // CLI11 takes the arguments last to first.
+        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ParseError& error) {
+        throw usageError(usageMessage(error, app, args));
     }
-    if (!p.words.empty()) {
-        std::string joined;
-        for (std::size_t i = 0; i < p.words.size(); ++i) {
-            if (i) joined += ' ';
-            joined += p.words[i];
-        }
-        p.options.text = joined;
+
+    if (app.count("--help")) o.action = Action::Help;
+    else if (app.count("--version")) o.action = Action::Version;
+    else if (app.count("--list-fonts")) o.action = Action::ListFonts;
+    if (!words.empty()) {
+        Text joined = words.front();
+        for (auto word = words.begin() + 1; word != words.end(); ++word) joined += ' ' + *word;
+        o.text = joined;
     }
-    if (p.options.encoding == Encoding::Cp936) decodeCp936Texts(p.options);
-    if (auto error = checkNumbers(p.options)) return *error;
     // --fit sizes the grid itself; a typed size would be silently ignored.
-    if (p.options.fit && p.options.gridGiven)
-        return UsageError{"--fit chooses the rows and columns itself; leave out --rows and --columns"};
-    return p.options;
+    if (o.fit && (app.count("--rows") || app.count("--columns")))
+        throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
+    return o;
 }
 
-const char* helpText() {
-    return R"(Usage: punctavo-cli [OPTIONS] [TEXT...]
-Turns TEXT into dot-matrix text art. The TEXT words are joined by single
-spaces; without any, the text is read from standard input (one trailing
-newline removed).
-
-  -r, --rows N          rows to sample (default 30)
-  -c, --columns N       columns to sample (default 50)
-  -i, --ink SYMBOL      symbol for an ink pixel (default "**")
-  -b, --background SYM  symbol for any other pixel (default two spaces)
-  -f, --font FACE       font face (see --list-fonts; default: the panel's face)
-  -s, --size POINTS     font size in points at 96 dpi (default: 14 pixel characters)
-      --bold            bold
-      --italic          italic
-      --underline       underlined
-      --strikeout       struck out
-      --angle TENTHS    turn the text by tenths of a degree, counter-clockwise
-      --fit             size the canvas to the whole text and print exactly the
-                        rows and columns of its ink (no --rows/--columns)
-      --crlf            end lines with CR LF instead of LF
-      --encoding=ENC    utf-8 (default) or cp936 for input and output
-      --list-fonts      list the installed font faces
-  -h, --help            show this help
-      --version         show the version
-
-Numbers follow the window's rules: "12.9" counts 12, full-width digits count,
-and a value of 0 or below gives no rows or columns.
-)";
+std::string helpText() {
+    Options o;
+    std::vector<std::string> words;
+    CLI::App app("", kProgram);
+    declare(app, o, words);
+    return app.help();
 }
 
 }  // namespace punctavo::cli

@@ -23,11 +23,6 @@ namespace {
 // The tool draws for a standard 96 dpi screen.
 constexpr std::int32_t kDpi = 96;
 
-struct Failure {
-    int status;
-    std::string message;
-};
-
 // A message on one line whatever the user typed into it.
 std::string oneLine(std::string message) {
     for (char& c : message)
@@ -44,40 +39,40 @@ std::string readAll(std::istream& in) {
     return text;
 }
 
+// Everything written reached standard output, or the run fails.
+void finishOutput(std::ostream& out) {
+    out.flush();
+    if (!out) throw Failure{kExitFailure, "could not write to standard output"};
+}
+
 // The panel's font with the options applied, the same field writes as the window's chooser.
-std::variant<PanelFont, Failure> buildFont(const Options& o) {
+PanelFont panelFont(const Options& o) {
     PanelFont font;
-    if (o.face) {
-        const Text& utf8 = *o.face;
-        const Cp936Text cp936 = utf8ToCp936(utf8);
-        if (!FontLibrary::shared().knowsFamily(utf8))
-            return Failure{kExitUsage, "unknown font face '" + utf8 + "' (see --list-fonts)"};
-        if (cp936.size() > 31 || cp936ToUtf8(cp936) != utf8)
-            return Failure{kExitUsage, "font face name '" + utf8 + "' does not fit 31 code page 936 bytes"};
-        font = withName(font, cp936);
-    }
-    if (o.size) font = withSize(font, *countOption(*o.size), kDpi);
+    if (o.face) font = withName(font, utf8ToCp936(*o.face));
+    if (o.size) font = withSize(font, *o.size, kDpi);
     if (o.bold) font = withBold(font, true);
     if (o.italic) font = withItalic(font, true);
     if (o.underline) font = withUnderline(font, true);
     if (o.strikeout) font = withStrikeout(font, true);
-    if (o.angle) font = withAngle(font, *countOption(*o.angle));
+    if (o.angle) font = withAngle(font, *o.angle);
     return font;
 }
 
-class FixedInputs : public ComposerInputs {
+// The composer's five inputs as the options give them; with --fit the grid is
+// the ink's bounding box.
+class OptionInputs : public ComposerInputs {
 public:
-    FixedInputs(const Options& o, std::string text, const CliSurface& surface)
+    OptionInputs(const Options& o, Text text, const CliSurface& surface)
         : o_(o), text_(std::move(text)), surface_(surface) {}
     Text text() override { return text_; }
-    Text rows() override { return o_.fit ? std::to_string(surface_.ink().height) : o_.rows; }
-    Text columns() override { return o_.fit ? std::to_string(surface_.ink().width) : o_.columns; }
+    Text rows() override { return std::to_string(o_.fit ? surface_.ink().height : o_.rows); }
+    Text columns() override { return std::to_string(o_.fit ? surface_.ink().width : o_.columns); }
     Text ink() override { return o_.ink; }
     Text background() override { return o_.background; }
 
 private:
     const Options& o_;
-    std::string text_;
+    Text text_;
     const CliSurface& surface_;
 };
 
@@ -92,23 +87,16 @@ private:
     std::ostream& out_;
 };
 
-int draw(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    const Text text = o.text ? *o.text : o.encoding == Encoding::Cp936 ? cp936ToUtf8(readAll(in)) : readAll(in);
-    auto font = buildFont(o);
-    if (auto* failure = std::get_if<Failure>(&font)) {
-        err << "punctavo-cli: " << oneLine(failure->message) << '\n';
-        return failure->status;
-    }
-    auto drawingFont = FontLibrary::shared().build(std::get<PanelFont>(font));
+void draw(const Options& o, std::istream& in, std::ostream& out) {
+    const PanelFont font = panelFont(o);
+    auto drawingFont = FontLibrary::shared().build(font);
+    const Text text = o.text ? *o.text : decodeInput(readAll(in), o.encoding);
 
     std::int32_t width = DrawSurface::kPanelWidth, height = DrawSurface::kPanelHeight;
     PixelRect origin;
     if (o.fit) {
-        auto canvas = fitCanvas(*drawingFont, decodeUtf8(text), std::get<PanelFont>(font).escapement);
-        if (!canvas) {
-            err << "punctavo-cli: the text is too large for --fit\n";
-            return kExitFailure;
-        }
+        auto canvas = fitCanvas(*drawingFont, decodeUtf8(text), font.escapement);
+        if (!canvas) throw Failure{kExitFailure, "the text is too large for --fit"};
         width = canvas->width;
         height = canvas->height;
         origin = canvas->origin;
@@ -116,43 +104,41 @@ int draw(const Options& o, std::istream& in, std::ostream& out, std::ostream& er
     DrawSurface surface(width, height, kButtonFaceColour, kBlack, [] { return kStandaloneButtonFace; },
                         drawingFont);
     CliSurface cliSurface(surface, origin, o.fit);
-    FixedInputs inputs(o, text, cliSurface);
+    OptionInputs inputs(o, text, cliSurface);
     StreamSink sink(out, o.crlf ? kCrLf : "\n", o.encoding);
     OutputWatch watch(out);
     DotMatrixComposer(cliSurface, inputs, sink, &watch);
     sink.flush();
-    out.flush();
-    if (!out) {
-        err << "punctavo-cli: could not write the art\n";
-        return kExitFailure;
+}
+
+void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
+    const Options options = parseArguments(args);
+    switch (options.action) {
+    case Action::Help:
+        out << helpText();
+        break;
+    case Action::Version:
+        out << "punctavo-cli " << PUNCTAVO_VERSION << '\n';
+        break;
+    case Action::ListFonts:
+        for (const auto& family : FontLibrary::shared().families()) out << family << '\n';
+        break;
+    case Action::Draw:
+        draw(options, in, out);
+        break;
     }
-    return kExitOk;
+    finishOutput(out);
 }
 
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    auto parsed = parseArguments(args);
-    if (auto* usage = std::get_if<UsageError>(&parsed)) {
-        err << "punctavo-cli: " << oneLine(usage->message) << '\n';
-        return kExitUsage;
-    }
-    const Options& options = std::get<Options>(parsed);
-    switch (options.action) {
-    case Action::Help:
-        out << helpText();
-        return kExitOk;
-    case Action::Version:
-        out << "punctavo-cli " << PUNCTAVO_VERSION << '\n';
-        return kExitOk;
-    case Action::ListFonts:
-        for (const auto& family : FontLibrary::shared().families()) out << family << '\n';
-        return out ? kExitOk : kExitFailure;
-    case Action::Draw:
-        break;
-    }
     try {
-        return draw(options, in, out, err);
+        run(args, in, out);
+        return kExitOk;
+    } catch (const Failure& failure) {
+        err << "punctavo-cli: " << oneLine(failure.message) << '\n';
+        return failure.status;
     } catch (const std::exception& e) {
         err << "punctavo-cli: " << oneLine(e.what()) << '\n';
         return kExitFailure;

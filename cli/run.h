@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace punctavo::cli {
+#include "cli/failure.h"
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
+namespace punctavo::cli {
 
 // `args` excludes the program name. Returns the exit status.
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

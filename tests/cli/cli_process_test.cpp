@@ -42,4 +42,24 @@ TEST(CliProcess, ClosedPipeEndsAHugeRunEarly) {
     EXPECT_EQ(o.out, std::string(20, ' ') + "\n");
 }
 
+TEST(CliProcess, BadOptionIsReportedWhileStandardInputIsStillOpen) {
+    // The FIFO has a writer that never writes: reading it would block until
+    // `timeout` ends the program with 124.
+    const Outcome o = shell(
+        "dir=$(mktemp -d) && mkfifo \"$dir/in\" && exec 3<>\"$dir/in\" && "
+        "timeout 60 " + cli + " --font NoSuchFace <\"$dir/in\" 2>&1; status=$?; rm -r \"$dir\"; exit $status");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "punctavo-cli: unknown font face 'NoSuchFace' (see --list-fonts)\n");
+}
+
+class CliFullDisk : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CliFullDisk, FailsWithOneLineAndStatusOne) {
+    const Outcome o = shell(cli + " " + GetParam() + " 2>&1 >/dev/full");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "punctavo-cli: could not write to standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliFullDisk, ::testing::Values("--help", "--version", "--list-fonts", "Ab"));
+
 }  // namespace
