@@ -1,7 +1,7 @@
-// punctavo-cli run in-process: defaults, options, --fit and usage errors.
+// punctavo-cli run in-process: the defaults, the number rules, standard input
+// and usage errors. The art of each option is pinned by the golden table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 
 #include "cli/run.h"
@@ -58,15 +58,6 @@ TEST(CliDefaults, WordsAreJoinedBySingleSpaces) {
     EXPECT_EQ(run({"Ab", "cd"}).out, run({"Ab cd"}).out);
 }
 
-TEST(CliDraw, MixedChineseAndLatinTextHasInk) {
-    const Result r = run({"点阵", "Ab"});
-    ASSERT_EQ(r.status, 0);
-    const auto rows = lines(r.out);
-    ASSERT_EQ(rows.size(), 30u);
-    EXPECT_NE(r.out.find("**"), std::string::npos);
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 100u);
-}
-
 struct GridCase {
     std::vector<std::string> args;
     std::size_t lineCount;
@@ -92,103 +83,65 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{{"-r2", "-c-3", "x"}, 2, 0},
                       GridCase{{"-r", "1", "-c", "3", "-i", "#", "-b", ".", ""}, 1, 3},
                       GridCase{{"-r", "1", "-c", "5", "-b", "", ""}, 1, 0},
-                      GridCase{{"-r", "1", "-c", "3", "--", "-r"}, 1, 6}));
-
-TEST(CliDraw, InkAndBackgroundSymbolsAreUsed) {
-    const Result r = run({"-i", "#", "-b", ".", "-r", "16", "-c", "40", "H"});
-    EXPECT_NE(r.out.find('#'), std::string::npos);
-    EXPECT_NE(r.out.find('.'), std::string::npos);
-    EXPECT_EQ(r.out.find('*'), std::string::npos);
-}
-
-TEST(CliDraw, FontOptionsChangeTheArt) {
-    const std::string plain = run({"Hello"}).out;
-    for (const char* option : {"--bold", "--italic", "--underline", "--strikeout"})
-        EXPECT_NE(run({option, "Hello"}).out, plain) << option;
-    EXPECT_NE(run({"--size", "20", "Hello"}).out, plain);
-    EXPECT_NE(run({"--angle", "900", "Hello"}).out, plain);
-    EXPECT_NE(run({"--font", "DejaVu Sans", "Hello"}).out, plain);
-}
-
-TEST(CliDraw, Cp936EncodingReadsAndWritesCodePage936Bytes) {
-    // 点阵 in code page 936, and a two-byte ink symbol (0xA1 0xF6).
-    const std::string text = "\xB5\xE3\xD5\xF3";
-    const Result r = run({"--encoding=cp936", "-i", "\xA1\xF6", text});
-    ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\xA1\xF6"), std::string::npos);
-    EXPECT_EQ(run({"--encoding", "cp936", text}).out, run({"点阵"}).out);
-}
-
-TEST(CliDraw, CharactersOutsideCodePage936StillRender) {
-    // U+0E01 (Thai ko kai) has no code page 936 form; a fallback face draws it.
-    const Result r = run({"\xE0\xB8\x81"});
-    EXPECT_NE(r.out.find("**"), std::string::npos);
-}
-
-TEST(CliFit, BannerHasNoBlankMargin) {
-    const Result r = run({"--fit", "--font", "DejaVu Sans", "Hello"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto rows = lines(r.out);
-    ASSERT_GE(rows.size(), 5u);
-    const auto hasInk = [](const std::string& row) { return row.find("**") != std::string::npos; };
-    EXPECT_TRUE(hasInk(rows.front()));
-    EXPECT_TRUE(hasInk(rows.back()));
-    bool firstColumn = false, lastColumn = false;
-    for (const auto& row : rows) {
-        ASSERT_EQ(row.size(), rows.front().size());
-        firstColumn |= row.compare(0, 2, "**") == 0;
-        lastColumn |= row.compare(row.size() - 2, 2, "**") == 0;
-    }
-    EXPECT_TRUE(firstColumn);
-    EXPECT_TRUE(lastColumn);
-}
-
-TEST(CliFit, LongTextIsNotCutAtThePanelEdge) {
-    const Result r = run({"--fit", "A very long line that is wider than the drawing panel"});
-    ASSERT_EQ(r.status, 0);
-    EXPECT_GT(lines(r.out).front().size(), 2u * 270);
-}
+                      GridCase{{"-r", "1", "-c", "3", "--", "-r"}, 1, 6},
+                      GridCase{{"-r", "1", "-r", "2", "-c", "1", "x"}, 2, 2},
+                      GridCase{{"-r", "4294967297", "-c", "1", "x"}, 1, 2},
+                      GridCase{{"--encoding=cp936", "-r", "\xA3\xB2", "-c", "1", "x"}, 2, 2}));
 
 TEST(CliFit, TextWithoutInkGivesNothing) {
     EXPECT_EQ(run({"--fit", "   "}).out, "");
 }
 
-TEST(CliInfo, HelpVersionAndFontList) {
-    EXPECT_EQ(run({"--help"}).status, 0);
-    EXPECT_NE(run({"-h"}).out.find("Usage: punctavo-cli"), std::string::npos);
-    EXPECT_EQ(run({"--version"}).out.rfind("punctavo-cli ", 0), 0u);
+TEST(CliInfo, VersionAndFontList) {
+    const Result version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("punctavo-cli ", 0), 0u);
+    EXPECT_EQ(lines(version.out).size(), 1u);
     const Result fonts = run({"--list-fonts"});
     EXPECT_EQ(fonts.status, 0);
     EXPECT_NE(fonts.out.find("DejaVu Sans\n"), std::string::npos);
 }
 
-class CliUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
+TEST(CliInfo, ShortAndLongHelpAreTheSamePage) {
+    EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string message;  // the whole of standard error
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+}
+
+class CliUsage : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliUsage, IsOneLineOnStderrAndStatusTwo) {
-    const Result r = run(GetParam());
+    const Result r = run(GetParam().args);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
-    ASSERT_FALSE(r.err.empty());
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
-    EXPECT_EQ(r.err.back(), '\n');
+    EXPECT_EQ(r.err, "punctavo-cli: " + GetParam().message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsage,
-    ::testing::Values(std::vector<std::string>{"--no-such-option"}, std::vector<std::string>{"-x"},
-                      std::vector<std::string>{"--rows"}, std::vector<std::string>{"--rows", "abc"},
-                      std::vector<std::string>{"-c", ""}, std::vector<std::string>{"--size", "big"},
-                      std::vector<std::string>{"--angle", "x"}, std::vector<std::string>{"--bold=1"},
-                      std::vector<std::string>{"--encoding=latin1"}, std::vector<std::string>{"--font", ""},
-                      std::vector<std::string>{"--fit", "-r", "3", "x"},
-                      std::vector<std::string>{"--rows", "a\nb"},
-                      std::vector<std::string>{"--font", "No Such Face 42", "x"}));
-
-TEST(CliUsage, UnknownFaceIsNamedAndPointsToTheList) {
-    const Result r = run({"--font", "No Such Face 42", "x"});
-    EXPECT_NE(r.err.find("No Such Face 42"), std::string::npos);
-    EXPECT_NE(r.err.find("--list-fonts"), std::string::npos);
-}
+    ::testing::Values(
+        UsageCase{{"--no-such-option"}, "unknown option '--no-such-option' (see --help)"},
+        UsageCase{{"-x"}, "unknown option '-x' (see --help)"},
+        UsageCase{{"-x", "--no-such-option"}, "unknown option '-x' (see --help)"},
+        UsageCase{{"--rows"}, "option --rows needs a value"},
+        UsageCase{{"--rows", "abc"}, "option --rows needs a number, got 'abc'"},
+        UsageCase{{"-c", ""}, "option --columns needs a number, got ''"},
+        UsageCase{{"--size", "big"}, "option --size needs a number, got 'big'"},
+        UsageCase{{"--angle", "x"}, "option --angle needs a number, got 'x'"},
+        UsageCase{{"--bold=1"}, "option --bold takes no value"},
+        UsageCase{{"--encoding=latin1"}, "unknown encoding 'latin1' (use utf-8 or cp936)"},
+        UsageCase{{"--font", ""}, "option --font needs a face name"},
+        UsageCase{{"--fit", "-r", "3", "x"},
+                  "--fit chooses the rows and columns itself; leave out --rows and --columns"},
+        UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
+        UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"}));
 
 }  // namespace
 }  // namespace punctavo::cli

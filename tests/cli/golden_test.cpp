@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"fit", {"--fit", "Hello, world"}},
         GoldenCase{"fit_long", {"--fit", "-i", "#", "-b", " ", "A line wider than the drawing panel is"}},
         GoldenCase{"fit_angle", {"--angle", "900", "--fit", "-i", "#", "-b", " ", "Up"}},
-        GoldenCase{"fit_angle_oblique", {"--angle", "450", "--fit", "-i", "#", "-b", " ", "Tilt"}}));
+        GoldenCase{"fit_angle_oblique", {"--angle", "450", "--fit", "-i", "#", "-b", " ", "Tilt"}},
+        GoldenCase{"angle", {"--angle", "-300", "-r", "20", "-c", "20", "-i", "#", "-b", ".", "Hi"}},
+        GoldenCase{"help", {"--help"}}));
 
 }  // namespace
 }  // namespace punctavo::cli
