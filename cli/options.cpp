@@ -2,11 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <utility>
 
 #include "cli/failure.h"
+#include "cli/font_options.h"
 #include "conversion/cp936.h"
 #include "conversion/numbers.h"
-#include "conversion/panel_font.h"
 #include "conversion/text_renderer.h"
 
 namespace punctavo::cli {
@@ -14,13 +15,46 @@ namespace {
 
 constexpr const char* kProgram = "punctavo-cli";
 
-// The help page: usage line, description, "-r, --rows N  help" lines, footer.
+template <typename Value>
+using Choices = std::vector<std::pair<const char*, Value>>;
+
+const Choices<Pixels> kPixelNames{
+    {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
+const Choices<Format> kFormatNames{
+    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
+const Choices<Align> kAlignNames{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
+
+template <typename Value>
+const char* nameOf(const Choices<Value>& choices, Value value) {
+    return std::find_if(choices.begin(), choices.end(), [value](const auto& c) { return c.second == value; })->first;
+}
+
+// "a, b or c", with "(default)" after the default when there is one.
+template <typename Value>
+std::string alternatives(const Choices<Value>& choices, std::optional<Value> byDefault = std::nullopt) {
+    std::string list;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) list += i + 1 == choices.size() ? " or " : ", ";
+        list += choices[i].first;
+        if (choices[i].second == byDefault) list += " (default)";
+    }
+    return list;
+}
+
+// The help page: usage line, description, groups of "-r, --rows N  help" lines, footer.
 class HelpLayout : public CLI::Formatter {
 public:
     HelpLayout() { column_width(24); }
 
     std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
-        return make_usage(app, name) + make_description(app) + make_groups(app, mode) + "\n" + make_footer(app);
+        return make_usage(app, name) + make_description(app) + make_groups(app, mode) + make_footer(app);
+    }
+
+    // Groups come one blank line apart, the first one after the description's.
+    std::string make_group(std::string group, bool positional, std::vector<const CLI::Option*> opts) const override {
+        std::string lines = group + ":\n";
+        for (const auto* opt : opts) lines += make_option(opt, positional);
+        return lines;
     }
 
     std::string make_option_name(const CLI::Option* opt, bool positional) const override {
@@ -31,7 +65,7 @@ public:
 };
 
 // Declares each option once with its help line and its check. Values land in
-// `options` once parsing is done, decoded from the typed encoding; a failed
+// the options once parsing is done, decoded from the typed encoding; a failed
 // check throws a usage Failure.
 class Declarations {
 public:
@@ -44,49 +78,77 @@ public:
             "", "decoded");
     }
 
+    void group(const std::string& name) { group_ = name; }
+
     // Set while the arguments are read, so that the decoding of every value
     // (which runs once all arguments are read) knows it.
     void encoding(const std::string& names, Encoding& target, const std::string& help) {
-        app_.add_option_function<std::string>(
-                names, [&target](const std::string& name) { target = encodingNamed(name); }, help)
-            ->type_name("ENC")
+        add(names, "ENC", help, [&target](const std::string& name) { target = encodingNamed(name); })
             ->trigger_on_parse();
     }
 
     void flag(const std::string& names, bool& target, const std::string& help) {
-        app_.add_flag(names, target, help);
+        app_.add_flag(names, target, help)->group(group_);
     }
 
-    void text(const std::string& names, const std::string& typeName, Text& target, const std::string& help) {
-        app_.add_option(names, target, help)->type_name(typeName)->transform(decoded_);
+    // A flag whose meaning is read from the parse (CLI::App::count) afterwards.
+    void flag(const std::string& names, const std::string& help) {
+        app_.add_flag(names)->description(help)->group(group_);
+    }
+
+    template <typename Target>
+    void text(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
+        add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
     void face(const std::string& names, std::optional<Text>& target, const std::string& help) {
-        app_.add_option_function<std::string>(
-                names, [&target](const Text& name) { target = checkedFace(name); }, help)
-            ->type_name("FACE")
-            ->transform(decoded_);
+        add(names, "FACE", help, [&target](const Text& name) { target = checkedFace(name); })->transform(decoded_);
     }
 
     // A number stays text until TextToNumber, as in the window's boxes.
     template <typename Target>
     void count(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
         const std::string longName = names.substr(names.find("--") + 2);
-        app_.add_option_function<std::string>(
-                names,
-                [&target, longName](const Text& value) {
-                    if (!holdsNumber(value))
-                        throw usageError("option --" + longName + " needs a number, got '" + value + "'");
-                    target = NumberToCount(TextToNumber(value));
-                },
-                help)
-            ->type_name(typeName)
+        add(names, typeName, help, [&target, longName](const Text& value) {
+            if (!holdsNumber(value))
+                throw usageError("option --" + longName + " needs a number, got '" + value + "'");
+            target = NumberToCount(TextToNumber(value));
+        })->transform(decoded_);
+    }
+
+    template <typename Value>
+    void choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
+                Value& target, const std::string& what, const std::string& help) {
+        add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
+            [&choices, &target, what](const std::string& value) {
+                const auto found = std::find_if(choices.begin(), choices.end(),
+                                                [&value](const auto& c) { return value == c.first; });
+                if (found == choices.end())
+                    throw usageError("unknown " + what + " '" + value + "' (use " + alternatives(choices) + ")");
+                target = found->second;
+            })
             ->transform(decoded_);
+    }
+
+    void colour(const std::string& names, std::optional<InkColour>& target, const std::string& help) {
+        add(names, "COLOUR", help, [&target](const Text& value) {
+            target = InkColour::named(value);
+            if (!target)
+                throw usageError("unknown colour '" + value + "' (use #rrggbb, rainbow or one of " + colourNames() +
+                                 ")");
+        })->transform(decoded_);
     }
 
     void words(std::vector<std::string>& target) { app_.add_option("TEXT", target)->transform(decoded_); }
 
 private:
+    CLI::Option* add(const std::string& names, const std::string& typeName, const std::string& help,
+                     std::function<void(const std::string&)> take) {
+        return app_.add_option_function<std::string>(names, std::move(take), help)
+            ->type_name(typeName)
+            ->group(group_);
+    }
+
     static Encoding encodingNamed(const std::string& name) {
         for (const char* utf8 : {"utf-8", "utf8", "UTF-8"})
             if (name == utf8) return Encoding::Utf8;
@@ -99,8 +161,7 @@ private:
         if (name.empty()) throw usageError("option --font needs a face name");
         if (!FontLibrary::shared().knowsFamily(name))
             throw usageError("unknown font face '" + name + "' (see --list-fonts)");
-        const Cp936Text stored = utf8ToCp936(name);
-        if (stored.size() >= PanelFont::kFaceNameBytes || cp936ToUtf8(stored) != name)
+        if (!fitsPanelFont(name))
             throw usageError("font face name '" + name + "' does not fit " +
                              std::to_string(PanelFont::kFaceNameBytes - 1) + " code page 936 bytes");
         return name;
@@ -108,40 +169,65 @@ private:
 
     CLI::App& app_;
     CLI::Validator decoded_;
+    std::string group_;
 };
 
 void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
     app.description(
-        "Turns TEXT into dot-matrix text art. The TEXT words are joined by single\n"
-        "spaces; without any, the text is read from standard input (one trailing\n"
-        "newline removed).");
+        "Draws TEXT as a banner of dot-matrix text art: the rows and columns its ink\n"
+        "covers, in as many blocks as the width needs. The TEXT words are joined by\n"
+        "single spaces; without any, each line of standard input becomes a banner as\n"
+        "soon as it is read.\n");
     app.footer(
         "Numbers follow the window's rules: \"12.9\" counts 12, full-width digits count,\n"
-        "and a value of 0 or below gives no rows or columns.");
+        "and a value of 0 or below gives no rows or columns. Exit status: 0 done,\n"
+        "1 the art could not be drawn or written, 2 a usage error.");
     app.formatter(std::make_shared<HelpLayout>());
     app.set_help_flag();
     // As the window's boxes: the last value typed counts; a flag takes no value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
 
     Declarations d(app, o);
-    d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + ")");
-    d.count("-c,--columns", "N", o.columns, "columns to sample (default " + std::to_string(o.columns) + ")");
-    d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel (default \"" + o.ink + "\")");
-    d.text("-b,--background", "SYM", o.background, "symbol for any other pixel (default two spaces)");
+    d.group("Font");
     d.face("-f,--font", o.face, "font face (see --list-fonts; default: the panel's face)");
-    d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14 pixel characters)");
+    d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14-pixel\ncharacters)");
     d.flag("--bold", o.bold, "bold");
     d.flag("--italic", o.italic, "italic");
     d.flag("--underline", o.underline, "underlined");
     d.flag("--strikeout", o.strikeout, "struck out");
     d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise");
-    d.flag("--fit", o.fit,
-           "size the canvas to the whole text and print exactly the\nrows and columns of its ink (no --rows/--columns)");
-    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF");
+
+    d.group("Banner");
+    d.count("-w,--width", "N", o.width,
+            "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
+            "terminal's width; 0: no\nlimit)");
+    d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
+    d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
+             ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
+    d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
+    d.text("-b,--background", "SYM", o.background,
+           "symbol for any other pixel; implies --pixels full\n(default two spaces)");
+    d.flag("--fit", "the banner's canvas, as large as the text (the default)");
+
+    d.group("The window's job");
+    d.flag("--panel", o.panel,
+           "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
+    d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
+    d.count("-c,--columns", "N", o.columns,
+            "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
+
+    d.group("Output");
+    d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
+    d.colour("--color", o.colour,
+             "ink colour: a name, #rrggbb or rainbow; implies\n--format ansi unless html or svg is asked for");
+    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
     d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
-    app.add_flag("--list-fonts")->description("list the installed font faces");
-    app.add_flag("-h,--help")->description("show this help");
-    app.add_flag("--version")->description("show the version");
+
+    d.group("Information");
+    d.flag("--list-fonts", "list the installed font faces");
+    d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
+    d.flag("-h,--help", "show this help");
+    d.flag("--version", "show the version");
     d.words(words);
 }
 
@@ -160,10 +246,63 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
     return what + " (see --help)";
 }
 
+// The settled packing, or a usage error when the options ask for two.
+Pixels settledPixels(const Options& o, const CLI::App& app) {
+    const bool typed = app.count("--pixels") > 0;
+    const auto fullOnly = [&](const std::string& reason) {
+        if (typed && o.pixels != Pixels::Full)
+            throw usageError(reason + "; leave out --pixels " + nameOf(kPixelNames, o.pixels));
+        return Pixels::Full;
+    };
+    if (o.format == Format::Svg) {
+        if (typed) throw usageError("--pixels does not apply to --format svg, which draws every pixel");
+        if (app.count("--ink") || app.count("--background"))
+            throw usageError("--ink and --background do not apply to --format svg, which draws every pixel");
+        return Pixels::Full;
+    }
+    if (o.panel) return fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
+    if (app.count("--ink") || app.count("--background"))
+        return fullOnly("--ink and --background are the symbols of --pixels full");
+    if (outputEncoding(o) == Encoding::Cp936)
+        return fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
+    return o.pixels;
+}
+
+void settle(Options& o, const CLI::App& app) {
+    if (app.count("--help")) o.action = Action::Help;
+    else if (app.count("--version")) o.action = Action::Version;
+    else if (app.count("--list-fonts")) o.action = Action::ListFonts;
+
+    const bool gridTyped = app.count("--rows") || app.count("--columns");
+    // --fit sizes the grid itself; a typed size would be silently ignored.
+    if (app.count("--fit") && gridTyped)
+        throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
+    if (app.count("--fit") && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
+    o.panel = o.panel || gridTyped;
+    for (const char* banner : {"--width", "--align"})
+        if (o.panel && app.count(banner))
+            throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
+                                         "leave out ") + banner);
+    if (o.width && *o.width < 0)
+        throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
+
+    if (o.colour && !app.count("--format")) o.format = Format::Ansi;
+    if (o.colour && o.format == Format::Text) throw usageError("--color needs --format ansi, html or svg");
+    o.pixels = settledPixels(o, app);
+
+    if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
+    if (o.sample && o.format == Format::Svg)
+        throw usageError("--sample writes the faces' names, which --format svg cannot show");
+}
+
 }  // namespace
 
 Text decodeInput(const std::string& typed, Encoding encoding) {
     return encoding == Encoding::Cp936 ? cp936ToUtf8(typed) : typed;
+}
+
+Encoding outputEncoding(const Options& o) {
+    return o.format == Format::Text || o.format == Format::Ansi ? o.encoding : Encoding::Utf8;
 }
 
 Options parseArguments(const std::vector<std::string>& args) {
@@ -177,18 +316,12 @@ Options parseArguments(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& error) {
         throw usageError(usageMessage(error, app, args));
     }
-
-    if (app.count("--help")) o.action = Action::Help;
-    else if (app.count("--version")) o.action = Action::Version;
-    else if (app.count("--list-fonts")) o.action = Action::ListFonts;
     if (!words.empty()) {
         Text joined = words.front();
         for (auto word = words.begin() + 1; word != words.end(); ++word) joined += ' ' + *word;
         o.text = joined;
     }
-    // --fit sizes the grid itself; a typed size would be silently ignored.
-    if (o.fit && (app.count("--rows") || app.count("--columns")))
-        throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
+    settle(o, app);
     return o;
 }
 

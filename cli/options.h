@@ -5,23 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "cli/colour.h"
 #include "conversion/text.h"
 
 namespace punctavo::cli {
 
 enum class Encoding { Utf8, Cp936 };
 enum class Action { Draw, ListFonts, Help, Version };
+enum class Pixels { Full, Half, Quadrant, Braille };
+enum class Format { Text, Ansi, Html, Svg };
+enum class Align { Left, Center, Right };
 
 // Every text here is UTF-8, whatever --encoding says, and every value has
-// passed its check: what uses the options never looks at the typed bytes.
+// passed its check and every default is settled: what uses the options never
+// looks at the typed bytes.
 struct Options {
     Action action = Action::Draw;
     Encoding encoding = Encoding::Utf8;
     std::optional<Text> text;  // joined TEXT arguments; none: read standard input
-    std::int32_t rows = 30;
-    std::int32_t columns = 50;
-    Text ink = "**";
-    Text background = "  ";
+    // The font.
     std::optional<Text> face;          // an installed face whose name fits the panel font's field
     std::optional<std::int32_t> size;  // points
     std::optional<std::int32_t> angle; // tenths of a degree
@@ -29,8 +31,21 @@ struct Options {
     bool italic = false;
     bool underline = false;
     bool strikeout = false;
-    bool fit = false;
+    // The window's job instead of a banner, and its grid.
+    bool panel = false;
+    std::int32_t rows = 30;
+    std::int32_t columns = 50;
+    // The banner.
+    std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
+    Align align = Align::Left;
+    Pixels pixels = Pixels::Half;
+    Text ink = "**";  // the symbols of --pixels full
+    Text background = "  ";
+    // The output.
+    Format format = Format::Text;
+    std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg
     bool crlf = false;
+    std::optional<Text> sample;  // --list-fonts draws it in every face
 };
 
 // Throws a usage Failure for anything it cannot accept.
@@ -41,5 +56,8 @@ Text decodeInput(const std::string& typed, Encoding encoding);
 
 // The --help page, made from the same declarations the parser uses.
 std::string helpText();
+
+// The encoding of what is written: code page 936 applies to text and ansi only.
+Encoding outputEncoding(const Options& o);
 
 }  // namespace punctavo::cli

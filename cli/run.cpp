@@ -3,13 +3,16 @@
 #include <exception>
 #include <istream>
 #include <iterator>
+#include <memory>
 #include <ostream>
 
-#include "cli/cli_surface.h"
-#include "cli/fit_canvas.h"
+#include "cli/art_writer.h"
+#include "cli/banner.h"
+#include "cli/font_options.h"
 #include "cli/options.h"
-#include "cli/stream_sink.h"
-#include "conversion/composer.h"
+#include "cli/output_stream.h"
+#include "cli/packing.h"
+#include "cli/panel_job.h"
 #include "conversion/cp936.h"
 #include "conversion/text_renderer.h"
 
@@ -20,9 +23,6 @@
 namespace punctavo::cli {
 namespace {
 
-// The tool draws for a standard 96 dpi screen.
-constexpr std::int32_t kDpi = 96;
-
 // A message on one line whatever the user typed into it.
 std::string oneLine(std::string message) {
     for (char& c : message)
@@ -30,6 +30,7 @@ std::string oneLine(std::string message) {
     return message;
 }
 
+// The whole input, less one trailing line end: the window's text box holds no final line break.
 std::string readAll(std::istream& in) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!text.empty() && text.back() == '\n') {
@@ -39,102 +40,101 @@ std::string readAll(std::istream& in) {
     return text;
 }
 
-// Everything written reached standard output, or the run fails.
-void finishOutput(std::ostream& out) {
-    out.flush();
-    if (!out) throw Failure{kExitFailure, "could not write to standard output"};
+std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
+
+std::unique_ptr<ArtWriter> makeWriter(const Options& o, OutputStream& out) {
+    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
+    switch (o.format) {
+        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd(o), std::nullopt);
+        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd(o), o.colour);
+        case Format::Html: return std::make_unique<HtmlWriter>(out, colour);
+        case Format::Svg: return std::make_unique<SvgWriter>(out, colour);
+    }
+    return nullptr;
 }
 
-// The panel's font with the options applied, the same field writes as the window's chooser.
-PanelFont panelFont(const Options& o) {
-    PanelFont font;
-    if (o.face) font = withName(font, utf8ToCp936(*o.face));
-    if (o.size) font = withSize(font, *o.size, kDpi);
-    if (o.bold) font = withBold(font, true);
-    if (o.italic) font = withItalic(font, true);
-    if (o.underline) font = withUnderline(font, true);
-    if (o.strikeout) font = withStrikeout(font, true);
-    if (o.angle) font = withAngle(font, *o.angle);
-    return font;
+Packing packing(const Options& o) {
+    // SVG draws every pixel as a square: one cell and one column each.
+    if (o.format == Format::Svg) return Packing(Pixels::Full, "#", " ");
+    return Packing(o.pixels, o.ink, o.background);
 }
 
-// The composer's five inputs as the options give them; with --fit the grid is
-// the ink's bounding box.
-class OptionInputs : public ComposerInputs {
-public:
-    OptionInputs(const Options& o, Text text, const CliSurface& surface)
-        : o_(o), text_(std::move(text)), surface_(surface) {}
-    Text text() override { return text_; }
-    Text rows() override { return std::to_string(o_.fit ? surface_.ink().height : o_.rows); }
-    Text columns() override { return std::to_string(o_.fit ? surface_.ink().width : o_.columns); }
-    Text ink() override { return o_.ink; }
-    Text background() override { return o_.background; }
-
-private:
-    const Options& o_;
-    Text text_;
-    const CliSurface& surface_;
+struct Job {
+    const Options& options;
+    std::int32_t width;  // terminal columns, 0 for no limit
+    std::istream& in;
+    OutputStream& out;
 };
 
-// Stops the run as soon as the output can no longer be written (a closed pipe, a full disk).
-class OutputWatch : public ComposerMonitor {
-public:
-    explicit OutputWatch(std::ostream& out) : out_(out) {}
-    void rowFinished(std::int32_t, std::int32_t) override {}
-    bool shouldStop() override { return !out_; }
-
-private:
-    std::ostream& out_;
-};
-
-void draw(const Options& o, std::istream& in, std::ostream& out) {
+void draw(const Job& job) {
+    const Options& o = job.options;
     const PanelFont font = panelFont(o);
-    auto drawingFont = FontLibrary::shared().build(font);
-    const Text text = o.text ? *o.text : decodeInput(readAll(in), o.encoding);
-
-    std::int32_t width = DrawSurface::kPanelWidth, height = DrawSurface::kPanelHeight;
-    PixelRect origin;
-    if (o.fit) {
-        auto canvas = fitCanvas(*drawingFont, decodeUtf8(text), font.escapement);
-        if (!canvas) throw Failure{kExitFailure, "the text is too large for --fit"};
-        width = canvas->width;
-        height = canvas->height;
-        origin = canvas->origin;
+    const auto drawingFont = FontLibrary::shared().build(font);
+    const auto writer = makeWriter(o, job.out);
+    if (o.panel) {
+        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(readAll(job.in), o.encoding), *writer, job.out);
+    } else {
+        const LineRenderer renderer(drawingFont, font.escapement);
+        const Packing cells = packing(o);
+        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        if (o.text) {
+            printer.print(decodeUtf8(*o.text));
+        } else {
+            // Each line as soon as it is read: an interactive user sees it after Enter.
+            for (std::string typed; job.out.good() && std::getline(job.in, typed); job.out.flush())
+                printer.print(decodeUtf8(decodeInput(typed, o.encoding)));
+        }
     }
-    DrawSurface surface(width, height, kButtonFaceColour, kBlack, [] { return kStandaloneButtonFace; },
-                        drawingFont);
-    CliSurface cliSurface(surface, origin, o.fit);
-    OptionInputs inputs(o, text, cliSurface);
-    StreamSink sink(out, o.crlf ? kCrLf : "\n", o.encoding);
-    OutputWatch watch(out);
-    DotMatrixComposer(cliSurface, inputs, sink, &watch);
-    sink.flush();
+    writer->finish();
 }
 
-void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out) {
-    const Options options = parseArguments(args);
-    switch (options.action) {
-    case Action::Help:
-        out << helpText();
-        break;
-    case Action::Version:
-        out << "punctavo-cli " << PUNCTAVO_VERSION << '\n';
-        break;
-    case Action::ListFonts:
-        for (const auto& family : FontLibrary::shared().families()) out << family << '\n';
-        break;
-    case Action::Draw:
-        draw(options, in, out);
-        break;
+// With a sample: each face's name, then the sample in that face.
+void listFonts(const Job& job) {
+    const Options& o = job.options;
+    if (!o.sample) {
+        for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
+        return;
     }
-    finishOutput(out);
+    const auto writer = makeWriter(o, job.out);
+    const Packing cells = packing(o);
+    bool first = true;
+    for (const auto& family : FontLibrary::shared().families()) {
+        if (!fitsPanelFont(family)) continue;  // --font could not choose it
+        Options inFace = o;
+        inFace.face = family;
+        const PanelFont font = panelFont(inFace);
+        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement);
+        if (!first) writer->endRow();
+        first = false;
+        writer->cell(family, false);
+        writer->endRow();
+        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        printer.print(decodeUtf8(*o.sample));
+    }
+    writer->finish();
+}
+
+void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+         std::optional<std::int32_t> terminalWidth) {
+    const Options options = parseArguments(args);
+    OutputStream stream(out, outputEncoding(options));
+    const Job job{options, options.width.value_or(terminalWidth.value_or(0)), in, stream};
+    switch (options.action) {
+        case Action::Help: stream.write(helpText()); break;
+        case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
+        case Action::ListFonts: listFonts(job); break;
+        case Action::Draw: draw(job); break;
+    }
+    stream.flush();
+    if (!stream.good()) throw Failure{kExitFailure, "could not write to standard output"};
 }
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           std::optional<std::int32_t> terminalWidth) {
     try {
-        run(args, in, out);
+        run(args, in, out, terminalWidth);
         return kExitOk;
     } catch (const Failure& failure) {
         err << "punctavo-cli: " << oneLine(failure.message) << '\n';

@@ -1,10 +1,12 @@
-// punctavo-cli run in-process: the defaults, the number rules, standard input
-// and usage errors. The art of each option is pinned by the golden table.
+// punctavo-cli run in-process: the window's job and its number rules, the
+// banner's width and packing, standard input and usage errors. The art of
+// each option is pinned by the golden table.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "cli/run.h"
+#include "cli/terminal_columns.h"
 
 namespace punctavo::cli {
 namespace {
@@ -35,26 +37,26 @@ std::string repeat(const std::string& piece, int times) {
     return result;
 }
 
-TEST(CliDefaults, EmptyTextGivesThirtyLinesOfHundredSpaces) {
-    const Result r = run({}, "");
+TEST(CliPanel, EmptyTextGivesThirtyLinesOfHundredSpaces) {
+    const Result r = run({"--panel"}, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, repeat(std::string(100, ' ') + "\n", 30));
     EXPECT_TRUE(r.err.empty());
 }
 
-TEST(CliDefaults, CrlfGivesTheWindowsBytes) {
-    const Result r = run({"--crlf", ""});
+TEST(CliPanel, CrlfGivesTheWindowsBytes) {
+    const Result r = run({"--panel", "--crlf", ""});
     EXPECT_EQ(r.out, repeat(std::string(100, ' ') + "\r\n", 30));
     EXPECT_EQ(r.out.size(), 3060u);
 }
 
-TEST(CliDefaults, StandardInputLosesOneTrailingNewline) {
-    EXPECT_EQ(run({}, "\n").out, run({""}).out);
-    EXPECT_EQ(run({}, "A\n").out, run({"A"}).out);
-    EXPECT_EQ(run({}, "A\r\n").out, run({"A"}).out);
+TEST(CliPanel, StandardInputLosesOneTrailingNewline) {
+    EXPECT_EQ(run({"--panel"}, "\n").out, run({"--panel", ""}).out);
+    EXPECT_EQ(run({"--panel"}, "A\n").out, run({"--panel", "A"}).out);
+    EXPECT_EQ(run({"--panel"}, "A\r\n").out, run({"--panel", "A"}).out);
 }
 
-TEST(CliDefaults, WordsAreJoinedBySingleSpaces) {
+TEST(CliBanner, WordsAreJoinedBySingleSpaces) {
     EXPECT_EQ(run({"Ab", "cd"}).out, run({"Ab cd"}).out);
 }
 
@@ -64,9 +66,9 @@ struct GridCase {
     std::size_t lineBytes;
 };
 
-class CliGrid : public ::testing::TestWithParam<GridCase> {};
+class CliPanelGrid : public ::testing::TestWithParam<GridCase> {};
 
-TEST_P(CliGrid, CountsFollowTheWindowsNumberRules) {
+TEST_P(CliPanelGrid, CountsFollowTheWindowsNumberRules) {
     const Result r = run(GetParam().args);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = lines(r.out);
@@ -75,7 +77,7 @@ TEST_P(CliGrid, CountsFollowTheWindowsNumberRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CliGrid,
+    Cases, CliPanelGrid,
     ::testing::Values(GridCase{{"-r", "3", "-c", "0", "x"}, 3, 0},
                       GridCase{{"--rows=12.9", "--columns", "4", "x"}, 12, 8},
                       GridCase{{"-r", "2", "-c", "５０", "x"}, 2, 100},
@@ -88,9 +90,67 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{{"-r", "4294967297", "-c", "1", "x"}, 1, 2},
                       GridCase{{"--encoding=cp936", "-r", "\xA3\xB2", "-c", "1", "x"}, 2, 2}));
 
-TEST(CliFit, TextWithoutInkGivesNothing) {
+TEST(CliBanner, TextWithoutInkGivesNothing) {
+    EXPECT_EQ(run({"   "}).out, "");
     EXPECT_EQ(run({"--fit", "   "}).out, "");
+    EXPECT_EQ(run({}, "\n \n").out, "");
 }
+
+TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
+    const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
+    EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
+    EXPECT_EQ(lines(run({"--pixels", "half", "Hello"}).out).size(), (full + 1) / 2);
+}
+
+TEST(CliBanner, StandardInputLineByLineMatchesTheLinesAsArguments) {
+    EXPECT_EQ(run({"--pixels", "quadrant"}, "Hi\r\nyou\n").out, run({"--pixels", "quadrant", "Hi\nyou"}).out);
+}
+
+TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
+    const std::string text = "Hello world again";
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(runCli({text}, in, out, err, 40), 0);
+    EXPECT_EQ(out.str(), run({"-w", "40", text}).out);
+    EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
+}
+
+// Every line of a block as wide as the others, none wider than the limit,
+// whatever the packing and however wide its symbols.
+struct WidthCase {
+    std::vector<std::string> args;
+    std::int32_t width;
+};
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << "in " << c.width;
+}
+
+class CliWidth : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
+    const WidthCase& c = GetParam();
+    auto args = c.args;
+    args.insert(args.end(), {"-w", std::to_string(c.width), "Dot matrix 点阵 banners wrap at spaces"});
+    const Result r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::int32_t> blockWidths{0};
+    for (const auto& line : lines(r.out)) {
+        const std::int32_t columns = terminalColumns(line);
+        EXPECT_LE(columns, c.width) << line;
+        if (line.empty()) blockWidths.push_back(0);  // the blank row between blocks
+        else if (blockWidths.back() == 0) blockWidths.back() = columns;
+        else EXPECT_EQ(columns, blockWidths.back()) << line;
+    }
+    EXPECT_GT(blockWidths.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
+                         ::testing::Values(WidthCase{{}, 40}, WidthCase{{}, 80}, WidthCase{{"--pixels", "braille"}, 12},
+                                           WidthCase{{"--pixels", "quadrant"}, 20},
+                                           WidthCase{{"-i", "点", "-b", "  "}, 50},
+                                           WidthCase{{"-i", "#", "-b", "。"}, 31}));
 
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
@@ -141,7 +201,45 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--fit", "-r", "3", "x"},
                   "--fit chooses the rows and columns itself; leave out --rows and --columns"},
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
-        UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"}));
+        UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
+        UsageCase{{"--pixels", "sixel", "x"}, "unknown packing 'sixel' (use full, half, quadrant or braille)"},
+        UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html or svg)"},
+        UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center or right)"},
+        UsageCase{{"--color", "#12345", "x"},
+                  "unknown colour '#12345' (use #rrggbb, rainbow or one of black, white, gray, red, orange, yellow, "
+                  "green, lime, cyan, blue, magenta, purple, pink)"},
+        UsageCase{{"-w", "-1", "x"}, "option --width needs 0 (no limit) or a number of columns, got -1"},
+        UsageCase{{"--width", "wide", "x"}, "option --width needs a number, got 'wide'"},
+        UsageCase{{"--ink", "#", "--pixels", "braille", "x"},
+                  "--ink and --background are the symbols of --pixels full; leave out --pixels braille"},
+        UsageCase{{"-r", "3", "--pixels", "half", "x"},
+                  "the window's grid (--panel, --rows, --columns) has one symbol per pixel; leave out --pixels half"},
+        UsageCase{{"--panel", "-w", "40", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --width"},
+        UsageCase{{"-c", "9", "--align", "right", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --align"},
+        UsageCase{{"--fit", "--panel", "x"}, "--fit and --panel are two different jobs; choose one"},
+        UsageCase{{"--format", "svg", "--pixels", "half", "x"},
+                  "--pixels does not apply to --format svg, which draws every pixel"},
+        UsageCase{{"--format", "svg", "-b", ".", "x"},
+                  "--ink and --background do not apply to --format svg, which draws every pixel"},
+        UsageCase{{"--format", "text", "--color", "red", "x"}, "--color needs --format ansi, html or svg"},
+        UsageCase{{"--encoding=cp936", "--pixels", "braille", "x"},
+                  "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "
+                  "out --pixels braille"},
+        UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
+        UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
+                  "--sample writes the faces' names, which --format svg cannot show"}));
+
+TEST(CliFonts, GalleryShowsEachFaceNameAndItsBanner) {
+    std::string expected;
+    for (const auto& face : lines(run({"--list-fonts"}).out)) {
+        const Result banner = run({"--font", face, "Ab"});
+        if (banner.status != 0) continue;  // a name --font cannot choose is left out
+        expected += (expected.empty() ? "" : "\n") + face + "\n" + banner.out;
+    }
+    EXPECT_EQ(run({"--list-fonts", "--sample", "Ab"}).out, expected);
+}
 
 }  // namespace
 }  // namespace punctavo::cli

@@ -13,7 +13,7 @@
 namespace {
 
 bool smallJob(const punctavo::cli::Options& o) {
-    if (o.fit) return !o.text || o.text->size() <= 64;
+    if (!o.panel) return (!o.text || o.text->size() <= 64) && (!o.sample || o.sample->size() <= 16);
     return o.rows <= 64 && o.columns <= 64;
 }
 
