@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # text rendering engine
   libfontconfig-dev libfreetype-dev libharfbuzz-dev
-  # punctavo-cli's option parser (header-only)
-  libcli11-dev
+  # punctavo-cli's option parser (header-only); the terminal its tests run it in
+  libcli11-dev tmux
   # window program
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fontconfig
   # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces
