@@ -288,6 +288,8 @@ void settle(Options& o, const CLI::App& app) {
 
     if (o.colour && !app.count("--format")) o.format = Format::Ansi;
     if (o.colour && o.format == Format::Text) throw usageError("--color needs --format ansi, html or svg");
+    if (o.crlf && (o.format == Format::Html || o.format == Format::Svg))
+        throw usageError("--crlf applies to --format text and ansi only");
     o.pixels = settledPixels(o, app);
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");

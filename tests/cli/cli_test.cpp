@@ -224,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "svg", "-b", ".", "x"},
                   "--ink and --background do not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "text", "--color", "red", "x"}, "--color needs --format ansi, html or svg"},
+        UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
         UsageCase{{"--encoding=cp936", "--pixels", "braille", "x"},
                   "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "
                   "out --pixels braille"},
