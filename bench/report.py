@@ -77,13 +77,13 @@ def window_section() -> list:
 def commands_section() -> list:
     cli = str(BUILD / "cli/punctavo-cli")
     jobs = [
-        ("`punctavo-cli` default job (30 × 50)", [cli, WORD]),
-        ("`punctavo-cli --fit`", [cli, "--fit", WORD]),
+        ("`punctavo-cli --panel`, the window's job (30 × 50)", [cli, "--panel", WORD]),
+        ("`punctavo-cli` banner (`--fit --pixels full`)", [cli, "--fit", "--pixels", "full", WORD]),
         ("Python + Pillow script, same job (30 × 50)", ["/usr/bin/python3", str(HERE / "pillow_render.py"), WORD]),
     ]
     measured = [(name, *timed(command)) for name, command in jobs]
     base_time, base_memory = measured[0][1], measured[0][2]
-    lines = ["| command | start-to-exit time ÷ default job | peak memory ÷ default job |", "|---|---|---|"]
+    lines = ["| command | start-to-exit time ÷ window's job | peak memory ÷ window's job |", "|---|---|---|"]
     for name, elapsed, memory in measured:
         lines.append(f"| {name} | {elapsed / base_time:.2f} | {memory / base_memory:.2f} |")
     return lines
@@ -96,7 +96,7 @@ def main() -> None:
               *engine_section(), "",
               "Window: from the click on 开始绘画 to the art in the output box, against the engine alone.", "",
               *window_section(), "",
-              f"Command line, drawing \"{WORD}\" (the default job is 1):", "",
+              f"Command line, drawing \"{WORD}\" (the window's job is 1):", "",
               *commands_section(), "", END]
     text = README.read_text()
     if START in text:

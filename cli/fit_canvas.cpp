@@ -22,7 +22,7 @@ std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::u32string_view 
 
     double width = textWidth + 2 * cell, height = textHeight + 2 * cell;
     double originX = 2 * cell, originY = 2 * cell;
-    if (escapement % 3600 != 0) {
+    if (escapement % PanelFont::kFullTurn != 0) {
         // Turned text stays within its diagonal around the reference point.
         const double radius = std::ceil(std::hypot(textWidth, textHeight)) + cell;
         width = height = 2 * radius;

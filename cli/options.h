@@ -1,49 +1,63 @@
 #pragma once
-// What punctavo-cli was asked to do, parsed from its arguments.
+// What punctavo-cli was asked to do: its arguments parsed, decoded and checked.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "cli/colour.h"
 #include "conversion/text.h"
 
 namespace punctavo::cli {
 
 enum class Encoding { Utf8, Cp936 };
 enum class Action { Draw, ListFonts, Help, Version };
+enum class Pixels { Full, Half, Quadrant, Braille };
+enum class Format { Text, Ansi, Html, Svg };
+enum class Align { Left, Center, Right };
 
+// Every text here is UTF-8, whatever --encoding says, and every value has
+// passed its check and every default is settled: what uses the options never
+// looks at the typed bytes.
 struct Options {
     Action action = Action::Draw;
     Encoding encoding = Encoding::Utf8;
-    // Every text below is UTF-8 once parsing is done, whatever --encoding says.
     std::optional<Text> text;  // joined TEXT arguments; none: read standard input
-    Text rows = "30";
-    Text columns = "50";
-    Text ink = "**";
-    Text background = "  ";
-    std::optional<Text> face;
-    std::optional<Text> size;   // points
-    std::optional<Text> angle;  // tenths of a degree
+    // The font.
+    std::optional<Text> face;          // an installed face whose name fits the panel font's field
+    std::optional<std::int32_t> size;  // points
+    std::optional<std::int32_t> angle; // tenths of a degree
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strikeout = false;
-    bool gridGiven = false;  // --rows or --columns was typed
-    bool fit = false;
+    // The window's job instead of a banner, and its grid.
+    bool panel = false;
+    std::int32_t rows = 30;
+    std::int32_t columns = 50;
+    // The banner.
+    std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
+    Align align = Align::Left;
+    Pixels pixels = Pixels::Half;
+    Text ink = "**";  // the symbols of --pixels full
+    Text background = "  ";
+    // The output.
+    Format format = Format::Text;
+    std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg
     bool crlf = false;
+    std::optional<Text> sample;  // --list-fonts draws it in every face
 };
 
-struct UsageError {
-    std::string message;  // one line, no trailing newline
-};
+// Throws a usage Failure for anything it cannot accept.
+Options parseArguments(const std::vector<std::string>& args);
 
-std::variant<Options, UsageError> parseArguments(const std::vector<std::string>& args);
+// Text read from standard input under the chosen encoding, as UTF-8.
+Text decodeInput(const std::string& typed, Encoding encoding);
 
-// The value of a number option as the window's boxes would read it, or
-// nothing when the value holds no number at all.
-std::optional<std::int32_t> countOption(const Text& value);
+// The --help page, made from the same declarations the parser uses.
+std::string helpText();
 
-const char* helpText();
+// The encoding of what is written: code page 936 applies to text and ansi only.
+Encoding outputEncoding(const Options& o);
 
 }  // namespace punctavo::cli

@@ -3,13 +3,16 @@
 #include <exception>
 #include <istream>
 #include <iterator>
+#include <memory>
 #include <ostream>
 
-#include "cli/cli_surface.h"
-#include "cli/fit_canvas.h"
+#include "cli/art_writer.h"
+#include "cli/banner.h"
+#include "cli/font_options.h"
 #include "cli/options.h"
-#include "cli/stream_sink.h"
-#include "conversion/composer.h"
+#include "cli/output_stream.h"
+#include "cli/packing.h"
+#include "cli/panel_job.h"
 #include "conversion/cp936.h"
 #include "conversion/text_renderer.h"
 
@@ -20,14 +23,6 @@
 namespace punctavo::cli {
 namespace {
 
-// The tool draws for a standard 96 dpi screen.
-constexpr std::int32_t kDpi = 96;
-
-struct Failure {
-    int status;
-    std::string message;
-};
-
 // A message on one line whatever the user typed into it.
 std::string oneLine(std::string message) {
     for (char& c : message)
@@ -35,6 +30,7 @@ std::string oneLine(std::string message) {
     return message;
 }
 
+// The whole input, less one trailing line end: the window's text box holds no final line break.
 std::string readAll(std::istream& in) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!text.empty() && text.back() == '\n') {
@@ -44,115 +40,108 @@ std::string readAll(std::istream& in) {
     return text;
 }
 
-// The panel's font with the options applied, the same field writes as the window's chooser.
-std::variant<PanelFont, Failure> buildFont(const Options& o) {
-    PanelFont font;
-    if (o.face) {
-        const Text& utf8 = *o.face;
-        const Cp936Text cp936 = utf8ToCp936(utf8);
-        if (!FontLibrary::shared().knowsFamily(utf8))
-            return Failure{kExitUsage, "unknown font face '" + utf8 + "' (see --list-fonts)"};
-        if (cp936.size() > 31 || cp936ToUtf8(cp936) != utf8)
-            return Failure{kExitUsage, "font face name '" + utf8 + "' does not fit 31 code page 936 bytes"};
-        font = withName(font, cp936);
+std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
+
+std::unique_ptr<ArtWriter> makeWriter(const Options& o, OutputStream& out) {
+    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
+    switch (o.format) {
+        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd(o), std::nullopt);
+        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd(o), o.colour);
+        case Format::Html: return std::make_unique<HtmlWriter>(out, colour);
+        case Format::Svg: return std::make_unique<SvgWriter>(out, colour);
     }
-    if (o.size) font = withSize(font, *countOption(*o.size), kDpi);
-    if (o.bold) font = withBold(font, true);
-    if (o.italic) font = withItalic(font, true);
-    if (o.underline) font = withUnderline(font, true);
-    if (o.strikeout) font = withStrikeout(font, true);
-    if (o.angle) font = withAngle(font, *countOption(*o.angle));
-    return font;
+    return nullptr;
 }
 
-class FixedInputs : public ComposerInputs {
-public:
-    FixedInputs(const Options& o, std::string text, const CliSurface& surface)
-        : o_(o), text_(std::move(text)), surface_(surface) {}
-    Text text() override { return text_; }
-    Text rows() override { return o_.fit ? std::to_string(surface_.ink().height) : o_.rows; }
-    Text columns() override { return o_.fit ? std::to_string(surface_.ink().width) : o_.columns; }
-    Text ink() override { return o_.ink; }
-    Text background() override { return o_.background; }
+Packing packing(const Options& o) {
+    // SVG draws every pixel as a square: one cell and one column each.
+    if (o.format == Format::Svg) return Packing(Pixels::Full, "#", " ");
+    return Packing(o.pixels, o.ink, o.background);
+}
 
-private:
-    const Options& o_;
-    std::string text_;
-    const CliSurface& surface_;
+struct Job {
+    const Options& options;
+    std::int32_t width;  // terminal columns, 0 for no limit
+    std::istream& in;
+    OutputStream& out;
 };
 
-// Stops the run as soon as the output can no longer be written (a closed pipe, a full disk).
-class OutputWatch : public ComposerMonitor {
-public:
-    explicit OutputWatch(std::ostream& out) : out_(out) {}
-    void rowFinished(std::int32_t, std::int32_t) override {}
-    bool shouldStop() override { return !out_; }
-
-private:
-    std::ostream& out_;
-};
-
-int draw(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    const Text text = o.text ? *o.text : o.encoding == Encoding::Cp936 ? cp936ToUtf8(readAll(in)) : readAll(in);
-    auto font = buildFont(o);
-    if (auto* failure = std::get_if<Failure>(&font)) {
-        err << "punctavo-cli: " << oneLine(failure->message) << '\n';
-        return failure->status;
-    }
-    auto drawingFont = FontLibrary::shared().build(std::get<PanelFont>(font));
-
-    std::int32_t width = DrawSurface::kPanelWidth, height = DrawSurface::kPanelHeight;
-    PixelRect origin;
-    if (o.fit) {
-        auto canvas = fitCanvas(*drawingFont, decodeUtf8(text), std::get<PanelFont>(font).escapement);
-        if (!canvas) {
-            err << "punctavo-cli: the text is too large for --fit\n";
-            return kExitFailure;
+void draw(const Job& job) {
+    const Options& o = job.options;
+    const PanelFont font = panelFont(o);
+    const auto drawingFont = FontLibrary::shared().build(font);
+    // Checked before standard input is read: blank art would look like success.
+    if (!drawingFont->hasFace())
+        throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
+    const auto writer = makeWriter(o, job.out);
+    if (o.panel) {
+        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(readAll(job.in), o.encoding), *writer, job.out);
+    } else {
+        const LineRenderer renderer(drawingFont, font.escapement);
+        const Packing cells = packing(o);
+        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        if (o.text) {
+            printer.print(decodeUtf8(*o.text));
+        } else {
+            // Each line as soon as it is read: an interactive user sees it after Enter.
+            for (std::string typed; job.out.good() && std::getline(job.in, typed); job.out.flush())
+                printer.print(decodeUtf8(decodeInput(typed, o.encoding)));
         }
-        width = canvas->width;
-        height = canvas->height;
-        origin = canvas->origin;
     }
-    DrawSurface surface(width, height, kButtonFaceColour, kBlack, [] { return kStandaloneButtonFace; },
-                        drawingFont);
-    CliSurface cliSurface(surface, origin, o.fit);
-    FixedInputs inputs(o, text, cliSurface);
-    StreamSink sink(out, o.crlf ? kCrLf : "\n", o.encoding);
-    OutputWatch watch(out);
-    DotMatrixComposer(cliSurface, inputs, sink, &watch);
-    sink.flush();
-    out.flush();
-    if (!out) {
-        err << "punctavo-cli: could not write the art\n";
-        return kExitFailure;
+    writer->finish();
+}
+
+// With a sample: each face's name, then the sample in that face.
+void listFonts(const Job& job) {
+    const Options& o = job.options;
+    if (!o.sample) {
+        for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
+        return;
     }
-    return kExitOk;
+    const auto writer = makeWriter(o, job.out);
+    const Packing cells = packing(o);
+    bool first = true;
+    for (const auto& family : FontLibrary::shared().families()) {
+        if (!faceNameFits(family)) continue;  // --font could not choose it
+        Options inFace = o;
+        inFace.face = family;
+        const PanelFont font = panelFont(inFace);
+        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement);
+        if (!first) writer->endRow();
+        first = false;
+        writer->cell(family, false);
+        writer->endRow();
+        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        printer.print(decodeUtf8(*o.sample));
+    }
+    writer->finish();
+}
+
+void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+         std::optional<std::int32_t> terminalWidth) {
+    const Options options = parseArguments(args);
+    OutputStream stream(out, outputEncoding(options));
+    const Job job{options, options.width.value_or(terminalWidth.value_or(0)), in, stream};
+    switch (options.action) {
+        case Action::Help: stream.write(helpText()); break;
+        case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
+        case Action::ListFonts: listFonts(job); break;
+        case Action::Draw: draw(job); break;
+    }
+    stream.flush();
+    if (!stream.good()) throw Failure{kExitFailure, "could not write to standard output"};
 }
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    auto parsed = parseArguments(args);
-    if (auto* usage = std::get_if<UsageError>(&parsed)) {
-        err << "punctavo-cli: " << oneLine(usage->message) << '\n';
-        return kExitUsage;
-    }
-    const Options& options = std::get<Options>(parsed);
-    switch (options.action) {
-    case Action::Help:
-        out << helpText();
-        return kExitOk;
-    case Action::Version:
-        out << "punctavo-cli " << PUNCTAVO_VERSION << '\n';
-        return kExitOk;
-    case Action::ListFonts:
-        for (const auto& family : FontLibrary::shared().families()) out << family << '\n';
-        return out ? kExitOk : kExitFailure;
-    case Action::Draw:
-        break;
-    }
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           std::optional<std::int32_t> terminalWidth) {
     try {
-        return draw(options, in, out, err);
+        run(args, in, out, terminalWidth);
+        return kExitOk;
+    } catch (const Failure& failure) {
+        err << "punctavo-cli: " << oneLine(failure.message) << '\n';
+        return failure.status;
     } catch (const std::exception& e) {
         err << "punctavo-cli: " << oneLine(e.what()) << '\n';
         return kExitFailure;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::int64_t kTenthsPerPoint = 10;
 // A resolution of zero or below means nothing; a standard display's is used instead.
-constexpr std::int32_t kStandardDpi = 96;
 
 std::int64_t usableDpi(std::int32_t dpi) { return dpi > 0 ? dpi : kStandardDpi; }
 

@@ -60,6 +60,8 @@ bool faceNameFits(std::string_view utf8);
 std::int32_t angleWithinTurn(std::int32_t tenths);
 
 inline constexpr std::int32_t kPointsPerInch = 72;
+// The vertical resolution of a standard display, dots per inch.
+inline constexpr std::int32_t kStandardDpi = 96;
 
 // Points to pixels and back at a vertical resolution, halves away from zero;
 // a resolution of 0 or below stands for a standard display's.

@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # text rendering engine
   libfontconfig-dev libfreetype-dev libharfbuzz-dev
+  # punctavo-cli's option parser (header-only); the terminal and the browser its
+  # tests show its art in, and the PNG reader for the browser's screenshots
+  libcli11-dev tmux chromium libpng-dev
   # window program
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fontconfig
   # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces

@@ -1,6 +1,8 @@
 // The real punctavo-cli program: exit status and streams as a shell sees them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -41,5 +43,79 @@ TEST(CliProcess, ClosedPipeEndsAHugeRunEarly) {
     const Outcome o = shell(cli + " -r 2147483647 -c 10 x | head -n 1");
     EXPECT_EQ(o.out, std::string(20, ' ') + "\n");
 }
+
+TEST(CliProcess, ClosedPipeEndsEndlessStandardInputQuietly) {
+    // Without streaming the program would read `yes` until timeout ends it. Its
+    // standard error follows the one line head prints, and stays empty.
+    const Outcome o = shell("err=$(mktemp); yes Hi | timeout 60 " + cli +
+                            " 2>\"$err\" | head -n 1; cat \"$err\"; rm \"$err\"");
+    EXPECT_EQ(o.out, shell(cli + " Hi | head -n 1").out);
+}
+
+// Reads from `fd` until `bytes` bytes came or the output ended.
+std::string readSome(int fd, std::size_t bytes) {
+    std::string seen;
+    char buffer[4096];
+    for (ssize_t n; seen.size() < bytes && (n = read(fd, buffer, sizeof buffer)) > 0;) seen.append(buffer, n);
+    return seen;
+}
+
+TEST(CliProcess, EachInputLineIsABannerAsSoonAsItIsRead) {
+    const std::string banner = shell(cli + " Hi").out;
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        for (int fd : {input[0], input[1], output[0], output[1]}) close(fd);
+        // Should the program wait for the end of its input, timeout ends it and the banner never comes.
+        execlp("timeout", "timeout", "60", cli.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    ASSERT_EQ(write(input[1], "Hi\n", 3), 3);
+    EXPECT_EQ(readSome(output[0], banner.size()), banner);  // standard input is still open
+    ASSERT_EQ(write(input[1], "Hi\n", 3), 3);
+    close(input[1]);
+    EXPECT_EQ(readSome(output[0], std::string::npos), "\n" + banner);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(CliProcess, BadOptionIsReportedWhileStandardInputIsStillOpen) {
+    // The FIFO has a writer that never writes: reading it would block until
+    // `timeout` ends the program with 124.
+    const Outcome o = shell(
+        "dir=$(mktemp -d) && mkfifo \"$dir/in\" && exec 3<>\"$dir/in\" && "
+        "timeout 60 " + cli + " --font NoSuchFace <\"$dir/in\" 2>&1; status=$?; rm -r \"$dir\"; exit $status");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "punctavo-cli: unknown font face 'NoSuchFace' (see --list-fonts)\n");
+}
+
+TEST(CliProcess, NoFontAtAllIsAFailureNotBlankArt) {
+    // fontconfig sees only an empty folder of fonts.
+    const Outcome o = shell(
+        "dir=$(mktemp -d) && mkdir \"$dir/fonts\" && "
+        "printf '<fontconfig><dir>%s/fonts</dir><cachedir>%s</cachedir></fontconfig>' \"$dir\" \"$dir\" "
+        ">\"$dir/fonts.conf\" && FONTCONFIG_FILE=\"$dir/fonts.conf\" " + cli +
+        " Ab 2>&1; status=$?; rm -r \"$dir\"; exit $status");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "punctavo-cli: no font face can be opened; install one, e.g. fonts-dejavu-core\n");
+}
+
+class CliFullDisk : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CliFullDisk, FailsWithOneLineAndStatusOne) {
+    const Outcome o = shell(cli + " " + GetParam() + " 2>&1 >/dev/full");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "punctavo-cli: could not write to standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliFullDisk, ::testing::Values("--help", "--version", "--list-fonts", "Ab"));
 
 }  // namespace

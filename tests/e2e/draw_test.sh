@@ -45,7 +45,7 @@ check_art() {
     [ "$art" = "$expected" ] || fail "art differs from punctavo-cli's"
 }
 
-expected=$("$cli" --crlf "$text" | tr -d '\r')
+expected=$("$cli" --panel --crlf "$text" | tr -d '\r')
 [ -n "$expected" ] || fail "punctavo-cli gave no art"
 
 cd /

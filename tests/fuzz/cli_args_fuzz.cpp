@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cli/options.h"
@@ -14,11 +13,8 @@
 namespace {
 
 bool smallJob(const punctavo::cli::Options& o) {
-    using punctavo::cli::countOption;
-    if (o.fit) return !o.text || o.text->size() <= 64;
-    const std::int64_t rows = *countOption(o.rows, o.encoding);
-    const std::int64_t columns = *countOption(o.columns, o.encoding);
-    return rows <= 64 && columns <= 64;
+    if (!o.panel) return (!o.text || o.text->size() <= 64) && (!o.sample || o.sample->size() <= 16);
+    return o.rows <= 64 && o.columns <= 64;
 }
 
 }  // namespace
@@ -29,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (data[i] == 0) args.emplace_back();
         else args.back() += static_cast<char>(data[i]);
     }
-    const auto parsed = punctavo::cli::parseArguments(args);
-    if (const auto* usage = std::get_if<punctavo::cli::UsageError>(&parsed)) {
-        if (usage->message.empty()) std::abort();
+    try {
+        if (!smallJob(punctavo::cli::parseArguments(args))) return 0;
+    } catch (const punctavo::cli::Failure& usage) {
+        if (usage.status != punctavo::cli::kExitUsage || usage.message.empty()) std::abort();
         return 0;
     }
-    if (!smallJob(std::get<punctavo::cli::Options>(parsed))) return 0;
 
     std::istringstream in;
     std::ostringstream out, err;

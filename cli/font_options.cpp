@@ -1,0 +1,19 @@
+#include "cli/font_options.h"
+
+#include "conversion/cp936.h"
+
+namespace punctavo::cli {
+
+PanelFont panelFont(const Options& o) {
+    PanelFont font;
+    if (o.face) font = withName(font, utf8ToCp936(*o.face));
+    if (o.size) font = withSize(font, *o.size, kStandardDpi);  // the tool draws for a standard screen
+    if (o.bold) font = withBold(font, true);
+    if (o.italic) font = withItalic(font, true);
+    if (o.underline) font = withUnderline(font, true);
+    if (o.strikeout) font = withStrikeout(font, true);
+    if (o.angle) font = withAngle(font, *o.angle);
+    return font;
+}
+
+}  // namespace punctavo::cli

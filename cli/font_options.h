@@ -1,0 +1,11 @@
+#pragma once
+// The font options as the panel's font record holds them.
+#include "cli/options.h"
+#include "conversion/panel_font.h"
+
+namespace punctavo::cli {
+
+// The panel's font with the options applied, by the same field writes as the window's chooser.
+PanelFont panelFont(const Options& o);
+
+}  // namespace punctavo::cli

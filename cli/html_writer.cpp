@@ -1,0 +1,66 @@
+#include "cli/art_writer.h"
+
+namespace punctavo::cli {
+namespace {
+
+constexpr const char* kPageStart =
+    "<!DOCTYPE html>\n"
+    "<html>\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n"
+    "<title>punctavo-cli</title>\n"
+    "<style>\n"
+    "body { background: #ffffff; color: #000000; }\n"
+    "pre { font-family: \"DejaVu Sans Mono\", monospace; line-height: 1; }\n"
+    "</style>\n"
+    "</head>\n"
+    "<body>\n"
+    "<pre>";
+constexpr const char* kPageEnd = "</pre>\n</body>\n</html>\n";
+
+std::string escaped(const Text& text) {
+    std::string html;
+    for (char c : text) {
+        switch (c) {
+            case '&': html += "&amp;"; break;
+            case '<': html += "&lt;"; break;
+            case '>': html += "&gt;"; break;
+            case '"': html += "&quot;"; break;
+            case '\'': html += "&#39;"; break;
+            default: html += c;
+        }
+    }
+    return html;
+}
+
+}  // namespace
+
+HtmlWriter::HtmlWriter(OutputStream& out, InkColour colour) : out_(out), colour_(colour) { out_.write(kPageStart); }
+
+void HtmlWriter::setColour(std::optional<Rgb> colour) {
+    if (colour == current_) return;
+    if (current_) out_.write("</span>");
+    if (colour) out_.write("<span style=\"color: " + hexColour(*colour) + "\">");
+    current_ = colour;
+}
+
+void HtmlWriter::space(std::int32_t columns) {
+    setColour(std::nullopt);
+    out_.write(std::string(static_cast<std::size_t>(columns), ' '));
+}
+
+void HtmlWriter::cell(const Text& symbol, bool ink) {
+    setColour(ink ? std::optional(colour_.at(cellIndex_)) : std::nullopt);
+    out_.write(escaped(symbol));
+    ++cellIndex_;
+}
+
+void HtmlWriter::endRow() {
+    setColour(std::nullopt);
+    out_.write("\n");
+    cellIndex_ = 0;
+}
+
+void HtmlWriter::finish() { out_.write(kPageEnd); }
+
+}  // namespace punctavo::cli

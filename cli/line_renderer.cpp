@@ -1,0 +1,60 @@
+#include "cli/line_renderer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "cli/failure.h"
+#include "cli/fit_canvas.h"
+#include "conversion/cp936.h"
+#include "conversion/draw_surface.h"
+
+namespace punctavo::cli {
+namespace {
+
+// Every pixel of `surface` that reads exactly black, as one rectangle.
+PixelRect inkBounds(const DrawSurface& surface) {
+    std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = left;
+    std::int32_t right = -1, bottom = -1;
+    const Colour* pixels = surface.pixels();
+    for (std::int32_t y = 0; y < surface.height(); ++y) {
+        const Colour* row = pixels + static_cast<std::size_t>(y) * surface.width();
+        for (std::int32_t x = 0; x < surface.width(); ++x) {
+            if (row[x] != kBlack) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width) {
+    if (width >= grid.width) return grid;
+    PixelGrid left{width, grid.height, {}};
+    left.ink.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(grid.height));
+    for (std::int32_t y = 0; y < grid.height; ++y)
+        for (std::int32_t x = 0; x < width; ++x) left.ink.push_back(grid.at(x, y));
+    return left;
+}
+
+LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement)
+    : font_(std::move(font)), escapement_(escapement) {}
+
+PixelGrid LineRenderer::render(std::u32string_view line) const {
+    const auto canvas = fitCanvas(*font_, line, escapement_);
+    if (!canvas) throw Failure{kExitFailure, "the text is too large to draw"};
+    DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);
+    surface.writeText(canvas->origin.x, canvas->origin.y, encodeUtf8(line));
+    const PixelRect box = inkBounds(surface);
+    PixelGrid grid{box.width, box.height, {}};
+    grid.ink.reserve(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
+    for (std::int32_t y = box.y; y < box.y + box.height; ++y)
+        for (std::int32_t x = box.x; x < box.x + box.width; ++x) grid.ink.push_back(surface.readPixel(x, y) == kBlack);
+    return grid;
+}
+
+}  // namespace punctavo::cli

@@ -1,0 +1,41 @@
+#pragma once
+// One line of text drawn on a canvas as large as it needs and kept as exactly
+// the pixels its ink covers: the banner's raw material.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "conversion/text_renderer.h"
+
+namespace punctavo::cli {
+
+struct PixelGrid {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint8_t> ink;  // row-major, 1 for an ink pixel
+
+    bool empty() const { return width == 0 || height == 0; }
+    // False outside the grid.
+    bool at(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
+
+// The grid's leftmost `width` columns.
+PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width);
+
+class LineRenderer {
+public:
+    LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement);
+    // An empty grid when the line has no ink. Throws a Failure when the line
+    // would need a larger canvas than the tool allocates.
+    PixelGrid render(std::u32string_view line) const;
+
+private:
+    std::shared_ptr<const DrawingFont> font_;
+    std::int32_t escapement_;
+};
+
+}  // namespace punctavo::cli

@@ -1,0 +1,31 @@
+#pragma once
+// Standard output for the art: UTF-8 texts in, bytes in the chosen encoding
+// out, gathered into large writes so that huge art never has to fit in memory.
+// Writers hand it whole symbols, so a write never splits a character.
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+
+namespace punctavo::cli {
+
+class OutputStream {
+public:
+    OutputStream(std::ostream& out, Encoding encoding);
+
+    void write(std::string_view text);
+    // Hands everything gathered to the stream and flushes it, so that an
+    // interactive user sees it now; a failed write shows as !good().
+    void flush();
+    bool good() const { return out_.good(); }
+
+private:
+    void writeGathered();
+
+    std::ostream& out_;
+    Encoding encoding_;
+    Text gathered_;
+};
+
+}  // namespace punctavo::cli

@@ -1,0 +1,92 @@
+#include "cli/packing.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "cli/terminal_columns.h"
+#include "conversion/cp936.h"
+
+namespace punctavo::cli {
+namespace {
+
+// Indexed by the four pixels of a 2 x 2 cell: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
+constexpr std::array<const char*, 16> kQuadrants{" ", "▘", "▝", "▀", "▖", "▌", "▞", "▛",
+                                                 "▗", "▚", "▐", "▜", "▄", "▙", "▟", "█"};
+
+// The braille dot of each pixel of a 2 x 4 cell, by row and column.
+constexpr std::uint8_t kBrailleDots[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+
+// A cell without dots is a space, as in the other packings.
+Text brailleSymbol(unsigned dots) {
+    return dots == 0 ? Text(" ") : encodeUtf8(std::u32string(1, static_cast<char32_t>(U'\u2800' + dots)));
+}
+
+}  // namespace
+
+Packing::Packing(Pixels pixels, Text ink, Text background)
+    : pixels_(pixels),
+      ink_(std::move(ink)),
+      background_(std::move(background)),
+      inkColumns_(terminalColumns(ink_)),
+      backgroundColumns_(terminalColumns(background_)) {
+    switch (pixels_) {
+        case Pixels::Full: cellWidth_ = 1, cellHeight_ = 1; break;
+        case Pixels::Half: cellWidth_ = 1, cellHeight_ = 2; break;
+        case Pixels::Quadrant: cellWidth_ = 2, cellHeight_ = 2; break;
+        case Pixels::Braille: cellWidth_ = 2, cellHeight_ = 4; break;
+    }
+    cellColumns_ = pixels_ == Pixels::Full ? std::max(inkColumns_, backgroundColumns_) : 1;
+}
+
+std::int32_t Packing::columns(std::int32_t pixelWidth) const {
+    return (pixelWidth + cellWidth_ - 1) / cellWidth_ * cellColumns_;
+}
+
+std::int32_t Packing::pixelsWithin(std::int32_t columns) const {
+    if (cellColumns_ == 0) return std::numeric_limits<std::int32_t>::max();
+    return columns / cellColumns_ * cellWidth_;
+}
+
+Packing::Cell Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t top) const {
+    const auto ink = [&](std::int32_t dx, std::int32_t dy) { return grid.at(left + dx, top + dy); };
+    switch (pixels_) {
+        case Pixels::Full:
+            return ink(0, 0) ? Cell{ink_, true, inkColumns_} : Cell{background_, false, backgroundColumns_};
+        case Pixels::Half: {
+            // A pixel fills its half of the cell: the same symbols as both quadrants of that half.
+            const unsigned index = (ink(0, 0) ? 3 : 0) | (ink(0, 1) ? 12 : 0);
+            return {kQuadrants[index], index != 0, 1};
+        }
+        case Pixels::Quadrant: {
+            const unsigned index = ink(0, 0) | ink(1, 0) << 1 | ink(0, 1) << 2 | ink(1, 1) << 3;
+            return {kQuadrants[index], index != 0, 1};
+        }
+        case Pixels::Braille: {
+            unsigned dots = 0;
+            for (std::int32_t dy = 0; dy < 4; ++dy)
+                for (std::int32_t dx = 0; dx < 2; ++dx)
+                    if (ink(dx, dy)) dots |= kBrailleDots[dy][dx];
+            return {brailleSymbol(dots), dots != 0, 1};
+        }
+    }
+    return {};
+}
+
+void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
+    const std::int32_t width = columns(grid.width);
+    for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {
+        if (indent > 0) writer.space(indent);
+        std::int32_t written = 0;
+        for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
+            const Cell cell = cellAt(grid, left, top);
+            writer.cell(cell.symbol, cell.ink);
+            written += cell.columns;
+        }
+        // Full symbols of different widths: every line of a block is as wide as its widest.
+        if (written < width) writer.space(width - written);
+        writer.endRow();
+    }
+}
+
+}  // namespace punctavo::cli

@@ -1,0 +1,60 @@
+#include "cli/panel_job.h"
+
+#include "conversion/composer.h"
+#include "conversion/draw_surface.h"
+
+namespace punctavo::cli {
+namespace {
+
+// The composer's inputs and its sink in one: for every cell it asks ink() or
+// background() and appends the answer, so the answer tells the writer which
+// kind of cell the symbol is.
+class PanelCells : public ComposerInputs, public OutputSink {
+public:
+    PanelCells(const Options& o, Text text, ArtWriter& writer) : o_(o), text_(std::move(text)), writer_(writer) {}
+
+    Text text() override { return text_; }
+    Text rows() override { return std::to_string(o_.rows); }
+    Text columns() override { return std::to_string(o_.columns); }
+    Text ink() override {
+        inkCell_ = true;
+        return o_.ink;
+    }
+    Text background() override {
+        inkCell_ = false;
+        return o_.background;
+    }
+
+    void clear() override {}
+    void append(const Text& symbol) override { writer_.cell(symbol, inkCell_); }
+    void endRow() override { writer_.endRow(); }
+
+private:
+    const Options& o_;
+    Text text_;
+    ArtWriter& writer_;
+    bool inkCell_ = false;
+};
+
+class OutputWatch : public ComposerMonitor {
+public:
+    explicit OutputWatch(const OutputStream& out) : out_(out) {}
+    void rowFinished(std::int32_t, std::int32_t) override {}
+    bool shouldStop() override { return !out_.good(); }
+
+private:
+    const OutputStream& out_;
+};
+
+}  // namespace
+
+void drawPanel(const Options& o, std::shared_ptr<const DrawingFont> font, const Text& text, ArtWriter& writer,
+               const OutputStream& out) {
+    DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
+                        [] { return kStandaloneButtonFace; }, std::move(font));
+    PanelCells cells(o, text, writer);
+    OutputWatch watch(out);
+    DotMatrixComposer(surface, cells, cells, &watch);
+}
+
+}  // namespace punctavo::cli

@@ -1,0 +1,55 @@
+#include "cli/art_writer.h"
+
+#include <algorithm>
+
+namespace punctavo::cli {
+namespace {
+// Screen pixels per art pixel at the document's own size; it scales freely.
+constexpr std::int64_t kScale = 8;
+}  // namespace
+
+SvgWriter::SvgWriter(OutputStream& out, InkColour colour) : out_(out), colour_(colour) {}
+
+void SvgWriter::endRun() {
+    if (runStart_ < 0) return;
+    rects_ += "<rect x=\"" + std::to_string(runStart_) + "\" y=\"" + std::to_string(y_) + "\" width=\"" +
+              std::to_string(x_ - runStart_) + "\" height=\"1\"";
+    if (colour_.rainbow()) rects_ += " fill=\"" + hexColour(runColour_) + "\"";
+    rects_ += "/>\n";
+    runStart_ = -1;
+}
+
+void SvgWriter::space(std::int32_t columns) {
+    endRun();
+    x_ += columns;
+}
+
+void SvgWriter::cell(const Text&, bool ink) {
+    const Rgb colour = colour_.at(cellIndex_++);
+    if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
+    if (ink && runStart_ < 0) {
+        runStart_ = x_;
+        runColour_ = colour;
+    }
+    ++x_;
+}
+
+void SvgWriter::endRow() {
+    endRun();
+    width_ = std::max(width_, x_);
+    x_ = 0;
+    ++y_;
+    cellIndex_ = 0;
+}
+
+void SvgWriter::finish() {
+    const std::string width = std::to_string(width_), height = std::to_string(y_);
+    out_.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+               std::to_string(std::int64_t{width_} * kScale) + "\" height=\"" + std::to_string(std::int64_t{y_} * kScale) + "\" viewBox=\"0 0 " +
+               width + " " + height + "\" shape-rendering=\"crispEdges\">\n<g fill=\"" +
+               hexColour(colour_.at(0)) + "\">\n");
+    out_.write(rects_);
+    out_.write("</g>\n</svg>\n");
+}
+
+}  // namespace punctavo::cli
