@@ -120,12 +120,10 @@ public:
         const bool due =
             indicator_.shown() ? now - lastEvents_ >= limits_.eventInterval : now - start_ >= limits_.progressDelay;
         if (!due) return false;
-        cancelled_ = indicator_.update(rowsDone_, rowCount_);
+        const bool cancelled = indicator_.update(rowsDone_, rowCount_);
         lastEvents_ = Clock::now();
-        return cancelled_;
+        return cancelled;
     }
-
-    bool cancelled() const { return cancelled_; }
 
 private:
     ArtCollector& art_;
@@ -135,7 +133,6 @@ private:
     Clock::time_point lastEvents_;
     std::int32_t rowsDone_ = 0;
     std::int32_t rowCount_ = 0;
-    bool cancelled_ = false;
 };
 
 }  // namespace
@@ -151,8 +148,8 @@ std::uint64_t artByteLimitOfThisMachine() {
     return memory / kShareOfMemory;
 }
 
-DrawOutcome runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
-                    const DrawRunLimits& limits) {
+void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
+             const DrawRunLimits& limits) {
     SteadySurface steadySurface(surface);
     ArtCollector art(output, limits.artBytes);
     DrawProgressIndicator indicator(owner);
@@ -160,11 +157,7 @@ DrawOutcome runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output
     DotMatrixComposer(steadySurface, inputs, art, &monitor);
 
     art.deliver();
-    if (art.full()) {
-        indicator.reportOutOfMemory(art.wholeRows());
-        return DrawOutcome::OutOfMemory;
-    }
-    return monitor.cancelled() ? DrawOutcome::Cancelled : DrawOutcome::Completed;
+    if (art.full()) indicator.reportOutOfMemory(art.wholeRows());
 }
 
 }  // namespace punctavo

@@ -23,8 +23,6 @@ public:
     virtual void appendContent(const Text& text) = 0;
 };
 
-enum class DrawOutcome { Completed, Cancelled, OutOfMemory };
-
 // The most bytes of art a run collects on this machine: 1/64 of its physical
 // memory, since the output box needs several times the art's bytes to hold and
 // lay it out.
@@ -41,7 +39,7 @@ struct DrawRunLimits {
 // Runs the composer once. The surface's pixels are read from a copy taken once
 // the text is written, so a repaint handled while the indicator is shown cannot
 // change the art. `owner` (may be null) owns the indicator.
-DrawOutcome runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
+void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
                     const DrawRunLimits& limits = {});
 
 }  // namespace punctavo

@@ -96,9 +96,9 @@ private:
 
 class DrawRunTest : public ::testing::Test {
 protected:
-    DrawOutcome run(const Typed& typed, const DrawRunLimits& limits) {
+    void run(const Typed& typed, const DrawRunLimits& limits) {
         TypedInputs inputs(typed);
-        return runDraw(surface, inputs, box, &owner, limits);
+        runDraw(surface, inputs, box, &owner, limits);
     }
 
     QWidget owner;
@@ -120,7 +120,7 @@ class DrawRunSmallTest : public DrawRunTest, public ::testing::WithParamInterfac
 
 TEST_P(DrawRunSmallTest, TheBoxGetsTheComposersArtInOneAppend) {
     const SmallRun& param = GetParam();
-    EXPECT_EQ(run(param.typed, param.eager ? eagerLimits() : DrawRunLimits{}), DrawOutcome::Completed);
+    run(param.typed, param.eager ? eagerLimits() : DrawRunLimits{});
     EXPECT_EQ(box.calls, expectedCalls(composedArt(param.typed)));
 }
 
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, DrawRunSmallTest,
 TEST_F(DrawRunTest, ARepaintWhileTheIndicatorIsShownDoesNotChangeTheArt) {
     const Typed typed{"Ab", "30", "50"};
     QTimer::singleShot(0, [this] { surface.fillBackground({0, 0, surface.width(), surface.height()}); });
-    EXPECT_EQ(run(typed, eagerLimits()), DrawOutcome::Completed);
+    run(typed, eagerLimits());
     EXPECT_EQ(box.calls, expectedCalls(composedArt(typed)));
     EXPECT_EQ(surface.readPixel(3, 1), kBackground);  // the refill happened during the run
 }
@@ -177,7 +177,7 @@ TEST_P(DrawRunCancelTest, CancelKeepsTheWholeRowsFinished) {
         return false;
     });
 
-    EXPECT_EQ(run(typed, eagerLimits()), DrawOutcome::Cancelled);
+    run(typed, eagerLimits());
     ASSERT_TRUE(cancel.clicked);
     EXPECT_EQ(cancel.button, QStringLiteral("取消"));
     EXPECT_TRUE(cancel.label.contains(QStringLiteral("正在绘画"))) << cancel.label.toStdString();
@@ -202,7 +202,7 @@ TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
     IndicatorClicker close(
         [](const QProgressDialog& dialog) { return dialog.labelText().contains(QStringLiteral("内存不足")); });
 
-    EXPECT_EQ(run(typed, limits), DrawOutcome::OutOfMemory);
+    run(typed, limits);
     ASSERT_TRUE(close.clicked);
     EXPECT_EQ(close.button, QStringLiteral("确定"));
     EXPECT_TRUE(close.label.contains(QStringLiteral(" %1 行").arg(param.rowsBeforeStop))) << close.label.toStdString();

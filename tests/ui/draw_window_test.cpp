@@ -50,11 +50,11 @@ Text composedArt(const Typed& typed, const PanelFont& font = formPanelFont()) {
 }
 
 void type(MainWindow& window, const Typed& typed) {
-    window.editBox(names::textBox)->set(typed.text);
-    window.editBox(names::rowsBox)->set(typed.rows);
-    window.editBox(names::columnsBox)->set(typed.columns);
-    window.editBox(names::inkBox)->set(typed.ink);
-    window.editBox(names::backgroundBox)->set(typed.background);
+    window.controlAs<EditBox>(names::textBox)->set(typed.text);
+    window.controlAs<EditBox>(names::rowsBox)->set(typed.rows);
+    window.controlAs<EditBox>(names::columnsBox)->set(typed.columns);
+    window.controlAs<EditBox>(names::inkBox)->set(typed.ink);
+    window.controlAs<EditBox>(names::backgroundBox)->set(typed.background);
 }
 
 void click(MainWindow& window, std::string_view button) { QTest::mouseClick(window.control(button), Qt::LeftButton); }
@@ -62,7 +62,7 @@ void click(MainWindow& window, std::string_view button) { QTest::mouseClick(wind
 Text drawn(MainWindow& window, const Typed& typed) {
     type(window, typed);
     click(window, names::drawButton);
-    return window.editBox(names::outputBox)->read();
+    return window.controlAs<EditBox>(names::outputBox)->read();
 }
 
 Text repeated(const Text& piece, int times) {
@@ -96,7 +96,7 @@ TEST(DrawWindow, TheDefaultArtIs3060Bytes) {
     const auto window = showWindow();
     ASSERT_TRUE(window);
     click(*window, names::drawButton);
-    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), 3060u);
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read().size(), 3060u);
 }
 
 // The box's content read back as code page 936 is the composer's art byte for byte.
@@ -315,7 +315,7 @@ TEST(DrawWindowResources, AThousandDrawsInARowDoNotGrowMemory) {
     const long before = residentKiB();
     for (int i = 0; i < 1000; ++i) click(*window, names::drawButton);
     EXPECT_LT(residentKiB() - before, 4 * 1024) << "KiB grown over 1,000 draws";
-    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), 30u * 102);
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read().size(), 30u * 102);
 }
 
 // The largest texts a box takes: they draw clipped to the panel like any other.
