@@ -3,11 +3,14 @@
 // cancelled from its progress indicator.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -124,6 +127,39 @@ TEST(DrawWindow, TwoDrawsInARowLeaveOnlyTheSecondArt) {
     const Typed second{"点", "20", "40", "#", "."};
     ASSERT_EQ(drawn(*window, first), composedArt(first));
     EXPECT_EQ(drawn(*window, second), composedArt(second));
+}
+
+// A symbol copied with its line end, as from a terminal or a web page, draws
+// like the symbol typed alone.
+TEST(DrawWindow, APastedSymbolWithItsLineEndDrawsLikeTheTypedSymbol) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Typed typed{"Ab", "12", "50", "#", " "};
+    const Text typedArt = drawn(*window, typed);
+    ASSERT_NE(typedArt.find('#'), Text::npos);
+
+    window->controls().inkBox->set("**");
+    QWidget* ink = test::editorOf(*window, names::inkBox);
+    ink->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#\r\n"));
+    QTest::keyClick(ink, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ink, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->controls().inkBox->read(), "#");
+    click(*window, names::drawButton);
+    EXPECT_EQ(window->controls().outputBox->read(), typedArt);
+}
+
+TEST(DrawWindow, AfterATallDrawTheLastRowAndTheCaretAreInView) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Text art = drawn(*window, Typed{"Ab", "100", "50"});
+    ASSERT_EQ(art.size(), 100u * 102);
+    auto* output = qobject_cast<QPlainTextEdit*>(test::editorOf(*window, names::outputBox));
+    const QRect view = output->viewport()->rect();
+    const QTextCursor lastRow(output->document()->findBlockByNumber(99));
+    EXPECT_TRUE(view.contains(output->cursorRect(lastRow))) << "last row at " << output->cursorRect(lastRow).y();
+    EXPECT_TRUE(output->textCursor().atEnd());
+    EXPECT_TRUE(view.contains(output->cursorRect())) << "caret at " << output->cursorRect().y();
 }
 
 // A click on the panel after the draw asks for a repaint of the panel; the
