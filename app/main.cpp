@@ -5,6 +5,7 @@
 
 #include "ui/form.h"
 #include "ui/program.h"
+#include "ui/qt_texts.h"
 
 int main(int argc, char** argv) {
     // The toolkit gets the program name only, so that nothing on the
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral("punctavo"));
+    const std::unique_ptr<QTranslator> qtTexts = punctavo::loadQtChineseTexts();
+    if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
 
     // The program's folder is the current directory for the whole run.
     const QString folder = QCoreApplication::applicationDirPath();

@@ -10,7 +10,7 @@ packages=(
   # text rendering engine
   libfontconfig-dev libfreetype-dev libharfbuzz-dev
   # window program
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fontconfig
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fontconfig
   # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   # virtual X server and the tools the end-to-end tests drive it with
