@@ -6,6 +6,7 @@
 #include "ui/form.h"
 #include "ui/program.h"
 #include "ui/qt_texts.h"
+#include "ui/toolkit_start.h"
 
 int main(int argc, char** argv) {
     // The toolkit gets the program name only, so that nothing on the
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     char fallbackName[] = "punctavo";
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
-    QApplication app(toolkitArgc, toolkitArgv);
+    const std::unique_ptr<QApplication> app = punctavo::startToolkit(toolkitArgc, toolkitArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral("punctavo"));
     const std::unique_ptr<QTranslator> qtTexts = punctavo::loadQtChineseTexts();
     if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
