@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kCp936 = "CP936";
 constexpr const char* kUtf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
 
-// One iconv conversion, opened on first use and kept for the thread's lifetime.
+// One iconv conversion, opened on first use and kept for the life of the process.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -37,12 +37,12 @@ private:
 };
 
 Converter& cp936ToUtf32() {
-    thread_local Converter converter(kUtf32, kCp936);
+    static Converter converter(kUtf32, kCp936);
     return converter;
 }
 
 Converter& utf32ToCp936() {
-    thread_local Converter converter(kCp936, kUtf32);
+    static Converter converter(kCp936, kUtf32);
     return converter;
 }
 
@@ -105,14 +105,14 @@ std::size_t decodeOne(std::string_view utf8, std::size_t pos, char32_t& out) {
         if (!isContinuation(byte)) return 0;
         value = (value << 6) | (byte & 0x3F);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    if (value < minimum || !isUnicodeScalar(value)) return 0;
     out = value;
     return length;
 }
 
 }  // namespace
 
-std::u32string decodeCp936(const Text& text) {
+std::u32string decodeCp936(const Cp936Text& text) {
     std::u32string decoded;
     Converter& converter = cp936ToUtf32();
     if (!converter.ok()) {  // without iconv only ASCII can be read
@@ -132,9 +132,9 @@ std::u32string decodeCp936(const Text& text) {
     return decoded;
 }
 
-std::string cp936ToUtf8(const Text& text) { return encodeUtf8(decodeCp936(text)); }
+Text cp936ToUtf8(const Cp936Text& text) { return encodeUtf8(decodeCp936(text)); }
 
-Text utf8ToCp936(std::string_view utf8) {
+Cp936Text utf8ToCp936(std::string_view utf8) {
     // Invalid UTF-8 decodes to U+FFFD, which code page 936 cannot hold either: both become '?'.
     const std::u32string characters = decodeUtf8(utf8);
     Converter& converter = utf32ToCp936();
@@ -160,11 +160,11 @@ std::u32string decodeUtf8(std::string_view utf8) {
     return decoded;
 }
 
-std::string encodeUtf8(std::u32string_view text) {
+Text encodeUtf8(std::u32string_view text) {
     std::string encoded;
     encoded.reserve(text.size());
     for (char32_t c : text) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementCharacter;
+        if (!isUnicodeScalar(c)) c = kReplacementCharacter;
         if (c < 0x80) {
             encoded += static_cast<char>(c);
         } else if (c < 0x800) {

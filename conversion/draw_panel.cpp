@@ -32,7 +32,7 @@ void DrawPanel::writeBold(bool bold) { store(withBold(font_, bold)); }
 void DrawPanel::writeItalic(bool italic) { store(withItalic(font_, italic)); }
 void DrawPanel::writeStrikeout(bool strikeout) { store(withStrikeout(font_, strikeout)); }
 void DrawPanel::writeUnderline(bool underline) { store(withUnderline(font_, underline)); }
-void DrawPanel::writeName(const Text& name) { store(withName(font_, name)); }
+void DrawPanel::writeName(const Cp936Text& name) { store(withName(font_, name)); }
 
 void DrawPanel::writeSize(std::int32_t points) {
     // The resolution is asked at every write: the screen's may have changed since the last one.

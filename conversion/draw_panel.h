@@ -26,7 +26,7 @@ public:
     void writeStrikeout(bool strikeout) override;
     void writeUnderline(bool underline) override;
     void writeSize(std::int32_t points) override;
-    void writeName(const Text& name) override;
+    void writeName(const Cp936Text& name) override;
 
 private:
     void store(const PanelFont& font);

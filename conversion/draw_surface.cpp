@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "conversion/cp936.h"
-#include "conversion/text_lines.h"
 
 namespace punctavo {
 namespace {

@@ -4,13 +4,12 @@
 #include <cstdlib>
 #include <limits>
 
+#include "conversion/cp936.h"
+
 namespace punctavo {
 namespace {
 
-constexpr std::size_t kMaxFaceNameLength = PanelFont::kFaceNameBytes - 1;
-constexpr std::int32_t kFullTurn = 3600;
-constexpr std::int32_t kBoldWeight = 700;
-constexpr std::int64_t kPointsPerInch = 72;
+constexpr std::int64_t kTenthsPerPoint = 10;
 // A resolution of zero or below means nothing; a standard display's is used instead.
 constexpr std::int32_t kStandardDpi = 96;
 
@@ -29,14 +28,14 @@ std::int32_t saturated(std::int64_t value) {
 
 }  // namespace
 
-Text PanelFont::faceNameText() const {
-    const auto end = std::find(faceName.begin(), faceName.begin() + kMaxFaceNameLength, 0);
+Cp936Text PanelFont::faceNameText() const {
+    const auto end = std::find(faceName.begin(), faceName.begin() + kMaxFaceNameBytes, 0);
     return Text(faceName.begin(), end);
 }
 
-void PanelFont::setFaceName(const Text& name) {
+void PanelFont::setFaceName(const Cp936Text& name) {
     faceName.fill(0);
-    std::copy_n(name.begin(), std::min(name.size(), kMaxFaceNameLength), faceName.begin());
+    std::copy_n(name.begin(), std::min(name.size(), kMaxFaceNameBytes), faceName.begin());
 }
 
 std::optional<PanelFont> PanelFont::fromBytes(ByteView bytes) {
@@ -85,20 +84,33 @@ std::int32_t pointsToHeight(std::int32_t points, std::int32_t dpiY) {
     return saturated(-roundedQuotient(std::int64_t{points} * usableDpi(dpiY), kPointsPerInch));
 }
 
+std::int32_t tenthPointsToHeight(std::int32_t tenths, std::int32_t dpiY) {
+    return saturated(-roundedQuotient(std::int64_t{tenths} * usableDpi(dpiY), kTenthsPerPoint * kPointsPerInch));
+}
+
 std::int32_t heightToPoints(std::int32_t height, std::int32_t dpiY) {
     return saturated(roundedQuotient(std::abs(std::int64_t{height}) * kPointsPerInch, usableDpi(dpiY)));
 }
 
+bool faceNameFits(std::string_view utf8) {
+    const Text cp936 = utf8ToCp936(utf8);
+    return !cp936.empty() && cp936.size() <= PanelFont::kMaxFaceNameBytes && cp936ToUtf8(cp936) == utf8;
+}
+
+std::int32_t angleWithinTurn(std::int32_t tenths) {
+    const std::int32_t angle = tenths % PanelFont::kFullTurn;  // cannot overflow: the divisor is not -1
+    return angle < 0 ? angle + PanelFont::kFullTurn : angle;
+}
+
 PanelFont withAngle(PanelFont font, std::int32_t tenths) {
-    std::int32_t angle = tenths % kFullTurn;  // cannot overflow: the divisor is not -1
-    if (angle < 0) angle += kFullTurn;
+    const std::int32_t angle = angleWithinTurn(tenths);
     font.escapement = angle;
     font.orientation = angle;
     return font;
 }
 
 PanelFont withBold(PanelFont font, bool bold) {
-    font.weight = bold ? kBoldWeight : 0;
+    font.weight = bold ? PanelFont::kBoldWeight : 0;
     return font;
 }
 
@@ -122,8 +134,8 @@ PanelFont withSize(PanelFont font, std::int32_t points, std::int32_t dpiY) {
     return font;
 }
 
-PanelFont withName(PanelFont font, const Text& name) {
-    const bool fits = !name.empty() && name.size() <= kMaxFaceNameLength;
+PanelFont withName(PanelFont font, const Cp936Text& name) {
+    const bool fits = !name.empty() && name.size() <= PanelFont::kMaxFaceNameBytes;
     font.setFaceName(fits ? name : kDefaultSongFaceName);
     return font;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "conversion/record_reader.h"
 #include "conversion/text.h"
@@ -14,12 +15,17 @@ namespace punctavo {
 struct PanelFont {
     static constexpr std::size_t kByteSize = 60;
     static constexpr std::size_t kFaceNameBytes = 32;
+    static constexpr std::size_t kMaxFaceNameBytes = kFaceNameBytes - 1;  // a NUL ends the name
+    static constexpr std::int32_t kFullTurn = 3600;  // tenths of a degree
+    // Weights on the scale of 100 to 900; 0 stands for normal too.
+    static constexpr std::int32_t kNormalWeight = 400;
+    static constexpr std::int32_t kBoldWeight = 700;
 
     std::int32_t height = -14;  // <0 character (em) height, >0 cell height, 0 default
     std::int32_t width = 0;
     std::int32_t escapement = 0;   // tenths of a degree
     std::int32_t orientation = 0;  // tenths of a degree
-    std::int32_t weight = 400;     // 0 or 400 normal, 700 bold
+    std::int32_t weight = kNormalWeight;
     std::uint8_t italic = 0;
     std::uint8_t underline = 0;
     std::uint8_t strikeout = 0;
@@ -31,9 +37,9 @@ struct PanelFont {
     std::array<std::uint8_t, kFaceNameBytes> faceName{};  // ends at the first NUL
 
     // The face name: the bytes before the first NUL, at most 31 of them.
-    Text faceNameText() const;
+    Cp936Text faceNameText() const;
     // Stores `name` (at most 31 bytes are kept) and clears the rest of the field.
-    void setFaceName(const Text& name);
+    void setFaceName(const Cp936Text& name);
 
     // Exactly 60 bytes, or nothing.
     static std::optional<PanelFont> fromBytes(ByteView bytes);
@@ -43,11 +49,24 @@ struct PanelFont {
 };
 
 // The face name a FontSpec name write puts when the text is empty or too long.
-inline const Text kDefaultSongFaceName = "\xCB\xCE\xCC\xE5";  // 宋体
+inline const Cp936Text kDefaultSongFaceName = "\xCB\xCE\xCC\xE5";  // 宋体
 
-// Points to pixels and back at a vertical resolution, halves away from zero.
+// True when the face-name field can hold the face `utf8` names: not empty,
+// at most kMaxFaceNameBytes in code page 936, and only characters code page
+// 936 has, so that the name reads back unchanged.
+bool faceNameFits(std::string_view utf8);
+
+// An angle in tenths of a degree as the part of a full turn in [0, 3600).
+std::int32_t angleWithinTurn(std::int32_t tenths);
+
+inline constexpr std::int32_t kPointsPerInch = 72;
+
+// Points to pixels and back at a vertical resolution, halves away from zero;
+// a resolution of 0 or below stands for a standard display's.
 std::int32_t pointsToHeight(std::int32_t points, std::int32_t dpiY);  // negative result
 std::int32_t heightToPoints(std::int32_t height, std::int32_t dpiY);
+// Sizes in tenths of a point (10.5 points is 105), by the same rule.
+std::int32_t tenthPointsToHeight(std::int32_t tenths, std::int32_t dpiY);  // negative result
 
 // The FontSpec field writes as plain functions on a PanelFont.
 PanelFont withAngle(PanelFont font, std::int32_t tenths);
@@ -56,7 +75,7 @@ PanelFont withItalic(PanelFont font, bool italic);
 PanelFont withStrikeout(PanelFont font, bool strikeout);
 PanelFont withUnderline(PanelFont font, bool underline);
 PanelFont withSize(PanelFont font, std::int32_t points, std::int32_t dpiY);
-PanelFont withName(PanelFont font, const Text& name);
+PanelFont withName(PanelFont font, const Cp936Text& name);
 
 // The record through which the drawing panel's font is set, field by field.
 class FontSpec {
@@ -68,7 +87,7 @@ public:
     virtual void writeStrikeout(bool strikeout) = 0;
     virtual void writeUnderline(bool underline) = 0;
     virtual void writeSize(std::int32_t points) = 0;
-    virtual void writeName(const Text& name) = 0;
+    virtual void writeName(const Cp936Text& name) = 0;
 };
 
 }  // namespace punctavo

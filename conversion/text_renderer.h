@@ -1,7 +1,8 @@
 #pragma once
 // The text renderer behind DrawSurface::writeText: fontconfig picks faces,
 // HarfBuzz shapes, FreeType draws monochrome glyphs (bitmap strikes where a
-// face has them), so every glyph pixel is exactly ink.
+// face has them), so every glyph pixel is exactly ink. This is the renderer's
+// only header for the rest of the program.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,8 +33,9 @@ public:
     // character cell at (x, y), rotated about that point by the escapement.
     virtual void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y,
                           std::u32string_view line, Colour colour) const = 0;
-    // The family names of the primary face, for diagnostics (UTF-8).
-    virtual std::string primaryFamily() const = 0;
+    // False only for the font built when no installed face can be opened at
+    // all: it keeps the cell height and draws nothing.
+    virtual bool hasFace() const = 0;
 };
 
 // The Song face that "宋体", "SimSun" and an empty face name stand for: it
@@ -43,6 +45,11 @@ inline constexpr const char* kSongFamily = "AR PL UMing CN";
 
 // Height a PanelFont height of 0 stands for: a character height of 16 pixels (12 points at 96 dpi).
 inline constexpr std::int32_t kDefaultCharacterHeight = 16;
+
+// Breaks a text into the lines that are drawn one below the other: at CR LF
+// (one break), a lone CR or a lone LF. A break at the very end starts no
+// further line; an empty text has no lines.
+std::vector<std::u32string_view> splitLines(std::u32string_view text);
 
 // Process-wide cache of matched and opened faces.
 class FontLibrary {

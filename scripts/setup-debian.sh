@@ -10,11 +10,14 @@ packages=(
   # text rendering engine
   libfontconfig-dev libfreetype-dev libharfbuzz-dev
   # window program
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n fontconfig
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fontconfig
   # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
+  # the Debian package: its build, its run-time needs, and the checks its test runs
+  dpkg-dev fakeroot file qt6-translations-l10n bash-completion man-db
+  lintian desktop-file-utils appstream
 )
 
 missing=()

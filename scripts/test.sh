@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Punctavo and runs every test:
-#  1. the normal build's unit, widget, end-to-end and memcheck tests,
+#  1. the normal build's unit, widget, end-to-end and memcheck tests, then the
+#     Debian package built, installed into this machine, started and removed
+#     (skipped where installing is not acceptable, e.g. not root),
 #  2. the same engine, CLI and widget tests built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer,
 #  3. a short run of every fuzz target.
@@ -12,6 +14,9 @@ in_x() { xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$@"; }
 
 "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && in_x ctest --output-on-failure -j "$(nproc)")
+status=0
+in_x "$root/tests/package/package_test.sh" || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 in_x "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" "${PUNCTAVO_FUZZ_SECONDS:-15}"

@@ -26,9 +26,6 @@
 namespace punctavo {
 namespace {
 
-constexpr std::size_t kMaxFaceNameBytes = PanelFont::kFaceNameBytes - 1;
-constexpr int kNormalWeight = 400;
-constexpr int kBoldWeight = 700;
 // Largest size the size field takes; keeps every height far from overflow.
 constexpr double kMaxPoints = 1638.0;
 const char* const kSampleText = "AaBbYyZz 点阵";
@@ -83,7 +80,7 @@ QString withoutFoundry(const QString& family) {
 // points when they give the height back, else tenths.
 QString sizeTextFor(std::int32_t height, int dpiY) {
     const double pixels = std::abs(static_cast<double>(height));
-    const double points = std::min(pixels * 72.0 / dpiY, kMaxPoints);
+    const double points = std::min(pixels * kPointsPerInch / dpiY, kMaxPoints);
     for (double step : {1.0, 0.5}) {
         const double candidate = std::round(points / step) * step;
         if (-static_cast<double>(heightForPoints(candidate, dpiY)) == pixels)
@@ -102,15 +99,10 @@ PanelFont blankFontRequest() {
     return font;
 }
 
-bool isOfferableFaceName(const QString& name) {
-    const std::string utf8 = name.toStdString();
-    const Text cp936 = utf8ToCp936(utf8);
-    return !cp936.empty() && cp936.size() <= kMaxFaceNameBytes && cp936ToUtf8(cp936) == utf8;
-}
+bool isOfferableFaceName(const QString& name) { return faceNameFits(name.toStdString()); }
 
 std::int32_t heightForPoints(double points, int dpiY) {
-    const double pixels = std::round(std::abs(points) * std::abs(dpiY) / 72.0);
-    return -static_cast<std::int32_t>(std::min(pixels, double(INT32_MAX)));
+    return tenthPointsToHeight(static_cast<std::int32_t>(std::lround(std::abs(points) * 10)), dpiY);
 }
 
 FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, QWidget* owner)
@@ -234,10 +226,10 @@ void FontChooserDialog::fillFaces() {
 // The four plain styles, then any other weight the face offers, such as
 // semibold or black. Keeps the entry nearest to `weight` and `italic` chosen.
 void FontChooserDialog::fillStyles(int weight, bool italic) {
-    styles_ = {{QStringLiteral("常规"), kNormalWeight, false},
-               {QStringLiteral("倾斜"), kNormalWeight, true},
-               {QStringLiteral("粗体"), kBoldWeight, false},
-               {QStringLiteral("粗偏斜体"), kBoldWeight, true}};
+    styles_ = {{QStringLiteral("常规"), PanelFont::kNormalWeight, false},
+               {QStringLiteral("倾斜"), PanelFont::kNormalWeight, true},
+               {QStringLiteral("粗体"), PanelFont::kBoldWeight, false},
+               {QStringLiteral("粗偏斜体"), PanelFont::kBoldWeight, true}};
     std::vector<Style> extras;
     for (const QString& name : QFontDatabase::styles(face_)) {
         const int faceWeight = QFontDatabase::weight(face_, name);
@@ -255,7 +247,7 @@ void FontChooserDialog::fillStyles(int weight, bool italic) {
     });
     styles_.insert(styles_.end(), extras.begin(), extras.end());
 
-    const int wanted = weight == 0 ? kNormalWeight : weight;
+    const int wanted = weight == 0 ? PanelFont::kNormalWeight : weight;
     std::size_t best = 0;
     for (std::size_t i = 0; i < styles_.size(); ++i) {
         const auto distance = [&](const Style& s) {

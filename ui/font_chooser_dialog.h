@@ -30,12 +30,11 @@ struct FontChoice {
 // A request with every member 0, the face name empty and character set 0.
 PanelFont blankFontRequest();
 
-// A face can be offered when its name fits the 31-byte face name field in
-// code page 936 and has no character that code page 936 cannot hold.
+// A face can be offered when its name fits the face name field (faceNameFits).
 bool isOfferableFaceName(const QString& name);
 
-// Pixel height for a point size at `dpiY`: -(points x dpiY / 72), halves
-// away from zero. Unlike pointsToHeight it takes fractional points.
+// Pixel height for a point size at `dpiY`: the size to the nearest tenth of a
+// point, converted as tenthPointsToHeight does.
 std::int32_t heightForPoints(double points, int dpiY);
 
 class FontChooserDialog : public QDialog {

@@ -64,12 +64,12 @@ void BM_RebuildAfterFieldChange(benchmark::State& state) {
     const std::string_view song = "\xCB\xCE\xCC\xE5";  // 宋体 in code page 936
     std::copy(song.begin(), song.end(), font.faceName.begin());
     FontLibrary::shared().build(font);
-    font.weight = 700;
+    font.weight = PanelFont::kBoldWeight;
     FontLibrary::shared().build(font);
     bool bold = false;
     for (auto _ : state) {
         bold = !bold;
-        font.weight = bold ? 700 : 0;
+        font.weight = bold ? PanelFont::kBoldWeight : 0;
         benchmark::DoNotOptimize(FontLibrary::shared().build(font));
     }
 }

@@ -37,7 +37,7 @@ public:
             }
         }
     }
-    std::string primaryFamily() const override { return "Fake Boxes"; }
+    bool hasFace() const override { return true; }
 
 private:
     std::int32_t cellHeight_;

@@ -4,12 +4,19 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace punctavo {
 namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 PanelFont sampleFont() {
     PanelFont font;
@@ -113,6 +120,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{16, 96, 12}, ConversionCase{0, 96, 0}, ConversionCase{1, 144, 1},
                       ConversionCase{-14, 96, 11}, ConversionCase{kMin, 1, kMax}, ConversionCase{kMin, kMax, 72},
                       ConversionCase{-16, -5, 12}));
+
+// Sizes in tenths of a point follow the same rule: exact halves go away from
+// zero, where arithmetic in doubles would round 33.3 points at 120 dpi (55.5
+// pixels) down.
+class TenthPointsToHeight : public ::testing::TestWithParam<ConversionCase> {};
+TEST_P(TenthPointsToHeight, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(tenthPointsToHeight(GetParam().value, GetParam().dpi), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Values, TenthPointsToHeight,
+    ::testing::Values(ConversionCase{105, 96, -14}, ConversionCase{120, 96, -16}, ConversionCase{0, 96, 0},
+                      ConversionCase{333, 120, -56}, ConversionCase{7, 360, -4}, ConversionCase{-105, 96, 14},
+                      ConversionCase{120, 0, -16}, ConversionCase{kMax, kMax, kMin}, ConversionCase{kMin, kMax, kMax}));
+
+struct FaceNameCase {
+    std::string utf8;
+    bool fits;
+};
+
+class FaceNameFits : public ::testing::TestWithParam<FaceNameCase> {};
+TEST_P(FaceNameFits, WhenCodePage936HoldsItInThe31Bytes) {
+    EXPECT_EQ(faceNameFits(GetParam().utf8), GetParam().fits) << GetParam().utf8;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Names, FaceNameFits,
+    ::testing::Values(FaceNameCase{"DejaVu Sans", true}, FaceNameCase{"文泉驿正黑", true},
+                      FaceNameCase{std::string(31, 'a'), true}, FaceNameCase{std::string(32, 'a'), false},
+                      FaceNameCase{repeated("字", 15) + "a", true},  // two bytes each: 31
+                      FaceNameCase{repeated("字", 16), false}, FaceNameCase{"Emoji 😀", false},
+                      FaceNameCase{"ไทย", false}, FaceNameCase{"\xFF", false}, FaceNameCase{"", false}));
 
 struct WriteCase {
     const char* name;

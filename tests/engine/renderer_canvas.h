@@ -19,8 +19,6 @@ inline constexpr Colour kBackground = 0x00F0F0F0;
 inline constexpr Colour kGuard = 0x00ABCDEF;
 inline constexpr std::int32_t kPanelWidth = 270;
 inline constexpr std::int32_t kPanelHeight = 78;
-// The installed Song face the default and aliased face names stand for.
-inline constexpr const char* kSongFamily = "AR PL UMing CN";
 
 struct InkBox {
     std::int32_t left = 0, top = 0, right = -1, bottom = -1;  // inclusive
@@ -96,7 +94,7 @@ private:
 inline PanelFont panelFont(std::int32_t height = -14, std::string_view name = {}) {
     PanelFont font;
     font.height = height;
-    std::copy_n(name.begin(), std::min(name.size(), PanelFont::kFaceNameBytes - 1), font.faceName.begin());
+    font.setFaceName(Text(name));
     return font;
 }
 
@@ -113,7 +111,7 @@ inline bool songFaceInstalled() { return FontLibrary::shared().knowsFamily(kSong
 
 #define PUNCTAVO_REQUIRE_SONG_FACE()                                                                   \
     if (!::punctavo::renderer_test::songFaceInstalled())                                               \
-    GTEST_SKIP() << "the Song face " << ::punctavo::renderer_test::kSongFamily                         \
+    GTEST_SKIP() << "the Song face " << ::punctavo::kSongFamily                                        \
                  << " (Debian package fonts-arphic-uming) is not installed"
 
 }  // namespace punctavo::renderer_test

@@ -35,8 +35,6 @@ std::string fileText(const std::string& path) {
 
 TEST(RendererGolden, DefaultFaceAtTheFormsHeight) {
     PUNCTAVO_REQUIRE_SONG_FACE();
-    const auto font = build(panelFont(-14));
-    ASSERT_EQ(font->primaryFamily(), kSongFamily);
     const std::string expected = fileText(std::string(PUNCTAVO_TEST_DATA) + "/golden_default_font.txt");
     ASSERT_FALSE(expected.empty()) << "golden file missing";
     EXPECT_EQ(art(drawn(panelFont(-14), U"点阵Ab", 3, 1)), expected);

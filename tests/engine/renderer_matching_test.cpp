@@ -1,8 +1,11 @@
-// Which installed face a stored face name draws with, and what the library
-// reports about installed families.
+// Which installed face a stored face name draws with, told by the pixels it
+// draws, and what the library reports about installed families.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "renderer_canvas.h"
 
@@ -12,6 +15,12 @@ namespace {
 // Face names as the panel stores them: code page 936 bytes.
 constexpr std::string_view kSongInCp936 = "\xCB\xCE\xCC\xE5";                            // 宋体
 constexpr std::string_view kZenHeiInCp936 = "\xCE\xC4\xC8\xAA\xE6\xE4\xD5\xFD\xBA\xDA";  // 文泉驿正黑
+constexpr std::u32string_view kSample = U"点阵Ab";
+
+// True when the face name draws `kSample` exactly as the family's own name does.
+bool drawsLike(std::string_view faceName, std::string_view family) {
+    return drawn(panelFont(-14, faceName), kSample).samePixels(drawn(panelFont(-14, family), kSample));
+}
 
 struct NameCase {
     const char* label;
@@ -25,7 +34,7 @@ TEST_P(FaceResolution, DrawsWithTheExpectedFamily) {
     PUNCTAVO_REQUIRE_SONG_FACE();
     const auto& [label, faceName, family] = GetParam();
     if (!FontLibrary::shared().knowsFamily(family)) GTEST_SKIP() << family << " is not installed";
-    EXPECT_EQ(build(panelFont(-14, faceName))->primaryFamily(), family);
+    EXPECT_TRUE(drawsLike(faceName, family));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,13 +47,29 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"LocalisedName", kZenHeiInCp936, "WenQuanYi Zen Hei"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The families above each draw the sample their own way, so drawing like one
+// of them tells which face was used.
+TEST(ExpectedFamilies, DrawTheSampleDifferently) {
+    std::vector<std::string_view> installed;
+    for (std::string_view family : {std::string_view(kSongFamily), std::string_view("DejaVu Sans"),
+                                    std::string_view("DejaVu Serif"), std::string_view("WenQuanYi Zen Hei")}) {
+        if (FontLibrary::shared().knowsFamily(family)) installed.push_back(family);
+    }
+    if (installed.size() < 2) GTEST_SKIP() << "fewer than two of the families are installed";
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        for (std::size_t j = i + 1; j < installed.size(); ++j) {
+            EXPECT_FALSE(drawsLike(installed[i], installed[j])) << installed[i] << " and " << installed[j];
+        }
+    }
+}
+
 class UnusualName : public testing::TestWithParam<std::string_view> {};
 
 // A name no face carries still draws, with some installed face.
 TEST_P(UnusualName, StillDraws) {
     const PanelFont font = panelFont(-14, GetParam());
-    EXPECT_FALSE(build(font)->primaryFamily().empty());
-    const TestCanvas canvas = drawn(font, U"点阵Ab");
+    EXPECT_TRUE(build(font)->hasFace());
+    const TestCanvas canvas = drawn(font, kSample);
     EXPECT_GT(canvas.inkCount(), 0);
     EXPECT_TRUE(canvas.onlyInkAndBackground());
 }
@@ -58,7 +83,7 @@ TEST(RendererFaceName, OnlyTheBytesBeforeTheFirstNulCount) {
     if (!FontLibrary::shared().knowsFamily("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
     const std::string_view leftover("\0Courier", 8);
     std::copy(leftover.begin(), leftover.end(), font.faceName.begin() + 11);
-    EXPECT_EQ(build(font)->primaryFamily(), "DejaVu Sans");
+    EXPECT_TRUE(drawn(font, kSample).samePixels(drawn(panelFont(-14, "DejaVu Sans"), kSample)));
 }
 
 struct KnownCase {

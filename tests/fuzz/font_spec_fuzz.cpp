@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
-        if (font.escapement < 0 || font.escapement >= 3600 || font.orientation != font.escapement) std::abort();
+        if (font.escapement < 0 || font.escapement >= PanelFont::kFullTurn || font.orientation != font.escapement) std::abort();
         if (font.height > 0) std::abort();
-        if (font.weight != 0 && font.weight != 400 && font.weight != 700) std::abort();
+        if (font.weight != 0 && font.weight != PanelFont::kNormalWeight && font.weight != PanelFont::kBoldWeight) std::abort();
         const Text name = font.faceNameText();
-        if (name.size() > 31) std::abort();
+        if (name.size() > PanelFont::kMaxFaceNameBytes) std::abort();
         if (!PanelFont::fromBytes(font.toBytes())) std::abort();
     }
     return 0;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first bytes pick the font and the position, the rest is the text.
     PanelFont font;
     font.height = static_cast<std::int8_t>(data[0]);
-    font.weight = data[1] & 1 ? 700 : 400;
+    font.weight = data[1] & 1 ? PanelFont::kBoldWeight : PanelFont::kNormalWeight;
     font.italic = (data[1] >> 1) & 1;
     font.underline = (data[1] >> 2) & 1;
     font.strikeout = (data[1] >> 3) & 1;
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text text(reinterpret_cast<const char*>(data + 5), size - 5);
 
     for (char32_t c : decodeUtf8(text))
-        if (c > 0x10FFFF) std::abort();
+        if (!isUnicodeScalar(c)) std::abort();
 
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
                         [] { return kStandaloneButtonFace; }, FontLibrary::shared().build(font));

@@ -1,20 +1,19 @@
-#include "conversion/text_renderer_font.h"
+// Laying out a line: the drawing font on a primary face at one pixel size,
+// with fallback faces found per character, HarfBuzz shaping per run of
+// characters that share a face, and monochrome glyphs placed along a possibly
+// rotated baseline.
+#include "conversion/text_renderer_parts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include <hb.h>
-
-#include "conversion/glyph_paint.h"
+#include "conversion/cp936.h"
 
 namespace punctavo {
 
 namespace {
-
-constexpr std::int32_t kFullTurn = 3600;  // tenths of a degree
-constexpr char32_t kReplacement = U'\uFFFD';
 
 struct BufferDeleter {
     void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
@@ -23,7 +22,7 @@ struct BufferDeleter {
 // Cosine and sine of an escapement; quarter turns exact, so upright lines
 // stay on whole pixels.
 std::pair<double, double> cosSin(std::int32_t escapement) {
-    const auto tenths = static_cast<std::int32_t>(((std::int64_t{escapement} % kFullTurn) + kFullTurn) % kFullTurn);
+    const std::int32_t tenths = angleWithinTurn(escapement);
     switch (tenths) {
     case 0: return {1.0, 0.0};
     case 900: return {0.0, 1.0};
@@ -42,20 +41,62 @@ FT_Fixed fixed(double value) { return static_cast<FT_Fixed>(std::lround(value * 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 // Surrogates and values beyond Unicode cannot be shaped; they draw as U+FFFD.
-char32_t drawable(char32_t c) { return (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF ? kReplacement : c; }
+char32_t drawable(char32_t c) { return isUnicodeScalar(c) ? c : kReplacementCharacter; }
 
 std::int32_t toPixels(std::int64_t units) {
     using Limits = std::numeric_limits<std::int32_t>;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>((units + 32) / 64, Limits::min(), Limits::max()));
 }
 
-}  // namespace
+class FaceDrawingFont final : public DrawingFont {
+public:
+    // `request` is what `primary` was matched for; fallback faces are looked
+    // up in its fallback order.
+    FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
+                    std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font);
+
+    std::int32_t cellHeight() const override { return metrics_.cellHeight(); }
+    std::int32_t lineAdvance(std::u32string_view line) const override;
+    void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
+                  Colour colour) const override;
+    bool hasFace() const override { return true; }
+
+private:
+    struct GlyphFace {
+        std::shared_ptr<const SizedFace> sized;
+        GlyphLook look;
+        double reach = 0;  // SizedFace::reach widened by bold and slant
+    };
+    struct PlacedGlyph {
+        std::size_t face = 0;
+        FT_UInt index = 0;
+        std::int64_t x = 0, y = 0;  // origin on the unrotated baseline, 26.6 pixels, y up
+    };
+    struct ShapedLine {
+        std::vector<PlacedGlyph> glyphs;
+        std::int64_t advance = 0;  // 26.6 pixels
+    };
+
+    GlyphFace glyphFace(std::shared_ptr<const SizedFace> sized, const FaceChoice& choice) const;
+    std::size_t faceFor(char32_t character) const;
+    ShapedLine shape(std::u32string_view line) const;
+
+    FontServices& services_;
+    StyleRequest request_;
+    LineMetrics metrics_;
+    double cos_ = 1, sin_ = 0;  // escapement, counter-clockwise on screen
+    bool underline_ = false;
+    bool strikeout_ = false;
+    // Filled as lines need them: [0] is the primary face, then fallbacks.
+    mutable std::vector<GlyphFace> faces_;
+    mutable std::map<FaceFile, std::size_t> faceOfFile_;
+    mutable std::map<char32_t, std::size_t> faceOfCharacter_;
+};
 
 FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
                                  std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font)
     : services_(services),
       request_(std::move(request)),
-      family_(primary.family),
       metrics_(primaryFace->metrics()),
       underline_(font.underline != 0),
       strikeout_(font.strikeout != 0) {
@@ -83,16 +124,13 @@ std::size_t FaceDrawingFont::faceFor(char32_t character) const {
     if (auto known = faceOfCharacter_.find(character); known != faceOfCharacter_.end()) return known->second;
 
     std::size_t index = 0;
-    {
-        std::lock_guard lock(services_.mutex);
-        if (auto choice = services_.matcher.coveringFace(request_, character)) {
-            if (auto found = faceOfFile_.find(choice->file); found != faceOfFile_.end()) {
-                index = found->second;
-            } else if (auto sized = services_.faces.open(choice->file, faces_[0].sized->size())) {
-                index = faces_.size();
-                faces_.push_back(glyphFace(std::move(sized), *choice));
-                faceOfFile_.emplace(choice->file, index);
-            }
+    if (auto choice = services_.matcher.coveringFace(request_, character)) {
+        if (auto found = faceOfFile_.find(choice->file); found != faceOfFile_.end()) {
+            index = found->second;
+        } else if (auto sized = services_.faces.open(choice->file, faces_[0].sized->size())) {
+            index = faces_.size();
+            faces_.push_back(glyphFace(std::move(sized), *choice));
+            faceOfFile_.emplace(choice->file, index);
         }
     }
     faceOfCharacter_.emplace(character, index);
@@ -188,6 +226,31 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
         if (!wanted) continue;
         paintBand(canvas, {baseX, baseY, dirX, dirY, length, double(band.top), double(band.thickness)}, colour);
     }
+}
+
+}  // namespace
+
+std::shared_ptr<const DrawingFont> faceDrawingFont(FontServices& services, StyleRequest request,
+                                                   const FaceChoice& primary,
+                                                   std::shared_ptr<const SizedFace> primaryFace,
+                                                   const PanelFont& font) {
+    return std::make_shared<FaceDrawingFont>(services, std::move(request), primary, std::move(primaryFace), font);
+}
+
+std::vector<std::u32string_view> splitLines(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != U'\r' && text[end] != U'\n') ++end;
+        lines.push_back(text.substr(start, end - start));
+        if (end == text.size()) break;
+        std::size_t next = end + 1;
+        if (text[end] == U'\r' && next < text.size() && text[next] == U'\n') ++next;
+        start = next;
+        if (start == text.size()) break;
+    }
+    return lines;
 }
 
 }  // namespace punctavo

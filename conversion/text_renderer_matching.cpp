@@ -1,8 +1,15 @@
-#include "conversion/font_matcher.h"
+// Matching a face: which installed face and pixel size a PanelFont draws
+// with, through fontconfig, and the FontLibrary built on that.
+#include "conversion/text_renderer_parts.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "conversion/cp936.h"
 
 namespace punctavo {
 
@@ -59,7 +66,6 @@ std::optional<FaceChoice> choiceFrom(const FcPattern* font, const StyleRequest& 
     if (!path) return {};
     FaceChoice choice;
     choice.file = {*path, integerOf(font, FC_INDEX).value_or(0)};
-    choice.family = stringOf(font, FC_FAMILY).value_or("");
 
     FcBool embolden = FcFalse;
     if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) {
@@ -188,6 +194,127 @@ const std::vector<std::string>& FontMatcher::families() { return installed().fam
 
 bool FontMatcher::isInstalled(std::string_view family) {
     return installed().lowerCaseNames.contains(lowerAscii(family));
+}
+
+namespace {
+
+// Larger sizes are drawn at this size; it keeps glyph bitmaps bounded.
+constexpr int kMaxPixelsPerEm = 2048;
+
+int clampedPixels(double pixels) {
+    return static_cast<int>(std::clamp(std::round(pixels), 1.0, double(kMaxPixelsPerEm)));
+}
+
+int emHeight(std::int32_t height, const FaceDesign& design) {
+    if (height == 0) return kDefaultCharacterHeight;
+    if (height < 0) return clampedPixels(-static_cast<double>(height));
+    const int cellUnits = design.ascender - design.descender;
+    if (design.unitsPerEm <= 0 || cellUnits <= 0) return clampedPixels(height);
+    return clampedPixels(static_cast<double>(height) * design.unitsPerEm / cellUnits);
+}
+
+int emWidth(std::int32_t width, const FaceDesign& design) {
+    const double average = std::abs(static_cast<double>(width));
+    // Without a usable average width, take it as half an em.
+    if (design.unitsPerEm <= 0 || design.averageWidth <= 0) return clampedPixels(2 * average);
+    return clampedPixels(average * design.unitsPerEm / design.averageWidth);
+}
+
+// Pixels per em for a stored height and width. Height: negative is the
+// character (em) height, positive the cell height (ascender to descender of
+// the face), 0 kDefaultCharacterHeight. Width: 0 keeps the face's
+// proportions, otherwise glyphs are scaled horizontally so that the face's
+// average character width becomes |width|.
+PixelSize pixelSizeFor(std::int32_t height, std::int32_t width, const FaceDesign& design) {
+    const int y = emHeight(height, design);
+    return {width == 0 ? y : emWidth(width, design), y};
+}
+
+// Weights from semibold up are drawn bold.
+constexpr std::int32_t kSemiboldWeight = 600;
+
+// The other names of the Song face: "宋体" and "SimSun" in any ASCII case.
+bool isSongAlias(std::string_view family) { return family == "宋体" || lowerAscii(family) == "simsun"; }
+
+// Drawn when no installed face can be opened at all: keeps the cell height, draws nothing.
+class BlankDrawingFont final : public DrawingFont {
+public:
+    explicit BlankDrawingFont(std::int32_t cellHeight) : cellHeight_(cellHeight) {}
+    std::int32_t cellHeight() const override { return cellHeight_; }
+    std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
+    void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
+    bool hasFace() const override { return false; }
+
+private:
+    std::int32_t cellHeight_;
+};
+
+class RendererLibrary final : public FontLibrary {
+public:
+    std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
+        const bool bold = font.weight >= kSemiboldWeight;
+        const bool italic = font.italic != 0;
+        const StyleRequest wanted{familyFor(cp936ToUtf8(font.faceNameText())), bold, italic};
+        const StyleRequest anyFamily{"", bold, italic};
+
+        // The wanted family, else the best face for Chinese text, else any face at all.
+        if (auto drawing = drawingFontOn(wanted, services_.matcher.match(wanted), font)) return drawing;
+        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.match(anyFamily), font)) return drawing;
+        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.anyFace(), font)) return drawing;
+        return std::make_shared<BlankDrawingFont>(pixelSizeFor(font.height, font.width, FaceDesign{}).y);
+    }
+
+    std::vector<std::string> families() override { return services_.matcher.families(); }
+
+    bool knowsFamily(std::string_view utf8Family) override {
+        return isSongAlias(utf8Family) || services_.matcher.isInstalled(utf8Family);
+    }
+
+private:
+    // The drawing font on `choice`, or nothing when that face cannot be opened.
+    std::shared_ptr<const DrawingFont> drawingFontOn(const StyleRequest& request,
+                                                     const std::optional<FaceChoice>& choice,
+                                                     const PanelFont& font) {
+        if (!choice) return nullptr;
+        auto sized = sizedFace(choice->file, font);
+        if (!sized) return nullptr;
+        return faceDrawingFont(services_, request, *choice, std::move(sized), font);
+    }
+
+    // The face at the size the stored height and width ask for. A positive
+    // height is the cell height: of the sizes around the estimate from the
+    // face's design, the largest whose cell fits, so rounding in the metrics
+    // cannot make the cell taller than asked.
+    std::shared_ptr<const SizedFace> sizedFace(const FaceFile& file, const PanelFont& font) {
+        const auto design = services_.faces.design(file);
+        if (!design) return nullptr;
+        const PixelSize estimate = pixelSizeFor(font.height, font.width, *design);
+        if (font.height <= 0) return services_.faces.open(file, estimate);
+
+        std::shared_ptr<const SizedFace> best;
+        for (int y = std::max(1, estimate.y - 2); y <= std::min(kMaxPixelsPerEm, estimate.y + 1); ++y) {
+            auto sized = services_.faces.open(file, {font.width == 0 ? y : estimate.x, y});
+            if (sized && (!best || sized->metrics().cellHeight() <= font.height)) best = std::move(sized);
+        }
+        return best;
+    }
+
+    // The family to ask fontconfig for; empty asks for the best face for Chinese text.
+    std::string familyFor(const std::string& faceName) {
+        const bool meansSong = faceName.empty() || (isSongAlias(faceName) && !services_.matcher.isInstalled(faceName));
+        if (!meansSong) return faceName;
+        return services_.matcher.isInstalled(kSongFamily) ? kSongFamily : "";
+    }
+
+    FontServices services_;
+};
+
+}  // namespace
+
+FontLibrary& FontLibrary::shared() {
+    // Never destroyed: drawing fonts held by other static objects may outlive any exit order.
+    static auto* library = new RendererLibrary;
+    return *library;
 }
 
 }  // namespace punctavo

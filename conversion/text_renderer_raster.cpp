@@ -1,0 +1,274 @@
+// Rasterising glyphs: faces opened with FreeType at a pixel size, their
+// whole-pixel line metrics, monochrome glyph bitmaps, and putting glyph and
+// band pixels on a canvas in one exact colour.
+#include "conversion/text_renderer_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include FT_BITMAP_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+#include <hb-ft.h>
+
+namespace punctavo {
+
+namespace {
+
+struct Extent {
+    int ascent;
+    int descent;
+};
+
+// The horizontal line metrics of the EBLC strike drawn at `size`, if the
+// face has one. Layout: an 8-byte header, then 48-byte BitmapSize records
+// with the ascender and descender at offsets 16 and 17 and ppemX, ppemY at
+// offsets 44 and 45.
+std::optional<Extent> strikeExtent(FT_Face face) {
+    const int x = face->size->metrics.x_ppem, y = face->size->metrics.y_ppem;
+    const bool drawsStrike = std::any_of(face->available_sizes, face->available_sizes + face->num_fixed_sizes,
+                                         [&](const FT_Bitmap_Size& strike) {
+                                             return (strike.x_ppem + 32) >> 6 == x && (strike.y_ppem + 32) >> 6 == y;
+                                         });
+    if (!drawsStrike) return {};
+
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_EBLC, 0, nullptr, &length) != 0 || length < 8) return {};
+    std::vector<unsigned char> table(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_EBLC, 0, table.data(), &length) != 0) return {};
+
+    constexpr std::size_t kHeader = 8, kRecord = 48;
+    const std::size_t count = std::size_t{table[4]} << 24 | std::size_t{table[5]} << 16 |
+                              std::size_t{table[6]} << 8 | table[7];
+    for (std::size_t i = 0; i < count && kHeader + (i + 1) * kRecord <= length; ++i) {
+        const unsigned char* record = table.data() + kHeader + i * kRecord;
+        if (record[44] != x || record[45] != y) continue;
+        const int ascender = static_cast<signed char>(record[16]);
+        const int descender = std::abs(static_cast<signed char>(record[17]));
+        if (ascender + descender <= 0) return {};
+        return Extent{ascender, descender};
+    }
+    return {};
+}
+
+Extent scaledExtent(FT_Face face) {
+    const FT_Size_Metrics& metrics = face->size->metrics;
+    return {static_cast<int>((metrics.ascender + 63) >> 6), static_cast<int>((-metrics.descender + 63) >> 6)};
+}
+
+int roundedPixels(double value) { return static_cast<int>(std::lround(value)); }
+
+LineBand underlineOf(FT_Face face, double scale, const Extent& extent) {
+    const bool known = scale > 0 && face->underline_thickness > 0;
+    const int thickness = known ? std::max(1, roundedPixels(face->underline_thickness * scale)) : 1;
+    // FreeType gives the centre of the underline stem, negative below the baseline.
+    const double centre = known ? -face->underline_position * scale : extent.descent / 2.0;
+    const int top = roundedPixels(centre - thickness / 2.0);
+    // Keep it below the baseline and, where the descent allows, inside the cell.
+    return {std::clamp(top, 0, std::max(0, extent.descent - thickness)), thickness};
+}
+
+LineBand strikeoutOf(FT_Face face, double scale, const Extent& extent, const LineBand& underline) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (scale > 0 && os2 != nullptr && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+        // The OS/2 position is the top of the stroke above the baseline.
+        return {-roundedPixels(os2->yStrikeoutPosition * scale),
+                std::max(1, roundedPixels(os2->yStrikeoutSize * scale))};
+    }
+    return {-(extent.ascent / 3 + underline.thickness), underline.thickness};
+}
+
+// For a face with its pixel size set. Ascent and descent come from the
+// bitmap strike's line metrics when the size selects a strike, else from the
+// scaled face. Underline and strikeout come from the post and OS/2 tables,
+// with fallbacks when those are absent.
+LineMetrics lineMetricsOf(FT_Face face) {
+    const Extent extent = strikeExtent(face).value_or(scaledExtent(face));
+    const double pixelsPerEm = face->size->metrics.y_ppem;
+    const double scale = face->units_per_EM > 0 ? pixelsPerEm / face->units_per_EM : 0.0;
+    LineMetrics metrics;
+    metrics.ascent = extent.ascent;
+    metrics.descent = extent.descent;
+    metrics.underline = underlineOf(face, scale, extent);
+    metrics.strikeout = strikeoutOf(face, scale, extent, metrics.underline);
+    return metrics;
+}
+
+// Opened sizes nobody uses any more are closed once the cache grows past this.
+constexpr std::size_t kIdleFaceLimit = 32;
+
+// Hinting for monochrome output; HarfBuzz takes its advances with the same
+// flags, so advances match the glyphs drawn.
+constexpr FT_Int32 kShapingLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+
+double reachOf(FT_Face face, PixelSize size) {
+    const int largest = std::max(size.x, size.y);
+    if (face->units_per_EM == 0) return 2.0 * largest;
+    const FT_BBox& box = face->bbox;
+    const long extent = std::max({std::labs(box.xMin), std::labs(box.xMax), std::labs(box.yMin), std::labs(box.yMax)});
+    // A rotated glyph stays within the circle around its origin that holds the box.
+    return static_cast<double>(extent) * largest / face->units_per_EM * std::sqrt(2.0) + 2.0;
+}
+
+}  // namespace
+
+SizedFace::SizedFace(FT_Face face, PixelSize size)
+    : face_(face),
+      shaper_(hb_ft_font_create_referenced(face)),
+      size_(size),
+      metrics_(lineMetricsOf(face)),
+      reach_(reachOf(face, size)) {
+    hb_ft_font_set_load_flags(shaper_, kShapingLoadFlags);
+}
+
+SizedFace::~SizedFace() {
+    hb_font_destroy(shaper_);
+    FT_Done_Face(face_);
+}
+
+FaceCache::FaceCache() {
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+}
+
+FaceCache::~FaceCache() {
+    faces_.clear();
+    if (library_ != nullptr) FT_Done_FreeType(library_);
+}
+
+FT_Face FaceCache::load(const FaceFile& file) {
+    FT_Face face = nullptr;
+    if (library_ == nullptr || FT_New_Face(library_, file.path.c_str(), file.index, &face) != 0) return nullptr;
+    return face;
+}
+
+std::optional<FaceDesign> FaceCache::design(const FaceFile& file) {
+    if (auto known = designs_.find(file); known != designs_.end()) return known->second;
+    std::optional<FaceDesign> design;
+    if (FT_Face face = load(file)) {
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        design = FaceDesign{face->units_per_EM, face->ascender, face->descender,
+                            os2 != nullptr ? os2->xAvgCharWidth : 0};
+        FT_Done_Face(face);
+    }
+    designs_.emplace(file, design);
+    return design;
+}
+
+std::shared_ptr<const SizedFace> FaceCache::open(const FaceFile& file, PixelSize size) {
+    const auto key = std::make_tuple(file, size);
+    if (auto known = faces_.find(key); known != faces_.end()) return known->second;
+
+    if (faces_.size() >= kIdleFaceLimit) {
+        std::erase_if(faces_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
+    std::shared_ptr<const SizedFace> sized;
+    if (FT_Face face = load(file)) {
+        if (FT_Set_Pixel_Sizes(face, size.x, size.y) == 0) {
+            sized = std::make_shared<const SizedFace>(face, size);
+        } else {
+            FT_Done_Face(face);
+        }
+    }
+    faces_.emplace(key, sized);
+    return sized;
+}
+
+namespace {
+
+// FreeType emboldens a monochrome bitmap by at most this many pixels.
+constexpr int kMaxBitmapBoldPixels = 8;
+
+bool loadGlyph(FT_Face face, FT_UInt index, const GlyphLook& look) {
+    const FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+    // A transformed glyph needs its outline; a face of bitmaps only still
+    // gives its upright bitmap.
+    if (look.transformed() && FT_Load_Glyph(face, index, flags | FT_LOAD_NO_BITMAP) == 0) return true;
+    return FT_Load_Glyph(face, index, flags) == 0;
+}
+
+}  // namespace
+
+bool rasteriseGlyph(FT_Face face, FT_UInt index, const GlyphLook& look) {
+    if (!loadGlyph(face, index, look)) return false;
+    FT_GlyphSlot slot = face->glyph;
+
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (look.boldPixels > 0) FT_Outline_EmboldenXY(&slot->outline, look.boldPixels * 64, 0);
+        if (look.transformed()) FT_Outline_Transform(&slot->outline, &look.matrix);
+        return FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0;
+    }
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP) return false;
+    if (look.boldPixels > 0 && FT_GlyphSlot_Own_Bitmap(slot) == 0) {
+        const int pixels = std::min(look.boldPixels, kMaxBitmapBoldPixels);
+        FT_Bitmap_Embolden(slot->library, &slot->bitmap, pixels * 64, 0);
+    }
+    return true;
+}
+
+namespace {
+
+bool inked(const FT_Bitmap& bitmap, const unsigned char* row, unsigned column) {
+    switch (bitmap.pixel_mode) {
+    case FT_PIXEL_MODE_MONO:
+        return (row[column >> 3] & (0x80u >> (column & 7))) != 0;
+    case FT_PIXEL_MODE_GRAY:
+        return 2u * row[column] >= std::max<unsigned>(bitmap.num_grays, 2u);
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left, std::int64_t top, Colour colour) {
+    const std::int64_t firstColumn = std::max<std::int64_t>(0, -left);
+    const std::int64_t endColumn = std::min<std::int64_t>(bitmap.width, canvas.width - left);
+    const std::int64_t firstRow = std::max<std::int64_t>(0, -top);
+    const std::int64_t endRow = std::min<std::int64_t>(bitmap.rows, canvas.height - top);
+    // With a negative pitch the rows are stored bottom-up from `buffer`.
+    const unsigned char* topRow =
+        bitmap.pitch < 0 ? bitmap.buffer - std::int64_t{bitmap.pitch} * (std::int64_t{bitmap.rows} - 1) : bitmap.buffer;
+    for (std::int64_t r = firstRow; r < endRow; ++r) {
+        const unsigned char* row = topRow + r * bitmap.pitch;
+        Colour* out = canvas.pixels + (top + r) * canvas.width + left;
+        for (std::int64_t c = firstColumn; c < endColumn; ++c) {
+            if (inked(bitmap, row, static_cast<unsigned>(c))) out[c] = colour;
+        }
+    }
+}
+
+void paintBand(PixelCanvas& canvas, const Band& band, Colour colour) {
+    // Across the line: the direction turned a quarter clockwise on screen.
+    const double acrossX = -band.dirY, acrossY = band.dirX;
+    double minX = band.originX, maxX = band.originX, minY = band.originY, maxY = band.originY;
+    for (double along : {0.0, band.length}) {
+        for (double across : {band.top, band.top + band.thickness}) {
+            const double x = band.originX + along * band.dirX + across * acrossX;
+            const double y = band.originY + along * band.dirY + across * acrossY;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    const auto firstColumn = static_cast<std::int32_t>(std::clamp(std::floor(minX), 0.0, double(canvas.width)));
+    const auto endColumn = static_cast<std::int32_t>(std::clamp(std::ceil(maxX), 0.0, double(canvas.width)));
+    const auto firstRow = static_cast<std::int32_t>(std::clamp(std::floor(minY), 0.0, double(canvas.height)));
+    const auto endRow = static_cast<std::int32_t>(std::clamp(std::ceil(maxY), 0.0, double(canvas.height)));
+
+    for (std::int32_t y = firstRow; y < endRow; ++y) {
+        for (std::int32_t x = firstColumn; x < endColumn; ++x) {
+            const double dx = x + 0.5 - band.originX, dy = y + 0.5 - band.originY;
+            const double along = dx * band.dirX + dy * band.dirY;
+            const double across = dx * acrossX + dy * acrossY;
+            if (along >= 0 && along < band.length && across >= band.top && across < band.top + band.thickness) {
+                canvas.pixels[static_cast<std::int64_t>(y) * canvas.width + x] = colour;
+            }
+        }
+    }
+}
+
+}  // namespace punctavo

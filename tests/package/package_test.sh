@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Debian package on this machine: build it with scripts/package.sh, check it
+# with lintian, install it with apt-get, check what it installed (the tools, the
+# man pages, the completion, the desktop entry's program and icon, the desktop's
+# validators, the window starting from the entry and closing with Esc), remove
+# it and check that nothing of it is left. Run it as root inside an X server.
+# It installs into the running system, so it is skipped (status 77) where that
+# would touch what the user has: not root, or punctavo already there.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tests/e2e/common.sh"
+
+skip() {
+    echo "SKIP: package test: $*" >&2
+    exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "installing the package into this machine needs root"
+state=$(dpkg-query -W -f='${db:Status-Status}' punctavo 2>/dev/null || true)
+[ -z "$state" ] || [ "$state" = not-installed ] ||
+    skip "a punctavo package is on this machine ($state); it is left alone"
+
+package=$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1)
+version=$(dpkg-deb -f "$package" Version)
+lintian --fail-on error,warning "$package" || fail "lintian found errors or warnings"
+
+# Everything the package holds, as absolute paths.
+package_paths=$(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -n 's|^\./\(.\)|/\1|p' | sed 's|/$||')
+existing_paths() {
+    while IFS= read -r path; do
+        if [ -e "$path" ]; then echo "$path"; fi
+    done <<<"$package_paths" | sort
+}
+paths_before=$(existing_paths)
+while IFS= read -r path; do
+    [ -z "$path" ] || [ -d "$path" ] || skip "$path is on this machine already; the package would replace it"
+done <<<"$paths_before"
+
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort
+}
+packages_before=$(installed_packages)
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@"; }
+
+# Removes the package and whatever apt installed for it (marked automatic), so
+# the machine is left as it was, even when a check fails.
+remove_package() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    local added
+    added=$(comm -13 <(echo "$packages_before") <(installed_packages) |
+        grep -Fx -f <(echo punctavo; apt-mark showauto) || true)
+    if [ -n "$added" ]; then
+        # shellcheck disable=SC2086 # package names, one a word
+        apt_get purge $added >/dev/null
+    fi
+}
+trap remove_package EXIT
+apt_get install --no-install-recommends "$package" >/dev/null
+
+[ "$(/usr/bin/punctavo-cli --version)" = "punctavo-cli $version" ] ||
+    fail "punctavo-cli --version says '$(/usr/bin/punctavo-cli --version)', the package is $version"
+for page in punctavo punctavo-cli; do
+    [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man -w $page gives '$(man -w "$page")'"
+done
+completion=$(bash -c 'source /usr/share/bash-completion/bash_completion
+    _completion_loader punctavo-cli; complete -p punctavo-cli')
+[ "$completion" = "complete -F _punctavo_cli punctavo-cli" ] || fail "bash completion: '$completion'"
+
+# A file of the package, where the package put it.
+owned() { [ "$(dpkg-query -S "$1" 2>/dev/null)" = "punctavo: $1" ]; }
+
+entry=/usr/share/applications/punctavo.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
+metainfo=$(dpkg-query -L punctavo | grep '^/usr/share/metainfo/.*\.metainfo\.xml$')
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate: $metainfo"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ "/usr/share/applications/$launchable" = "$entry" ] || fail "the metainfo launches '$launchable'"
+
+program=$(command -v "$(sed -n 's/^Exec=//p' "$entry")") || fail "the entry's Exec is not on the path"
+owned "$program" || fail "the entry's Exec resolves to $program, not the package's program"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+for size in 16 32 48 64 128; do
+    file="/usr/share/icons/hicolor/${size}x$size/apps/$icon.png"
+    owned "$file" || fail "no icon $file from the package"
+    file "$file" | grep -q "PNG image data, $size x $size," || fail "$file: $(file -b "$file")"
+done
+
+# Started the way the menu starts it, from another folder.
+cd /
+"$program" &
+pid=$!
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_for find_window || fail "no window appeared"
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+wait_for has_focus || fail "the window never got the keyboard focus"
+xdotool key Escape
+expect_exit_after_esc
+
+trap - EXIT
+remove_package
+state=$(dpkg-query -W -f='${db:Status-Status}' punctavo 2>/dev/null || true)
+[ -z "$state" ] || [ "$state" = not-installed ] || fail "punctavo is still $state after the purge"
+[ "$(installed_packages)" = "$packages_before" ] || fail "the installed packages changed"
+[ "$(existing_paths)" = "$paths_before" ] ||
+    fail "left behind: $(comm -13 <(echo "$paths_before") <(existing_paths) | tr '\n' ' ')"
+echo "PASS"
