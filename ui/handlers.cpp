@@ -8,6 +8,7 @@
 #include "ui/edit_box.h"
 #include "ui/layout_output_box.h"
 #include "ui/main_window.h"
+#include "ui/panel_preview.h"
 
 namespace punctavo {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 // The font button's click: the chooser's confirmed font becomes the drawing panel's.
 void chooseDrawingFont(const FormControls& controls) {
     if (!controls.fontChooser || !controls.drawPanel) return;
-    ChooseDrawingFont(controls.fontChooser->chooser(), controls.drawPanel->panel());
+    DrawPanel& panel = controls.drawPanel->panel();
+    ChooseDrawingFont(controls.fontChooser->chooser(), panel,
+                      [&panel](const CommonDlgFontValues& handedOver) { return panelPreview(panel, handedOver); });
 }
 
 // The draw button's click: one run of the composer on the drawing panel's

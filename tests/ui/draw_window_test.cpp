@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include "ui/colours.h"
 #include "ui/draw_panel_widget.h"
 #include "ui/font_chooser_dialog.h"
+#include "ui/panel_preview.h"
 
 namespace punctavo {
 namespace {
@@ -261,6 +263,54 @@ TEST(DrawWindow, DrawsInTheConfirmedFontAndKeepsItAfterACancel) {
     click(*window, names::fontButton);
     EXPECT_EQ(drawn(*window, typed), after);
 }
+
+struct SampledChoice {
+    QString face;   // empty: left as it is
+    int styleRow;
+    QString size;   // empty: left as it is
+};
+
+void PrintTo(const SampledChoice& c, std::ostream* os) {
+    *os << "face '" << c.face.toStdString() << "', style " << c.styleRow << ", size '" << c.size.toStdString() << "'";
+}
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+class DrawWindowSampleTest : public ::testing::TestWithParam<SampledChoice> {};
+
+// The chooser's sample at the moment of 确定 is, pixel for pixel, what the
+// panel shows after the next draw of the sample's text.
+TEST_P(DrawWindowSampleTest, TheConfirmedSampleIsThePanelAfterTheNextDraw) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const SampledChoice& c = GetParam();
+    QImage sample;
+    whenModal<FontChooserDialog>([&](FontChooserDialog& dialog) {
+        if (!c.face.isEmpty()) pickFace(dialog, c.face);
+        auto* styles = child<QListWidget>(dialog, FontChooserDialog::kStyleList);
+        QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(c.styleRow)).center());
+        if (!c.size.isEmpty()) typeSize(dialog, c.size);
+        sample = child<QLabel>(dialog, FontChooserDialog::kSample)->pixmap().toImage();
+        press(dialog, FontChooserDialog::kOkButton);
+    });
+    click(*window, names::fontButton);
+    ASSERT_FALSE(sample.isNull());
+
+    drawn(*window, Typed{kSampleText, "1", "1"});
+    const DrawSurface& panel = window->controls().drawPanel->panel().surface();
+    const QImage shown = rgb(surfaceImage(panel));
+    ASSERT_EQ(sample.size(), shown.size());
+    EXPECT_EQ(rgb(sample), shown);
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) ink += shown.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GT(ink, 0) << "the sample draws no ink";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DrawWindowSampleTest,
+                         ::testing::Values(SampledChoice{QStringLiteral("DejaVu Serif"), 2, QStringLiteral("20")},
+                                           SampledChoice{QString(), 0, QString()},
+                                           SampledChoice{QStringLiteral("文泉驿正黑"), 1, QStringLiteral("10.5")}));
 
 TEST(DrawWindow, TheChooserIsModalOverTheWindowAndEscClosesOnlyTheChooser) {
     const auto window = showWindow();

@@ -2,13 +2,16 @@
 #include "ui/qt_texts.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "ui/font_chooser_dialog.h"
 
 namespace punctavo {
 namespace {
@@ -64,6 +67,30 @@ TEST_F(QtChineseTexts, TheColourDialogIsChinese) {
     QStringList expected = {"拾取屏幕颜色(&P)", "添加到自定义颜色(&A)", "确定", "取消"};
     expected.sort();
     EXPECT_EQ(buttons, expected);
+}
+
+// The font chooser's last colour entry opens Qt's own colour dialog, not the
+// desktop's, so that it comes in Chinese too.
+TEST_F(QtChineseTexts, TheChoosersCustomColourDialogIsQtsOwnInChinese) {
+    FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (colours == nullptr) return;
+        seen = true;
+        EXPECT_TRUE(colours->testOption(QColorDialog::DontUseNativeDialog));
+        EXPECT_EQ(colours->windowTitle(), "选择颜色");
+        colours->reject();
+    });
+    auto* combo = dialog.findChild<QComboBox*>(FontChooserDialog::kColourCombo);
+    ASSERT_TRUE(combo);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(dialog.choice().colour, kBlack);
 }
 
 }  // namespace
