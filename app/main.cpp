@@ -5,6 +5,8 @@
 
 #include "ui/form.h"
 #include "ui/program.h"
+#include "ui/qt_texts.h"
+#include "ui/toolkit_start.h"
 
 int main(int argc, char** argv) {
     // The toolkit gets the program name only, so that nothing on the
@@ -12,8 +14,10 @@ int main(int argc, char** argv) {
     char fallbackName[] = "punctavo";
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
-    QApplication app(toolkitArgc, toolkitArgv);
+    const std::unique_ptr<QApplication> app = punctavo::startToolkit(toolkitArgc, toolkitArgv);
     QGuiApplication::setDesktopFileName(QStringLiteral("punctavo"));
+    const std::unique_ptr<QTranslator> qtTexts = punctavo::loadQtChineseTexts();
+    if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
 
     // The program's folder is the current directory for the whole run.
     const QString folder = QCoreApplication::applicationDirPath();

@@ -1,6 +1,6 @@
 #include "ui/box_bindings.h"
 
-#include "ui/main_window.h"
+#include "ui/edit_box.h"
 
 namespace punctavo {
 namespace {
@@ -9,18 +9,11 @@ Text contentOf(const EditBox* box) { return box ? box->read() : Text(); }
 
 }  // namespace
 
-EditBoxInputs::EditBoxInputs(const MainWindow& window)
-    : text_(window.editBox(names::textBox)),
-      rows_(window.editBox(names::rowsBox)),
-      columns_(window.editBox(names::columnsBox)),
-      ink_(window.editBox(names::inkBox)),
-      background_(window.editBox(names::backgroundBox)) {}
-
-Text EditBoxInputs::text() { return contentOf(text_); }
-Text EditBoxInputs::rows() { return contentOf(rows_); }
-Text EditBoxInputs::columns() { return contentOf(columns_); }
-Text EditBoxInputs::ink() { return contentOf(ink_); }
-Text EditBoxInputs::background() { return contentOf(background_); }
+Text EditBoxInputs::text() { return contentOf(controls_.textBox); }
+Text EditBoxInputs::rows() { return contentOf(controls_.rowsBox); }
+Text EditBoxInputs::columns() { return contentOf(controls_.columnsBox); }
+Text EditBoxInputs::ink() { return contentOf(controls_.inkBox); }
+Text EditBoxInputs::background() { return contentOf(controls_.backgroundBox); }
 
 void EditBoxArt::setContent(const Text& text) {
     if (box_) box_->set(text);

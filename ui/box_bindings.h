@@ -1,21 +1,17 @@
 #pragma once
 // The composer's inputs and output bound to the form's edit boxes.
-#include <QPointer>
-
 #include "conversion/composer.h"
 #include "ui/draw_run.h"
-#include "ui/edit_box.h"
+#include "ui/form_controls.h"
 
 namespace punctavo {
 
-class MainWindow;
-
-// Reads the text, rows, columns, ink and background boxes of `window` at every
-// call, so each read gives the content of that moment. A box the window does
-// not have reads as the empty text.
+// Reads the text, rows, columns, ink and background boxes at every call, so
+// each read gives the content of that moment. A box the form does not have
+// reads as the empty text.
 class EditBoxInputs : public ComposerInputs {
 public:
-    explicit EditBoxInputs(const MainWindow& window);
+    explicit EditBoxInputs(const FormControls& controls) : controls_(controls) {}
 
     Text text() override;
     Text rows() override;
@@ -24,11 +20,7 @@ public:
     Text background() override;
 
 private:
-    QPointer<EditBox> text_;
-    QPointer<EditBox> rows_;
-    QPointer<EditBox> columns_;
-    QPointer<EditBox> ink_;
-    QPointer<EditBox> background_;
+    const FormControls& controls_;
 };
 
 // Sets and appends the content of an edit box; without a box nothing happens.
@@ -40,7 +32,7 @@ public:
     void appendContent(const Text& text) override;
 
 private:
-    QPointer<EditBox> box_;
+    EditBox* box_;
 };
 
 }  // namespace punctavo

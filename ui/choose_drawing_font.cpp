@@ -2,14 +2,17 @@
 
 namespace punctavo {
 
-void ChooseDrawingFont(CommonDlg& chooser, FontSpec& panelFont) {
-    if (!chooser.open()) return;
-    panelFont.writeBold(chooser.bold());
-    panelFont.writeItalic(chooser.italic());
-    panelFont.writeStrikeout(chooser.strikeout());
-    panelFont.writeUnderline(chooser.underline());
-    panelFont.writeName(chooser.faceName());
-    panelFont.writeSize(chooser.size());
+void handOverFont(const CommonDlgFontValues& values, FontSpec& panelFont) {
+    panelFont.writeBold(values.bold == 1);
+    panelFont.writeItalic(values.italic == 1);
+    panelFont.writeStrikeout(values.strikeout == 1);
+    panelFont.writeUnderline(values.underline == 1);
+    panelFont.writeName(values.faceName);
+    panelFont.writeSize(values.size);
+}
+
+void ChooseDrawingFont(CommonDlg& chooser, FontSpec& panelFont, const PanelPreview& preview) {
+    if (chooser.open(preview)) handOverFont(chooser.values(), panelFont);
 }
 
 }  // namespace punctavo

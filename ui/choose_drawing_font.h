@@ -6,9 +6,13 @@
 
 namespace punctavo {
 
-// Opens `chooser`; when the user confirms, writes bold, italic, strikeout,
-// underline, name and size of `panelFont` in that order. The angle and the
-// chosen colour are not handed over: the panel always draws black text.
-void ChooseDrawingFont(CommonDlg& chooser, FontSpec& panelFont);
+// Writes bold, italic, strikeout, underline, name and size of `values` to
+// `panelFont` in that order. The angle and the colour are not handed over:
+// the panel always draws black text.
+void handOverFont(const CommonDlgFontValues& values, FontSpec& panelFont);
+
+// Opens `chooser`, whose samples come from `preview`; when the user confirms,
+// hands the chosen values over to `panelFont`.
+void ChooseDrawingFont(CommonDlg& chooser, FontSpec& panelFont, const PanelPreview& preview = {});
 
 }  // namespace punctavo

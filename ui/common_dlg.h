@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include <QImage>
+
 #include "conversion/text.h"
 #include "ui/font_chooser_dialog.h"
 
@@ -27,10 +29,14 @@ struct CommonDlgFontValues {
     bool operator==(const CommonDlgFontValues&) const = default;
 };
 
-// Shows a font dialog starting from a request at a vertical resolution; the
-// answer when the user confirms, nothing when cancelled or not shown.
+// What the drawing panel will show once values are handed over to it.
+using PanelPreview = std::function<QImage(const CommonDlgFontValues& handedOver)>;
+
+// Shows a font dialog starting from a request at a vertical resolution, with
+// samples from `sample`; the answer when the user confirms, nothing when
+// cancelled or not shown.
 using FontDialogRunner =
-    std::function<std::optional<FontChoice>(const FontChoice& start, int dpiY)>;
+    std::function<std::optional<FontChoice>(const FontChoice& start, int dpiY, const ChoiceSample& sample)>;
 // The screen's vertical resolution in dots per inch at this moment; 0 or less
 // when there is no screen.
 using DpiSource = std::function<int()>;
@@ -41,9 +47,10 @@ public:
     CommonDlg(const CommonDlgFontValues& values, QWidget* owner);
     CommonDlg(const CommonDlgFontValues& values, FontDialogRunner runner, DpiSource dpiY);
 
-    // Shows the dialog; true exactly when the user confirmed it, in which case
-    // all seven font values have been replaced by the choice.
-    bool open();
+    // Shows the dialog, whose sample of a choice is `preview` of the values
+    // that choice would hand over; true exactly when the user confirmed it,
+    // in which case all seven font values have been replaced by the choice.
+    bool open(const PanelPreview& preview = {});
 
     bool bold() const { return values_.bold == 1; }
     bool italic() const { return values_.italic == 1; }

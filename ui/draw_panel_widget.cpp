@@ -17,12 +17,12 @@ static_assert(std::endian::native == std::endian::little, "surface pixels are sh
 
 constexpr int kBorderStyleLine = 5;
 
+}  // namespace
+
 QImage surfaceImage(const DrawSurface& surface) {
     return QImage(reinterpret_cast<const uchar*>(surface.pixels()), surface.width(), surface.height(),
                   surface.width() * static_cast<int>(sizeof(Colour)), QImage::Format_RGBX8888);
 }
-
-}  // namespace
 
 DrawPanelWidget::DrawPanelWidget(QWidget* parent, const DrawPanelSettings& settings, FontLibrary& fonts)
     : QFrame(parent), panel_(settings, buttonFaceColour, [this] { return screenDpiY(); }, fonts) {

@@ -2,11 +2,15 @@
 // The drawing panel as a child control: a one-pixel line around a client area
 // that shows the panel's DrawSurface pixel for pixel.
 #include <QFrame>
+#include <QImage>
 #include <QRegion>
 
 #include "conversion/draw_panel.h"
 
 namespace punctavo {
+
+// The surface's pixels as an image that shares them: valid while the surface is unchanged.
+QImage surfaceImage(const DrawSurface& surface);
 
 class DrawPanelWidget : public QFrame {
     Q_OBJECT

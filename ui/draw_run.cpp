@@ -33,15 +33,19 @@ private:
     DrawSurface copy_;
 };
 
-// Collects the art in memory, up to a byte limit, and remembers where the last
-// whole row ends; the box gets the whole rows in one append when the run ends.
+// Collects the art and hands it to the box in whole rows: a slice at a time
+// while the run goes on, the rest when it ends. So a long run fills the box as
+// it goes, and a cancel leaves at most one slice to hand over; a short run goes
+// into the box in one append. The whole art stays within a byte limit.
 class ArtCollector : public OutputSink {
 public:
-    ArtCollector(ArtBox& box, std::uint64_t limit) : box_(box), limit_(limit) {}
+    ArtCollector(ArtBox& box, const DrawRunLimits& limits) : box_(box), limits_(limits) {}
 
     void clear() override {
-        art_.clear();
+        pending_.clear();
         wholeRowBytes_ = 0;
+        pendingRows_ = 0;
+        collected_ = 0;
         wholeRows_ = 0;
         full_ = false;
         box_.setContent({});
@@ -51,18 +55,22 @@ public:
 
     void endRow() override {
         if (!take(kCrLf)) return;
-        wholeRowBytes_ = art_.size();
+        wholeRowBytes_ = pending_.size();
+        ++pendingRows_;
         ++wholeRows_;
+        if (pendingRows_ >= limits_.sliceRows || pending_.size() >= limits_.sliceBytes) deliver();
     }
 
     bool full() const { return full_; }
     std::int32_t wholeRows() const { return wholeRows_; }
 
-    // Hands the whole rows to the box and frees the memory.
+    // Hands the whole rows not yet in the box to it; a row cut short stays out.
     void deliver() {
-        art_.resize(wholeRowBytes_);
-        if (!art_.empty()) box_.appendContent(art_);
-        Text().swap(art_);
+        pending_.resize(wholeRowBytes_);
+        if (!pending_.empty()) box_.appendContent(pending_);
+        pending_.clear();
+        wholeRowBytes_ = 0;
+        pendingRows_ = 0;
     }
 
 private:
@@ -71,31 +79,35 @@ private:
     // Adds `text` unless the art is full or would outgrow the limit; false when it is full.
     bool take(std::string_view text) {
         if (full_) return false;
-        if (text.size() > limit_ - art_.size()) {
+        if (text.size() > limits_.artBytes - collected_) {
             full_ = true;
             return false;
         }
         try {
-            makeRoom(art_.size() + text.size());
+            makeRoom(pending_.size() + text.size());
         } catch (const std::bad_alloc&) {
             full_ = true;
             return false;
         }
-        art_ += text;
+        pending_ += text;
+        collected_ += text.size();
         return true;
     }
 
-    // Doubles the room as the art grows, never beyond the limit.
+    // Doubles the room as the art grows, never beyond what the limit leaves.
     void makeRoom(std::uint64_t needed) {
-        if (needed <= art_.capacity()) return;
-        const std::uint64_t room = std::max<std::uint64_t>({2 * std::uint64_t{art_.capacity()}, needed, kFirstReserve});
-        art_.reserve(std::min(room, limit_));
+        if (needed <= pending_.capacity()) return;
+        const std::uint64_t room =
+            std::max<std::uint64_t>({2 * std::uint64_t{pending_.capacity()}, needed, kFirstReserve});
+        pending_.reserve(std::min(room, pending_.size() + (limits_.artBytes - collected_)));
     }
 
     ArtBox& box_;
-    std::uint64_t limit_;
-    Text art_;
-    std::size_t wholeRowBytes_ = 0;
+    const DrawRunLimits& limits_;
+    Text pending_;                    // art not yet in the box
+    std::size_t wholeRowBytes_ = 0;   // of pending_, the bytes of whole rows
+    std::int32_t pendingRows_ = 0;
+    std::uint64_t collected_ = 0;     // art bytes of the run so far, in the box or pending
     std::int32_t wholeRows_ = 0;
     bool full_ = false;
 };
@@ -120,12 +132,10 @@ public:
         const bool due =
             indicator_.shown() ? now - lastEvents_ >= limits_.eventInterval : now - start_ >= limits_.progressDelay;
         if (!due) return false;
-        cancelled_ = indicator_.update(rowsDone_, rowCount_);
+        const bool cancelled = indicator_.update(rowsDone_, rowCount_);
         lastEvents_ = Clock::now();
-        return cancelled_;
+        return cancelled;
     }
-
-    bool cancelled() const { return cancelled_; }
 
 private:
     ArtCollector& art_;
@@ -135,7 +145,6 @@ private:
     Clock::time_point lastEvents_;
     std::int32_t rowsDone_ = 0;
     std::int32_t rowCount_ = 0;
-    bool cancelled_ = false;
 };
 
 }  // namespace
@@ -151,20 +160,16 @@ std::uint64_t artByteLimitOfThisMachine() {
     return memory / kShareOfMemory;
 }
 
-DrawOutcome runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
-                    const DrawRunLimits& limits) {
+void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
+             const DrawRunLimits& limits) {
     SteadySurface steadySurface(surface);
-    ArtCollector art(output, limits.artBytes);
+    ArtCollector art(output, limits);
     DrawProgressIndicator indicator(owner);
     LongRunMonitor monitor(art, indicator, limits);
     DotMatrixComposer(steadySurface, inputs, art, &monitor);
 
     art.deliver();
-    if (art.full()) {
-        indicator.reportOutOfMemory(art.wholeRows());
-        return DrawOutcome::OutOfMemory;
-    }
-    return monitor.cancelled() ? DrawOutcome::Cancelled : DrawOutcome::Completed;
+    if (art.full()) indicator.reportOutOfMemory(art.wholeRows());
 }
 
 }  // namespace punctavo

@@ -1,9 +1,10 @@
 #pragma once
 // The draw button's run of the composer: the drawing panel's surface, the
 // form's input boxes and the output box, with what a long run needs. After
-// half a second a modal progress indicator appears whose Cancel stops the run,
-// and the art stops growing before it outgrows the machine's memory. A run
-// that stops early leaves in the box the whole rows it finished.
+// half a second a modal progress indicator appears whose Cancel stops the run
+// at once, the box fills as the run goes on, and the art stops growing before
+// it outgrows the machine's memory. A run that stops early leaves in the box
+// the whole rows it finished.
 #include <chrono>
 #include <cstdint>
 
@@ -23,8 +24,6 @@ public:
     virtual void appendContent(const Text& text) = 0;
 };
 
-enum class DrawOutcome { Completed, Cancelled, OutOfMemory };
-
 // The most bytes of art a run collects on this machine: 1/64 of its physical
 // memory, since the output box needs several times the art's bytes to hold and
 // lay it out.
@@ -36,12 +35,16 @@ struct DrawRunLimits {
     // How often events are handled while the indicator is shown.
     std::chrono::milliseconds eventInterval{30};
     std::uint64_t artBytes = artByteLimitOfThisMachine();
+    // The most rows and bytes the box takes in one append while a run goes
+    // on: a few hundredths of a second of the box's work.
+    std::int32_t sliceRows = 4096;
+    std::uint64_t sliceBytes = 8 * 1024 * 1024;
 };
 
 // Runs the composer once. The surface's pixels are read from a copy taken once
 // the text is written, so a repaint handled while the indicator is shown cannot
 // change the art. `owner` (may be null) owns the indicator.
-DrawOutcome runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
+void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
                     const DrawRunLimits& limits = {});
 
 }  // namespace punctavo

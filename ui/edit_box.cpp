@@ -1,7 +1,6 @@
 #include "ui/edit_box.h"
 
 #include <cmath>
-#include <limits>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +13,7 @@
 #include "conversion/cp936.h"
 #include "ui/colours.h"
 #include "ui/control_font.h"
+#include "ui/single_line_editor.h"
 
 namespace punctavo {
 
@@ -77,9 +77,8 @@ QPlainTextEdit* makeMultiLineEditor(const EditBoxSettings& settings, QWidget* pa
 }
 
 QLineEdit* makeSingleLineEditor(const EditBoxSettings& settings, QWidget* parent) {
-    auto* editor = new QLineEdit(parent);
+    auto* editor = new SingleLineEditor(parent);
     editor->setFrame(settings.border != EditBoxBorder::none);
-    editor->setMaxLength(std::numeric_limits<int>::max());
     return editor;
 }
 
@@ -171,6 +170,8 @@ void EditBox::append(const Text& text) {
     document->setUndoRedoEnabled(false);
     cursor.insertText(toEditorLines(text));
     document->setUndoRedoEnabled(true);
+    // The insertion keeps the caret in view, as the view was kept before it.
+    lines_->ensureCursorVisible();
 }
 
 }  // namespace punctavo

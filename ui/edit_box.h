@@ -25,13 +25,11 @@ public:
     // code page 936 cannot hold reads as '?'. The converted content is kept
     // until the box's text changes, so reading an unchanged box is cheap.
     Text read() const;
-    // Replaces the whole content.
     void set(const Text& text);
     // Drops any selection, brings the end into view and adds `text` there,
     // outside the box's undo history.
     void append(const Text& text);
 
-    bool isMultiLine() const { return lines_ != nullptr; }
     // The editor widget inside the box, which takes the keyboard focus.
     QWidget* editor() const;
 

@@ -4,8 +4,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleValidator>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -21,14 +20,13 @@
 #include <cstdlib>
 
 #include "conversion/cp936.h"
+#include "conversion/draw_surface.h"
+#include "conversion/text_renderer.h"
 #include "ui/colours.h"
+#include "ui/face_list.h"
 
 namespace punctavo {
 namespace {
-
-// Largest size the size field takes; keeps every height far from overflow.
-constexpr double kMaxPoints = 1638.0;
-const char* const kSampleText = "AaBbYyZz 点阵";
 
 struct NamedColour {
     const char* name;
@@ -44,36 +42,19 @@ constexpr NamedColour kBasicColours[] = {
 const char* const kCustomColourName = "自定义";
 const char* const kPickColourItem = "自定义...";
 
-// Names of the weights besides normal and bold, as the style list shows them.
-struct NamedWeight {
-    int weight;
-    const char* name;
-};
-constexpr NamedWeight kOtherWeights[] = {{100, "极细"}, {200, "特细"}, {300, "细体"}, {500, "中等"},
-                                         {600, "半粗"}, {800, "特粗"}, {900, "超粗"}};
-
-QString styleLabel(int weight, bool italic, const QString& faceStyleName) {
-    for (const NamedWeight& named : kOtherWeights) {
-        if (named.weight == weight)
-            return QString::fromUtf8(named.name) + (italic ? QStringLiteral(" 倾斜") : QString());
-    }
-    return faceStyleName;
-}
+// The styles the art can have, in list order: row = 2 x bold + italic.
+const char* const kStyles[] = {"常规", "倾斜", "粗体", "粗偏斜体"};
 
 const char* const kCommonSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                     "20", "22", "24", "26", "28", "36", "48", "72"};
+
+// The other name of a face entry, for typing.
+constexpr int kOtherNameRole = Qt::UserRole;
 
 QIcon swatch(Colour colour) {
     QPixmap pixmap(16, 12);
     pixmap.fill(toQColor(colour));
     return QIcon(pixmap);
-}
-
-// Qt names a family offered by several foundries "family [foundry]"; the
-// renderer matches on the family alone.
-QString withoutFoundry(const QString& family) {
-    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
-    return bracket < 0 ? family : family.left(bracket);
 }
 
 // Points as the size field shows them for a height: whole points or half
@@ -89,6 +70,21 @@ QString sizeTextFor(std::int32_t height, int dpiY) {
     return QString::number(std::round(points * 10.0) / 10.0);
 }
 
+// Takes in the size field only what parsePoints reads, and the empty text.
+class PointsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return text.isEmpty() || parsePoints(text) ? Acceptable : Invalid;
+    }
+};
+
+QLabel* labelFor(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
 }  // namespace
 
 PanelFont blankFontRequest() {
@@ -99,36 +95,56 @@ PanelFont blankFontRequest() {
     return font;
 }
 
-bool isOfferableFaceName(const QString& name) { return faceNameFits(name.toStdString()); }
+std::optional<double> parsePoints(const QString& text) {
+    std::int32_t tenths = 0;
+    int wholeDigits = 0;
+    int decimals = 0;
+    bool separator = false;
+    for (const QChar c : text) {
+        if (c == u'.' || c == u',') {
+            if (separator || wholeDigits == 0) return std::nullopt;
+            separator = true;
+        } else if (!c.isDigit()) {
+            return std::nullopt;
+        } else if (separator) {
+            if (++decimals > 1) return std::nullopt;
+            tenths += c.digitValue();
+        } else {
+            ++wholeDigits;
+            tenths = 10 * tenths + 10 * c.digitValue();
+            if (tenths > 10 * kMaxPoints) return std::nullopt;
+        }
+    }
+    if (wholeDigits == 0 || tenths > 10 * kMaxPoints) return std::nullopt;
+    return tenths / 10.0;
+}
 
 std::int32_t heightForPoints(double points, int dpiY) {
     return tenthPointsToHeight(static_cast<std::int32_t>(std::lround(std::abs(points) * 10)), dpiY);
 }
 
-FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, QWidget* owner)
-    : QDialog(owner), dpiY_(dpiY) {
+FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSample sample, QWidget* owner)
+    : QDialog(owner), dpiY_(dpiY), sample_(std::move(sample)) {
     setWindowTitle(QStringLiteral("字体"));
 
     faceField_ = new QLineEdit;
-    faceField_->setReadOnly(true);
+    faceField_->setObjectName(kFaceField);
     faceList_ = new QListWidget;
     faceList_->setObjectName(kFaceList);
     styleList_ = new QListWidget;
     styleList_->setObjectName(kStyleList);
+    for (const char* style : kStyles) styleList_->addItem(QString::fromUtf8(style));
     sizeField_ = new QLineEdit;
     sizeField_->setObjectName(kSizeField);
-    auto* sizeValidator = new QDoubleValidator(0.0, kMaxPoints, 1, sizeField_);
-    sizeValidator->setNotation(QDoubleValidator::StandardNotation);
-    sizeValidator->setLocale(QLocale::c());
-    sizeField_->setValidator(sizeValidator);
+    sizeField_->setValidator(new PointsValidator(sizeField_));
     sizeList_ = new QListWidget;
     sizeList_->setObjectName(kSizeList);
     for (const char* size : kCommonSizes) sizeList_->addItem(QString::fromLatin1(size));
 
-    strikeoutBox_ = new QCheckBox(QStringLiteral("删除线"));
+    strikeoutBox_ = new QCheckBox(QStringLiteral("删除线(&K)"));
     strikeoutBox_->setObjectName(kStrikeoutBox);
     strikeoutBox_->setChecked(start.font.strikeout != 0);
-    underlineBox_ = new QCheckBox(QStringLiteral("下划线"));
+    underlineBox_ = new QCheckBox(QStringLiteral("下划线(&U)"));
     underlineBox_->setObjectName(kUnderlineBox);
     underlineBox_->setChecked(start.font.underline != 0);
     colourCombo_ = new QComboBox;
@@ -138,15 +154,17 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, QWidget*
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(strikeoutBox_);
     effectsLayout->addWidget(underlineBox_);
-    effectsLayout->addWidget(new QLabel(QStringLiteral("颜色")));
+    effectsLayout->addWidget(labelFor(QStringLiteral("颜色(&C):"), colourCombo_));
     effectsLayout->addWidget(colourCombo_);
 
-    sample_ = new QLabel(QString::fromUtf8(kSampleText));
-    sample_->setObjectName(kSample);
-    sample_->setAlignment(Qt::AlignCenter);
-    sample_->setFixedSize(260, 80);
+    // The panel's pixels one for one, inside a one-pixel line as on the window.
+    sampleView_ = new QLabel;
+    sampleView_->setObjectName(kSample);
+    sampleView_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    sampleView_->setLineWidth(1);
+    sampleView_->setFixedSize(DrawSurface::kPanelWidth + 2, DrawSurface::kPanelHeight + 2);
     auto* sampleBox = new QGroupBox(QStringLiteral("示例"));
-    (new QVBoxLayout(sampleBox))->addWidget(sample_);
+    (new QVBoxLayout(sampleBox))->addWidget(sampleView_);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
@@ -156,9 +174,9 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, QWidget*
     cancel->setObjectName(kCancelButton);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("字体")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("字形")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("大小")), 0, 2);
+    grid->addWidget(labelFor(QStringLiteral("字体(&F):"), faceField_), 0, 0);
+    grid->addWidget(labelFor(QStringLiteral("字形(&Y):"), styleList_), 0, 1);
+    grid->addWidget(labelFor(QStringLiteral("大小(&S):"), sizeField_), 0, 2);
     grid->addWidget(faceField_, 1, 0);
     grid->addWidget(faceList_, 2, 0);
     grid->addWidget(styleList_, 1, 1, 2, 1);
@@ -167,29 +185,33 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, QWidget*
     grid->addWidget(effects, 3, 0);
     grid->addWidget(sampleBox, 3, 1, 1, 2);
     grid->addWidget(buttons, 4, 0, 1, 3);
+    QWidget* tabOrder[] = {faceField_, faceList_,     styleList_,    sizeField_, sizeList_,
+                           strikeoutBox_, underlineBox_, colourCombo_, ok,         cancel};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     fillFaces();
     selectFace(QString::fromStdString(cp936ToUtf8(start.font.faceNameText())));
-    fillStyles(start.font.weight, start.font.italic != 0);
+    styleList_->setCurrentRow(2 * (start.font.weight >= PanelFont::kBoldWeight) + (start.font.italic != 0));
     showSizeOf(start.font.height);
     fillColours(start.colour);
 
     connect(faceList_, &QListWidget::itemSelectionChanged, this, &FontChooserDialog::onFaceChosen);
+    connect(faceField_, &QLineEdit::textEdited, this, &FontChooserDialog::onFaceTyped);
     connect(styleList_, &QListWidget::itemSelectionChanged, this, &FontChooserDialog::updateSample);
-    connect(sizeList_, &QListWidget::itemSelectionChanged, this,
-            &FontChooserDialog::onSizeListChosen);
+    connect(sizeList_, &QListWidget::itemSelectionChanged, this, &FontChooserDialog::onSizeListChosen);
     connect(sizeField_, &QLineEdit::textChanged, this, &FontChooserDialog::onSizeEdited);
     connect(strikeoutBox_, &QCheckBox::toggled, this, &FontChooserDialog::updateSample);
     connect(underlineBox_, &QCheckBox::toggled, this, &FontChooserDialog::updateSample);
     connect(colourCombo_, &QComboBox::activated, this, &FontChooserDialog::onColourChosen);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    faceField_->setFocus();
     updateSample();
 }
 
-std::optional<FontChoice> FontChooserDialog::ask(const FontChoice& start, int dpiY,
+std::optional<FontChoice> FontChooserDialog::ask(const FontChoice& start, int dpiY, const ChoiceSample& sample,
                                                  QWidget* owner) {
-    FontChooserDialog dialog(start, dpiY, owner);
+    FontChooserDialog dialog(start, dpiY, sample, owner);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     // The owner takes the keyboard again, also where no window manager hands
     // the activation back when a dialog closes.
@@ -201,64 +223,21 @@ std::optional<FontChoice> FontChooserDialog::ask(const FontChoice& start, int dp
 FontChoice FontChooserDialog::choice() const {
     FontChoice choice{blankFontRequest(), currentColour()};
     choice.font.setFaceName(utf8ToCp936(face_.toStdString()));
-    const Style& style = currentStyle();
-    choice.font.weight = style.weight;
-    choice.font.italic = style.italic ? 1 : 0;
+    const int style = std::max(styleList_->currentRow(), 0);
+    choice.font.weight = style >= 2 ? PanelFont::kBoldWeight : PanelFont::kNormalWeight;
+    choice.font.italic = style % 2;
     choice.font.strikeout = strikeoutBox_->isChecked() ? 1 : 0;
     choice.font.underline = underlineBox_->isChecked() ? 1 : 0;
-    bool ok = false;
-    const double points = QLocale::c().toDouble(sizeField_->text(), &ok);
-    if (ok) choice.font.height = heightForPoints(std::clamp(points, 0.0, kMaxPoints), dpiY_);
+    if (const std::optional<double> points = parsePoints(sizeField_->text()))
+        choice.font.height = heightForPoints(*points, dpiY_);
     return choice;
 }
 
 void FontChooserDialog::fillFaces() {
-    QStringList faces;
-    for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isPrivateFamily(family)) continue;
-        const QString face = withoutFoundry(family);
-        if (isOfferableFaceName(face)) faces.append(face);
+    for (const FaceEntry& face : drawableFaces(FontLibrary::shared())) {
+        auto* item = new QListWidgetItem(face.name, faceList_);
+        item->setData(kOtherNameRole, face.otherName);
     }
-    faces.removeDuplicates();
-    faceList_->addItems(faces);
-}
-
-// The four plain styles, then any other weight the face offers, such as
-// semibold or black. Keeps the entry nearest to `weight` and `italic` chosen.
-void FontChooserDialog::fillStyles(int weight, bool italic) {
-    styles_ = {{QStringLiteral("常规"), PanelFont::kNormalWeight, false},
-               {QStringLiteral("倾斜"), PanelFont::kNormalWeight, true},
-               {QStringLiteral("粗体"), PanelFont::kBoldWeight, false},
-               {QStringLiteral("粗偏斜体"), PanelFont::kBoldWeight, true}};
-    std::vector<Style> extras;
-    for (const QString& name : QFontDatabase::styles(face_)) {
-        const int faceWeight = QFontDatabase::weight(face_, name);
-        const bool faceItalic = QFontDatabase::italic(face_, name);
-        const auto same = [&](const Style& s) {
-            return s.weight == faceWeight && s.italic == faceItalic;
-        };
-        if (faceWeight <= 0 || std::any_of(styles_.begin(), styles_.end(), same) ||
-            std::any_of(extras.begin(), extras.end(), same))
-            continue;
-        extras.push_back({styleLabel(faceWeight, faceItalic, name), faceWeight, faceItalic});
-    }
-    std::sort(extras.begin(), extras.end(), [](const Style& a, const Style& b) {
-        return a.weight != b.weight ? a.weight < b.weight : a.italic < b.italic;
-    });
-    styles_.insert(styles_.end(), extras.begin(), extras.end());
-
-    const int wanted = weight == 0 ? PanelFont::kNormalWeight : weight;
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < styles_.size(); ++i) {
-        const auto distance = [&](const Style& s) {
-            return std::abs(s.weight - wanted) + (s.italic == italic ? 0 : 10000);
-        };
-        if (distance(styles_[i]) < distance(styles_[best])) best = i;
-    }
-    const QSignalBlocker blocker(styleList_);
-    styleList_->clear();
-    for (const Style& style : styles_) styleList_->addItem(style.label);
-    styleList_->setCurrentRow(static_cast<int>(best));
 }
 
 void FontChooserDialog::fillColours(Colour start) {
@@ -271,14 +250,32 @@ void FontChooserDialog::fillColours(Colour start) {
     colourCombo_->setCurrentIndex(colourIndex_);
 }
 
+// The entry named `typed`, by its listed or its other name, else the first
+// whose name starts with it; nullptr when none does.
+QListWidgetItem* FontChooserDialog::faceItem(const QString& typed) const {
+    if (typed.isEmpty()) return nullptr;
+    for (const bool whole : {true, false}) {
+        for (int row = 0; row < faceList_->count(); ++row) {
+            QListWidgetItem* item = faceList_->item(row);
+            for (const QString& name : {item->text(), item->data(kOtherNameRole).toString()}) {
+                if (whole ? name.compare(typed, Qt::CaseInsensitive) == 0
+                          : name.startsWith(typed, Qt::CaseInsensitive))
+                    return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The requested face stays the answer even when no listed face matches it.
 void FontChooserDialog::selectFace(const QString& face) {
     face_ = face;
     faceField_->setText(face);
-    const QList<QListWidgetItem*> found = faceList_->findItems(face, Qt::MatchFixedString);
-    if (face.isEmpty() || found.isEmpty()) return;
-    faceList_->setCurrentItem(found.first());
-    faceList_->scrollToItem(found.first());
+    QListWidgetItem* item = faceItem(face);
+    if (item == nullptr) return;
+    const QSignalBlocker blocker(faceList_);
+    faceList_->setCurrentItem(item);
+    faceList_->scrollToItem(item);
 }
 
 void FontChooserDialog::showSizeOf(std::int32_t height) {
@@ -290,10 +287,22 @@ void FontChooserDialog::showSizeOf(std::int32_t height) {
 void FontChooserDialog::onFaceChosen() {
     const QListWidgetItem* item = faceList_->currentItem();
     if (item == nullptr || !item->isSelected()) return;
-    const Style kept = currentStyle();
     face_ = item->text();
     faceField_->setText(face_);
-    fillStyles(kept.weight, kept.italic);
+    updateSample();
+}
+
+// The list follows what is typed; the face chosen is the one it shows, and a
+// text that names no face leaves the choice as it was.
+void FontChooserDialog::onFaceTyped(const QString& text) {
+    QListWidgetItem* item = faceItem(text);
+    if (item == nullptr) return;
+    {
+        const QSignalBlocker blocker(faceList_);
+        faceList_->setCurrentItem(item);
+        faceList_->scrollToItem(item);
+    }
+    face_ = item->text();
     updateSample();
 }
 
@@ -315,11 +324,12 @@ void FontChooserDialog::onSizeEdited(const QString& text) {
     updateSample();
 }
 
-// The last entry asks for any colour; cancelling that keeps the previous one.
+// The last entry asks for any colour in Qt's own dialog; cancelling that
+// keeps the previous colour.
 void FontChooserDialog::onColourChosen(int index) {
     if (index == colourCombo_->count() - 1) {
         const QColor picked =
-            QColorDialog::getColor(toQColor(currentColour()), this, QStringLiteral("颜色"));
+            QColorDialog::getColor(toQColor(currentColour()), this, QString(), QColorDialog::DontUseNativeDialog);
         if (!picked.isValid()) {
             colourCombo_->setCurrentIndex(colourIndex_);
             return;
@@ -328,33 +338,15 @@ void FontChooserDialog::onColourChosen(int index) {
         index = colourCombo_->findData(colour);
         if (index < 0) {
             index = colourCombo_->count() - 1;
-            colourCombo_->insertItem(index, swatch(colour), QString::fromUtf8(kCustomColourName),
-                                     colour);
+            colourCombo_->insertItem(index, swatch(colour), QString::fromUtf8(kCustomColourName), colour);
         }
         colourCombo_->setCurrentIndex(index);
     }
     colourIndex_ = index;
-    updateSample();
 }
 
 void FontChooserDialog::updateSample() {
-    const FontChoice now = choice();
-    QFont font = sample_->font();
-    if (!face_.isEmpty()) font.setFamilies({face_});
-    if (now.font.height != 0) font.setPixelSize(std::abs(now.font.height));
-    font.setWeight(static_cast<QFont::Weight>(now.font.weight));
-    font.setItalic(now.font.italic != 0);
-    font.setStrikeOut(now.font.strikeout != 0);
-    font.setUnderline(now.font.underline != 0);
-    sample_->setFont(font);
-    QPalette palette = sample_->palette();
-    palette.setColor(QPalette::WindowText, toQColor(now.colour));
-    sample_->setPalette(palette);
-}
-
-const FontChooserDialog::Style& FontChooserDialog::currentStyle() const {
-    const int row = styleList_->currentRow();
-    return styles_[row >= 0 && static_cast<std::size_t>(row) < styles_.size() ? row : 0];
+    if (sample_) sampleView_->setPixmap(QPixmap::fromImage(sample_(choice())));
 }
 
 Colour FontChooserDialog::currentColour() const {

@@ -1,12 +1,13 @@
 #pragma once
 // The modal font dialog: face, style, size, strikeout, underline and text
-// colour, with a live sample. It starts from a LOGFONT-like request and
-// answers in the same terms.
+// colour, with a sample of what the drawing panel will draw. It starts from a
+// LOGFONT-like request and answers in the same terms.
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <vector>
 
 #include "conversion/panel_font.h"
 #include "conversion/text.h"
@@ -16,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace punctavo {
 
@@ -27,11 +29,19 @@ struct FontChoice {
     Colour colour = kBlack;
 };
 
+// The sample of a choice: the pixels the drawing panel will show once it is confirmed.
+using ChoiceSample = std::function<QImage(const FontChoice& choice)>;
+
 // A request with every member 0, the face name empty and character set 0.
 PanelFont blankFontRequest();
 
-// A face can be offered when its name fits the face name field (faceNameFits).
-bool isOfferableFaceName(const QString& name);
+// The largest size the size field takes; keeps every height far from overflow.
+inline constexpr double kMaxPoints = 1638.0;
+
+// The size field's text as points: digits (full-width ones too), then at most
+// one decimal place after "." or ","; nothing for any other text or a size
+// above kMaxPoints. Preview and answer both read the field through it.
+std::optional<double> parsePoints(const QString& text);
 
 // Pixel height for a point size at `dpiY`: the size to the nearest tenth of a
 // point, converted as tenthPointsToHeight does.
@@ -41,6 +51,7 @@ class FontChooserDialog : public QDialog {
     Q_OBJECT
 public:
     // Object names of the child widgets, for tests and accessibility tools.
+    static constexpr const char* kFaceField = "faceField";
     static constexpr const char* kFaceList = "faceList";
     static constexpr const char* kStyleList = "styleList";
     static constexpr const char* kSizeField = "sizeField";
@@ -52,38 +63,34 @@ public:
     static constexpr const char* kOkButton = "okButton";
     static constexpr const char* kCancelButton = "cancelButton";
 
-    FontChooserDialog(const FontChoice& start, int dpiY, QWidget* owner = nullptr);
+    // Without `sample` the sample stays empty.
+    FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSample sample = {}, QWidget* owner = nullptr);
 
     // The choice the widgets show now.
     FontChoice choice() const;
 
     // Shows the dialog modal over `owner`, which is active again once the
     // dialog has closed; the choice when confirmed.
-    static std::optional<FontChoice> ask(const FontChoice& start, int dpiY, QWidget* owner);
+    static std::optional<FontChoice> ask(const FontChoice& start, int dpiY, const ChoiceSample& sample,
+                                         QWidget* owner);
 
 private:
-    struct Style {
-        QString label;
-        int weight;
-        bool italic;
-    };
-
     void fillFaces();
-    void fillStyles(int weight, bool italic);
     void fillColours(Colour start);
+    QListWidgetItem* faceItem(const QString& typed) const;
     void selectFace(const QString& face);
     void showSizeOf(std::int32_t height);
     void onFaceChosen();
+    void onFaceTyped(const QString& text);
     void onSizeListChosen();
     void onSizeEdited(const QString& text);
     void onColourChosen(int index);
     void updateSample();
-    const Style& currentStyle() const;
     Colour currentColour() const;
 
     int dpiY_;
+    ChoiceSample sample_;
     QString face_;
-    std::vector<Style> styles_;
     int colourIndex_ = 0;
     QLineEdit* faceField_;
     QListWidget* faceList_;
@@ -93,7 +100,7 @@ private:
     QCheckBox* strikeoutBox_;
     QCheckBox* underlineBox_;
     QComboBox* colourCombo_;
-    QLabel* sample_;
+    QLabel* sampleView_;
 };
 
 }  // namespace punctavo

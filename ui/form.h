@@ -70,7 +70,6 @@ struct Form {
     std::vector<FormRecord> records;
 };
 
-// The program's own form.
 const Form& punctavoForm();
 
 // The form names of the controls that code refers to.

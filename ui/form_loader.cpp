@@ -12,8 +12,8 @@ std::unique_ptr<MainWindow> loadMainWindow(const Form& form) {
     const auto* settings = std::get_if<WindowSettings>(&windowRecord.settings);
     if (windowRecord.header.kind != ComponentKind::window || !settings) return nullptr;
     auto window = std::make_unique<MainWindow>(windowRecord.header, *settings);
-    // Handlers find the controls they work on when they run; buttons bind
-    // their clicks to them as they are created.
+    // Buttons bind their clicks to the handlers as they are created; the
+    // handlers' controls are bound once all of them exist.
     const HandlerTable handlers = punctavoHandlers(*window);
 
     // Created in reverse form order, then stacked in form order: the first
@@ -28,6 +28,7 @@ std::unique_ptr<MainWindow> loadMainWindow(const Form& form) {
         window->addControl(number, record.header, control);
         controls[number] = control;
     }
+    window->bindControls();
     for (int number = count - 1; number >= 1; --number) controls[number]->raise();
     for (int number = 1; number < count; ++number)
         controls[number]->setVisible(form.records[number].header.has(ControlFlag::visible));

@@ -5,37 +5,42 @@
 #include "ui/common_dlg_control.h"
 #include "ui/draw_panel_widget.h"
 #include "ui/draw_run.h"
+#include "ui/edit_box.h"
 #include "ui/layout_output_box.h"
 #include "ui/main_window.h"
+#include "ui/panel_preview.h"
 
 namespace punctavo {
 namespace {
 
 // The font button's click: the chooser's confirmed font becomes the drawing panel's.
-void chooseDrawingFont(MainWindow& window) {
-    auto* chooser = window.controlAs<CommonDlgControl>(names::fontChooser);
-    auto* panel = window.controlAs<DrawPanelWidget>(names::drawPanel);
-    if (!chooser || !panel) return;
-    ChooseDrawingFont(chooser->chooser(), panel->panel());
+void chooseDrawingFont(const FormControls& controls) {
+    if (!controls.fontChooser || !controls.drawPanel) return;
+    DrawPanel& panel = controls.drawPanel->panel();
+    ChooseDrawingFont(controls.fontChooser->chooser(), panel,
+                      [&panel](const CommonDlgFontValues& handedOver) { return panelPreview(panel, handedOver); });
 }
 
 // The draw button's click: one run of the composer on the drawing panel's
 // surface, reading the input boxes and writing the output box.
-void draw(MainWindow& window) {
-    auto* panel = window.controlAs<DrawPanelWidget>(names::drawPanel);
-    if (!panel) return;
-    EditBoxInputs inputs(window);
-    EditBoxArt output(window.editBox(names::outputBox));
-    runDraw(panel->panel().surface(), inputs, output, &window);
+void draw(const FormControls& controls, QWidget& window) {
+    if (!controls.drawPanel) return;
+    EditBoxInputs inputs(controls);
+    EditBoxArt output(controls.outputBox);
+    runDraw(controls.drawPanel->panel().surface(), inputs, output, &window);
 }
 
 }  // namespace
 
 HandlerTable punctavoHandlers(MainWindow& window) {
+    const FormControls& controls = window.controls();
     return {
-        {HandlerId::layoutOutputBox, [&window] { layoutOutputBox(window); }},
-        {HandlerId::chooseDrawingFont, [&window] { chooseDrawingFont(window); }},
-        {HandlerId::draw, [&window] { draw(window); }},
+        {HandlerId::layoutOutputBox,
+         [&window, &controls] {
+             if (controls.outputBox) layoutOutputBox(window, *controls.outputBox);
+         }},
+        {HandlerId::chooseDrawingFont, [&controls] { chooseDrawingFont(controls); }},
+        {HandlerId::draw, [&window, &controls] { draw(controls, window); }},
     };
 }
 

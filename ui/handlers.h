@@ -13,7 +13,8 @@ class MainWindow;
 using Handler = std::function<void()>;
 using HandlerTable = std::map<HandlerId, Handler>;
 
-// The handlers of the program, working on `window`.
+// The handlers of the program, working on `window` and on the controls it
+// binds once they all exist (MainWindow::bindControls).
 HandlerTable punctavoHandlers(MainWindow& window);
 
 // The handler bound to `event` of a control, or an empty handler.

@@ -1,20 +1,19 @@
 #include "ui/layout_output_box.h"
 
+#include <QWidget>
+
 #include "conversion/numbers.h"
 #include "ui/control_geometry.h"
-#include "ui/main_window.h"
 
 namespace punctavo {
 
-void layoutOutputBox(MainWindow& window) {
-    QWidget* box = window.control(names::outputBox);
-    if (!box) return;
+void layoutOutputBox(const QWidget& window, QWidget& outputBox) {
     // The width is set before the client height is read.
     const std::int32_t w = clientWidth(window);
-    setControlWidth(*box, NumberToCount(w - 16.0));
+    setControlWidth(outputBox, NumberToCount(w - 16.0));
     const std::int32_t h = clientHeight(window);
-    const std::int32_t t = controlTop(*box);
-    setControlHeight(*box, NumberToCount((static_cast<double>(h) - t) - 8.0));
+    const std::int32_t t = controlTop(outputBox);
+    setControlHeight(outputBox, NumberToCount((static_cast<double>(h) - t) - 8.0));
 }
 
 }  // namespace punctavo

@@ -8,6 +8,8 @@
 #include "conversion/cp936.h"
 #include "ui/app_icon.h"
 #include "ui/colours.h"
+#include "ui/common_dlg_control.h"
+#include "ui/draw_panel_widget.h"
 #include "ui/edit_box.h"
 #include "ui/window_keys.h"
 
@@ -63,7 +65,16 @@ QWidget* MainWindow::control(std::string_view name) const {
     return nullptr;
 }
 
-EditBox* MainWindow::editBox(std::string_view name) const { return controlAs<EditBox>(name); }
+void MainWindow::bindControls() {
+    bound_ = {.textBox = controlAs<EditBox>(names::textBox),
+              .inkBox = controlAs<EditBox>(names::inkBox),
+              .backgroundBox = controlAs<EditBox>(names::backgroundBox),
+              .columnsBox = controlAs<EditBox>(names::columnsBox),
+              .rowsBox = controlAs<EditBox>(names::rowsBox),
+              .outputBox = controlAs<EditBox>(names::outputBox),
+              .drawPanel = controlAs<DrawPanelWidget>(names::drawPanel),
+              .fontChooser = controlAs<CommonDlgControl>(names::fontChooser)};
+}
 
 const MainWindow::Control* MainWindow::findControl(const QWidget* widget) const {
     for (; widget && widget != this; widget = widget->parentWidget())

@@ -10,10 +10,9 @@
 
 #include "ui/focus_order.h"
 #include "ui/form.h"
+#include "ui/form_controls.h"
 
 namespace punctavo {
-
-class EditBox;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -32,7 +31,9 @@ public:
     T* controlAs(std::string_view name) const {
         return qobject_cast<T*>(control(name));
     }
-    EditBox* editBox(std::string_view name) const;
+    // Looks up the controls the handlers work on; done once, when all controls exist.
+    void bindControls();
+    const FormControls& controls() const { return bound_; }
     // The control that is or holds `widget`, or nullptr.
     QWidget* controlOf(const QWidget* widget) const;
 
@@ -66,6 +67,7 @@ private:
     void holdOuterSize();
 
     std::vector<Control> controls_;
+    FormControls bound_;
     WindowSettings settings_;
     QRect outer_;  // the frame's rectangle on the screen
     QPointer<QWidget> rememberedFocus_;

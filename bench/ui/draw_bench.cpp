@@ -34,16 +34,16 @@ MainWindow* shownWindow = nullptr;
 void BM_WindowDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
     MainWindow& w = *shownWindow;
-    w.editBox(names::textBox)->set(kText);
-    w.editBox(names::rowsBox)->set(std::to_string(rows));
-    w.editBox(names::columnsBox)->set(std::to_string(columns));
+    w.controls().textBox->set(kText);
+    w.controls().rowsBox->set(std::to_string(rows));
+    w.controls().columnsBox->set(std::to_string(columns));
     auto* drawButton = w.controlAs<QAbstractButton>(names::drawButton);
     for (auto _ : state) {
         drawButton->click();
         // What the user sees of the art: the box's repaint.
         QCoreApplication::processEvents();
     }
-    const Text art = w.editBox(names::outputBox)->read();
+    const Text art = w.controls().outputBox->read();
     if (static_cast<std::int64_t>(art.size()) != artBytes(rows, columns))
         state.SkipWithError("the output box does not hold the whole art");
     setCounters(state, rows, columns);

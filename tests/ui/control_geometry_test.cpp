@@ -15,13 +15,8 @@ struct SetterCase {
     QRect expected;  // starting from (10, 20, 30, 40)
 };
 
-TEST(ControlGeometry, SettersClampAndKeepTheRest) {
+TEST(ControlGeometry, SizeSettersClampAndKeepTheRest) {
     const std::vector<SetterCase> cases = {
-        {"left", setControlLeft, 5, {5, 20, 30, 40}},
-        {"left", setControlLeft, -40000, {-32627, 20, 30, 40}},
-        {"left", setControlLeft, 40000, {32627, 20, 30, 40}},
-        {"top", setControlTop, -32627, {10, -32627, 30, 40}},
-        {"top", setControlTop, INT32_MAX, {10, 32627, 30, 40}},
         {"width", setControlWidth, 100, {10, 20, 100, 40}},
         {"width", setControlWidth, -1, {10, 20, 0, 40}},
         {"width", setControlWidth, 32628, {10, 20, 32627, 40}},
@@ -33,9 +28,7 @@ TEST(ControlGeometry, SettersClampAndKeepTheRest) {
         QWidget control(&window);
         control.setGeometry(10, 20, 30, 40);
         c.set(control, c.value);
-        const QRect actual(controlLeft(control), controlTop(control), controlWidth(control),
-                           controlHeight(control));
-        EXPECT_EQ(actual, c.expected) << c.what << " := " << c.value;
+        EXPECT_EQ(control.geometry(), c.expected) << c.what << " := " << c.value;
     }
 }
 

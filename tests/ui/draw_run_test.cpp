@@ -96,9 +96,9 @@ private:
 
 class DrawRunTest : public ::testing::Test {
 protected:
-    DrawOutcome run(const Typed& typed, const DrawRunLimits& limits) {
+    void run(const Typed& typed, const DrawRunLimits& limits) {
         TypedInputs inputs(typed);
-        return runDraw(surface, inputs, box, &owner, limits);
+        runDraw(surface, inputs, box, &owner, limits);
     }
 
     QWidget owner;
@@ -120,7 +120,7 @@ class DrawRunSmallTest : public DrawRunTest, public ::testing::WithParamInterfac
 
 TEST_P(DrawRunSmallTest, TheBoxGetsTheComposersArtInOneAppend) {
     const SmallRun& param = GetParam();
-    EXPECT_EQ(run(param.typed, param.eager ? eagerLimits() : DrawRunLimits{}), DrawOutcome::Completed);
+    run(param.typed, param.eager ? eagerLimits() : DrawRunLimits{});
     EXPECT_EQ(box.calls, expectedCalls(composedArt(param.typed)));
 }
 
@@ -133,10 +133,56 @@ INSTANTIATE_TEST_SUITE_P(Runs, DrawRunSmallTest,
 TEST_F(DrawRunTest, ARepaintWhileTheIndicatorIsShownDoesNotChangeTheArt) {
     const Typed typed{"Ab", "30", "50"};
     QTimer::singleShot(0, [this] { surface.fillBackground({0, 0, surface.width(), surface.height()}); });
-    EXPECT_EQ(run(typed, eagerLimits()), DrawOutcome::Completed);
+    run(typed, eagerLimits());
     EXPECT_EQ(box.calls, expectedCalls(composedArt(typed)));
     EXPECT_EQ(surface.readPixel(3, 1), kBackground);  // the refill happened during the run
 }
+
+// The rows a run of `typed` makes, each on its own.
+std::vector<Text> rowsOf(const Typed& typed) {
+    const Text art = composedArt(typed);
+    std::vector<Text> rows;
+    for (std::size_t start = 0, end; (end = art.find("\r\n", start)) != Text::npos; start = end + 2)
+        rows.push_back(art.substr(start, end + 2 - start));
+    return rows;
+}
+
+struct SlicedRun {
+    std::int32_t sliceRows;
+    std::uint64_t sliceBytes;
+    std::vector<int> rowsPerAppend;  // of a run of 10 rows of 102 bytes
+};
+
+void PrintTo(const SlicedRun& run, std::ostream* os) {
+    *os << "slices of " << run.sliceRows << " rows or " << run.sliceBytes << " bytes";
+}
+
+class DrawRunSliceTest : public DrawRunTest, public ::testing::WithParamInterface<SlicedRun> {};
+
+// The box fills as the run goes on, a slice of whole rows at a time.
+TEST_P(DrawRunSliceTest, TheBoxGetsTheArtInSlicesOfWholeRows) {
+    const Typed typed{"Ab", "10", "50"};
+    DrawRunLimits limits;
+    limits.sliceRows = GetParam().sliceRows;
+    limits.sliceBytes = GetParam().sliceBytes;
+    run(typed, limits);
+
+    const std::vector<Text> rows = rowsOf(typed);
+    ASSERT_EQ(rows.size(), 10u);
+    std::vector<BoxCall> expected{{"set", ""}};
+    auto row = rows.begin();
+    for (const int count : GetParam().rowsPerAppend) {
+        Text slice;
+        for (int i = 0; i < count; ++i) slice += *row++;
+        expected.emplace_back("append", slice);
+    }
+    EXPECT_EQ(box.calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, DrawRunSliceTest,
+                         ::testing::Values(SlicedRun{3, 1 << 20, {3, 3, 3, 1}}, SlicedRun{5, 1 << 20, {5, 5}},
+                                           SlicedRun{4096, 250, {3, 3, 3, 1}}, SlicedRun{4096, 102, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+                                           SlicedRun{11, 2000, {10}}));
 
 struct StoppedRun {
     Text rows;
@@ -151,15 +197,24 @@ void PrintTo(const StoppedRun& run, std::ostream* os) {
         << run.artBytes;
 }
 
-// The whole rows of a run of `typed` that stopped after `rows` rows, as the box must hold them.
-std::vector<BoxCall> wholeRowsCalls(Typed typed, std::int64_t rows) {
+// The art of a run of `typed` that stopped after `rows` whole rows.
+Text wholeRowsArt(Typed typed, std::int64_t rows) {
     typed.rows = std::to_string(rows);
-    return expectedCalls(composedArt(typed));
+    return composedArt(typed);
 }
 
-std::int64_t lineCount(const std::vector<BoxCall>& calls) {
-    if (calls.size() < 2) return 0;
-    const Text& art = calls[1].second;
+// The art the box holds after `calls`: emptied first, then only appends.
+Text boxArt(const std::vector<BoxCall>& calls) {
+    EXPECT_FALSE(calls.empty());
+    Text art;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].first, i == 0 ? "set" : "append") << "call " << i;
+        art += calls[i].second;
+    }
+    return art;
+}
+
+std::int64_t lineCount(const Text& art) {
     std::int64_t lines = 0;
     for (std::size_t at = art.find("\r\n"); at != Text::npos; at = art.find("\r\n", at + 2)) ++lines;
     return lines;
@@ -167,29 +222,45 @@ std::int64_t lineCount(const std::vector<BoxCall>& calls) {
 
 class DrawRunCancelTest : public DrawRunTest, public ::testing::WithParamInterface<StoppedRun> {};
 
+// Cancel keeps the whole rows finished, and it is felt at once: the box has
+// been filling all along, so at most one slice is left to hand over.
 TEST_P(DrawRunCancelTest, CancelKeepsTheWholeRowsFinished) {
     const StoppedRun& param = GetParam();
     const Typed typed{"Ab", param.rows, param.columns};
+    DrawRunLimits limits = eagerLimits();
+    limits.sliceRows = 100;
+    std::size_t callsAtCancel = 0;
+    std::int64_t rowsInBoxAtCancel = 0;
+    std::int64_t rowsFinishedAtCancel = 0;
     // Cancels at the poll after the one that shows the rows finished: within the next row when rows are long.
-    IndicatorClicker cancel([rows = param.rowsBeforeStop, armed = false](const QProgressDialog& dialog) mutable {
-        if (armed) return true;
-        armed = std::max(dialog.value(), 0) >= rows;
-        return false;
+    IndicatorClicker cancel([&, rows = param.rowsBeforeStop, armed = false](const QProgressDialog& dialog) mutable {
+        if (!armed) {
+            armed = std::max(dialog.value(), 0) >= rows;
+            return false;
+        }
+        callsAtCancel = box.calls.size();
+        rowsInBoxAtCancel = lineCount(boxArt(box.calls));
+        rowsFinishedAtCancel = std::max(dialog.value(), 0);
+        return true;
     });
 
-    EXPECT_EQ(run(typed, eagerLimits()), DrawOutcome::Cancelled);
+    run(typed, limits);
     ASSERT_TRUE(cancel.clicked);
     EXPECT_EQ(cancel.button, QStringLiteral("取消"));
     EXPECT_TRUE(cancel.label.contains(QStringLiteral("正在绘画"))) << cancel.label.toStdString();
     EXPECT_EQ(cancel.modality, Qt::ApplicationModal);
+    EXPECT_GT(rowsInBoxAtCancel + limits.sliceRows, rowsFinishedAtCancel);
+    EXPECT_LE(box.calls.size(), callsAtCancel + 1);
 
-    const std::int64_t rowsKept = lineCount(box.calls);
+    const Text art = boxArt(box.calls);
+    const std::int64_t rowsKept = lineCount(art);
     EXPECT_GE(rowsKept, param.rowsBeforeStop);
-    EXPECT_EQ(box.calls, wholeRowsCalls(typed, rowsKept));
+    EXPECT_EQ(art, wholeRowsArt(typed, rowsKept));
 }
 
 INSTANTIATE_TEST_SUITE_P(LongRuns, DrawRunCancelTest,
-                         ::testing::Values(StoppedRun{"2147483647", "50", 3}, StoppedRun{"2147483647", "10000", 2},
+                         ::testing::Values(StoppedRun{"2147483647", "50", 3}, StoppedRun{"2147483647", "50", 1000},
+                                           StoppedRun{"2147483647", "10000", 2},
                                            StoppedRun{"2147483647", "2147483647", 0}));
 
 class DrawRunMemoryTest : public DrawRunTest, public ::testing::WithParamInterface<StoppedRun> {};
@@ -202,11 +273,11 @@ TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
     IndicatorClicker close(
         [](const QProgressDialog& dialog) { return dialog.labelText().contains(QStringLiteral("内存不足")); });
 
-    EXPECT_EQ(run(typed, limits), DrawOutcome::OutOfMemory);
+    run(typed, limits);
     ASSERT_TRUE(close.clicked);
     EXPECT_EQ(close.button, QStringLiteral("确定"));
     EXPECT_TRUE(close.label.contains(QStringLiteral(" %1 行").arg(param.rowsBeforeStop))) << close.label.toStdString();
-    EXPECT_EQ(box.calls, wholeRowsCalls(typed, param.rowsBeforeStop));
+    EXPECT_EQ(box.calls, expectedCalls(wholeRowsArt(typed, param.rowsBeforeStop)));
 }
 
 // A row of 50 cells of "**" or two spaces is 102 bytes with its line break.

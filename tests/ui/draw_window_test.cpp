@@ -3,11 +3,15 @@
 // cancelled from its progress indicator.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,6 +28,7 @@
 #include "ui/colours.h"
 #include "ui/draw_panel_widget.h"
 #include "ui/font_chooser_dialog.h"
+#include "ui/panel_preview.h"
 
 namespace punctavo {
 namespace {
@@ -50,11 +55,11 @@ Text composedArt(const Typed& typed, const PanelFont& font = formPanelFont()) {
 }
 
 void type(MainWindow& window, const Typed& typed) {
-    window.editBox(names::textBox)->set(typed.text);
-    window.editBox(names::rowsBox)->set(typed.rows);
-    window.editBox(names::columnsBox)->set(typed.columns);
-    window.editBox(names::inkBox)->set(typed.ink);
-    window.editBox(names::backgroundBox)->set(typed.background);
+    window.controlAs<EditBox>(names::textBox)->set(typed.text);
+    window.controlAs<EditBox>(names::rowsBox)->set(typed.rows);
+    window.controlAs<EditBox>(names::columnsBox)->set(typed.columns);
+    window.controlAs<EditBox>(names::inkBox)->set(typed.ink);
+    window.controlAs<EditBox>(names::backgroundBox)->set(typed.background);
 }
 
 void click(MainWindow& window, std::string_view button) { QTest::mouseClick(window.control(button), Qt::LeftButton); }
@@ -62,7 +67,7 @@ void click(MainWindow& window, std::string_view button) { QTest::mouseClick(wind
 Text drawn(MainWindow& window, const Typed& typed) {
     type(window, typed);
     click(window, names::drawButton);
-    return window.editBox(names::outputBox)->read();
+    return window.controlAs<EditBox>(names::outputBox)->read();
 }
 
 Text repeated(const Text& piece, int times) {
@@ -96,7 +101,7 @@ TEST(DrawWindow, TheDefaultArtIs3060Bytes) {
     const auto window = showWindow();
     ASSERT_TRUE(window);
     click(*window, names::drawButton);
-    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), 3060u);
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read().size(), 3060u);
 }
 
 // The box's content read back as code page 936 is the composer's art byte for byte.
@@ -124,6 +129,39 @@ TEST(DrawWindow, TwoDrawsInARowLeaveOnlyTheSecondArt) {
     const Typed second{"点", "20", "40", "#", "."};
     ASSERT_EQ(drawn(*window, first), composedArt(first));
     EXPECT_EQ(drawn(*window, second), composedArt(second));
+}
+
+// A symbol copied with its line end, as from a terminal or a web page, draws
+// like the symbol typed alone.
+TEST(DrawWindow, APastedSymbolWithItsLineEndDrawsLikeTheTypedSymbol) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Typed typed{"Ab", "12", "50", "#", " "};
+    const Text typedArt = drawn(*window, typed);
+    ASSERT_NE(typedArt.find('#'), Text::npos);
+
+    window->controls().inkBox->set("**");
+    QWidget* ink = test::editorOf(*window, names::inkBox);
+    ink->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#\r\n"));
+    QTest::keyClick(ink, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ink, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->controls().inkBox->read(), "#");
+    click(*window, names::drawButton);
+    EXPECT_EQ(window->controls().outputBox->read(), typedArt);
+}
+
+TEST(DrawWindow, AfterATallDrawTheLastRowAndTheCaretAreInView) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const Text art = drawn(*window, Typed{"Ab", "100", "50"});
+    ASSERT_EQ(art.size(), 100u * 102);
+    auto* output = qobject_cast<QPlainTextEdit*>(test::editorOf(*window, names::outputBox));
+    const QRect view = output->viewport()->rect();
+    const QTextCursor lastRow(output->document()->findBlockByNumber(99));
+    EXPECT_TRUE(view.contains(output->cursorRect(lastRow))) << "last row at " << output->cursorRect(lastRow).y();
+    EXPECT_TRUE(output->textCursor().atEnd());
+    EXPECT_TRUE(view.contains(output->cursorRect())) << "caret at " << output->cursorRect().y();
 }
 
 // A click on the panel after the draw asks for a repaint of the panel; the
@@ -226,6 +264,54 @@ TEST(DrawWindow, DrawsInTheConfirmedFontAndKeepsItAfterACancel) {
     EXPECT_EQ(drawn(*window, typed), after);
 }
 
+struct SampledChoice {
+    QString face;   // empty: left as it is
+    int styleRow;
+    QString size;   // empty: left as it is
+};
+
+void PrintTo(const SampledChoice& c, std::ostream* os) {
+    *os << "face '" << c.face.toStdString() << "', style " << c.styleRow << ", size '" << c.size.toStdString() << "'";
+}
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+class DrawWindowSampleTest : public ::testing::TestWithParam<SampledChoice> {};
+
+// The chooser's sample at the moment of 确定 is, pixel for pixel, what the
+// panel shows after the next draw of the sample's text.
+TEST_P(DrawWindowSampleTest, TheConfirmedSampleIsThePanelAfterTheNextDraw) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    const SampledChoice& c = GetParam();
+    QImage sample;
+    whenModal<FontChooserDialog>([&](FontChooserDialog& dialog) {
+        if (!c.face.isEmpty()) pickFace(dialog, c.face);
+        auto* styles = child<QListWidget>(dialog, FontChooserDialog::kStyleList);
+        QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(c.styleRow)).center());
+        if (!c.size.isEmpty()) typeSize(dialog, c.size);
+        sample = child<QLabel>(dialog, FontChooserDialog::kSample)->pixmap().toImage();
+        press(dialog, FontChooserDialog::kOkButton);
+    });
+    click(*window, names::fontButton);
+    ASSERT_FALSE(sample.isNull());
+
+    drawn(*window, Typed{kSampleText, "1", "1"});
+    const DrawSurface& panel = window->controls().drawPanel->panel().surface();
+    const QImage shown = rgb(surfaceImage(panel));
+    ASSERT_EQ(sample.size(), shown.size());
+    EXPECT_EQ(rgb(sample), shown);
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) ink += shown.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GT(ink, 0) << "the sample draws no ink";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DrawWindowSampleTest,
+                         ::testing::Values(SampledChoice{QStringLiteral("DejaVu Serif"), 2, QStringLiteral("20")},
+                                           SampledChoice{QString(), 0, QString()},
+                                           SampledChoice{QStringLiteral("文泉驿正黑"), 1, QStringLiteral("10.5")}));
+
 TEST(DrawWindow, TheChooserIsModalOverTheWindowAndEscClosesOnlyTheChooser) {
     const auto window = showWindow();
     ASSERT_TRUE(window);
@@ -315,7 +401,7 @@ TEST(DrawWindowResources, AThousandDrawsInARowDoNotGrowMemory) {
     const long before = residentKiB();
     for (int i = 0; i < 1000; ++i) click(*window, names::drawButton);
     EXPECT_LT(residentKiB() - before, 4 * 1024) << "KiB grown over 1,000 draws";
-    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), 30u * 102);
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read().size(), 30u * 102);
 }
 
 // The largest texts a box takes: they draw clipped to the panel like any other.

@@ -2,7 +2,10 @@
 #include "ui/edit_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/control_font.h"
+#include "ui/single_line_editor.h"
 
 namespace punctavo {
 namespace {
@@ -203,6 +207,130 @@ TEST(MultiLineEditBox, TheOutputBoxShowsItsVerticalScrollBarTheTextBoxNone) {
     const auto* editor = qobject_cast<QPlainTextEdit*>(textBox.editor());
     EXPECT_FALSE(editor->verticalScrollBar()->isVisible());
     EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
+}
+
+enum class Arrival { pasteKey, pasteCommand, middleClick, drop, setByCode, appendByCode };
+
+struct ArrivingText {
+    Arrival way;
+    const char* text;  // UTF-8
+    Text content;      // what the box holds afterwards, starting from "ab"
+    int caret;
+};
+
+void PrintTo(const ArrivingText& a, std::ostream* out) {
+    const char* ways[] = {"Ctrl+V", "paste", "middle-click", "drop", "set", "append"};
+    *out << ways[static_cast<int>(a.way)] << " of '" << QByteArray(a.text).toPercentEncoding().toStdString() << "'";
+}
+
+class SingleLineArrival : public ::testing::TestWithParam<ArrivingText> {};
+
+// A single-line box takes of a text that arrives with line breaks only the
+// part before the first CR or LF, whatever way it arrives.
+TEST_P(SingleLineArrival, KeepsOneLine) {
+    const ArrivingText& a = GetParam();
+    Box b(false, "ab", {0, 0, 200, 24});
+    b.box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.box));
+    QLineEdit* line = b.line();
+    const QString text = QString::fromUtf8(a.text);
+    // Pastes go in between "a" and "b"; mouse arrivals land at the end.
+    line->setCursorPosition(1);
+    const QPoint end(line->width() - 4, line->height() / 2);
+    switch (a.way) {
+        case Arrival::pasteKey:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Arrival::pasteCommand:
+            QGuiApplication::clipboard()->setText(text);
+            line->paste();
+            break;
+        case Arrival::middleClick:
+            ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(line, Qt::MiddleButton, {}, end);
+            break;
+        case Arrival::drop: {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line, &enter);
+            QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line, &move);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line, &drop);
+            break;
+        }
+        case Arrival::setByCode:
+            b.box.set(text.toStdString());
+            break;
+        case Arrival::appendByCode:
+            b.box.append(text.toStdString());
+            break;
+    }
+    EXPECT_EQ(b.box.read(), a.content);
+    EXPECT_EQ(line->cursorPosition(), a.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SingleLineArrival,
+    ::testing::Values(ArrivingText{Arrival::pasteKey, "#\r\n", "a#b", 2},
+                      ArrivingText{Arrival::pasteKey, "点\nzz\r\nyy", "a点b", 2},
+                      ArrivingText{Arrival::pasteKey, "\r\n#", "ab", 1},
+                      ArrivingText{Arrival::pasteCommand, "#\rzz", "a#b", 2},
+                      ArrivingText{Arrival::pasteCommand, "##", "a##b", 3},
+                      ArrivingText{Arrival::middleClick, "#\r\n", "ab#", 3},
+                      ArrivingText{Arrival::drop, "#\nzz", "ab#", 3},
+                      ArrivingText{Arrival::setByCode, "#\r\nzz", "#", 0},
+                      ArrivingText{Arrival::appendByCode, "#\r\nzz", "ab#", 3}));
+
+// Clicks at the same x on the line and in the two-pixel bands above and below
+// it, in a box of the form's height and in a taller one.
+TEST(SingleLineEditBox, AClickInTheBandsAboveAndBelowTheLineLeavesTheCaret) {
+    for (const int height : {24, 40}) {
+        Box b(false, "12345678", {0, 0, 200, height});
+        b.box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.box));
+        auto* editor = qobject_cast<SingleLineEditor*>(b.box.editor());
+        ASSERT_TRUE(editor);
+        const QRect line = editor->textLine();
+        ASSERT_EQ(line.height(), editor->fontMetrics().height());
+        const int x = line.left() + editor->fontMetrics().horizontalAdvance("1234");
+        for (const int y : {line.top() - 2, line.top() - 1, line.bottom() + 1, line.bottom() + 2}) {
+            editor->setCursorPosition(0);
+            QTest::mouseClick(editor, Qt::LeftButton, {}, {x, y});
+            EXPECT_EQ(editor->cursorPosition(), 0) << "height " << height << ", click at y " << y;
+            QTest::mouseDClick(editor, Qt::LeftButton, {}, {x, y});
+            EXPECT_FALSE(editor->hasSelectedText()) << "height " << height << ", double-click at y " << y;
+        }
+        for (const int y : {line.top(), line.bottom()}) {
+            editor->setCursorPosition(0);
+            QTest::mouseClick(editor, Qt::LeftButton, {}, {x, y});
+            EXPECT_EQ(editor->cursorPosition(), 4) << "height " << height << ", click at y " << y;
+        }
+    }
+}
+
+// The bands are plain background: every pixel of the text lies on the line.
+TEST(SingleLineEditBox, TheTextIsPaintedOnItsLineOnly) {
+    for (const int height : {24, 30, 31}) {
+        Box b(false, "Wg吴|", {0, 0, 100, height});
+        b.box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.box));
+        auto* editor = qobject_cast<SingleLineEditor*>(b.box.editor());
+        const QRect line = editor->textLine();
+        const QImage image = editor->grab().toImage();
+        const int frame = 2;
+        int textPixels = 0;
+        for (int y = frame; y < height - frame; ++y)
+            for (int x = line.left(); x <= line.right(); ++x) {
+                if (image.pixelColor(x, y) == QColor(Qt::white)) continue;
+                ++textPixels;
+                EXPECT_TRUE(y >= line.top() && y <= line.bottom()) << "height " << height << ": text at y " << y;
+            }
+        EXPECT_GT(textPixels, 0);
+    }
 }
 
 TEST(SingleLineEditBox, ALowBoxGrowsToOneLineOfItsFontPlusTheEdges) {

@@ -75,7 +75,7 @@ TEST(Focus, TabInTheMultiLineTextBoxInsertsNothing) {
     pressTab();
     pressShiftTab();
     ASSERT_EQ(focusedControl(*window), names::textBox);
-    EXPECT_EQ(window->editBox(names::textBox)->read(), "");
+    EXPECT_EQ(window->controlAs<EditBox>(names::textBox)->read(), "");
 }
 
 TEST(Focus, TabFromAControlOutsideTheListAnchorsOnItsFormNumber) {
@@ -130,7 +130,7 @@ TEST(Keyboard, EnterBreaksTheLineInMultiLineBoxesAndNothingElse) {
     const auto window = showWindow();
     ASSERT_TRUE(window);
     for (const EnterCase& c : cases) {
-        EditBox* box = window->editBox(c.box);
+        EditBox* box = window->controlAs<EditBox>(c.box);
         box->set("");
         box->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "ab");
@@ -148,7 +148,7 @@ TEST(Keyboard, EnterOnAButtonClicksNothingAndKeepsTheFocus) {
     window->control(names::drawButton)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(focusedControl(*window), names::drawButton);
-    EXPECT_EQ(window->editBox(names::outputBox)->read(), "");
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read(), "");
 }
 
 TEST(Keyboard, F1DoesNothing) {

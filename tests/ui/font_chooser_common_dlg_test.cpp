@@ -31,7 +31,7 @@ struct FakeDialog {
     std::vector<int> resolutions;
 
     FontDialogRunner runner() {
-        return [this](const FontChoice& start, int dpiY) {
+        return [this](const FontChoice& start, int dpiY, const ChoiceSample&) {
             requests.push_back(start);
             resolutions.push_back(dpiY);
             if (requests.size() > answers.size()) return std::optional<FontChoice>();
@@ -226,7 +226,7 @@ TEST(ChooseDrawingFontTest, ConfirmWithoutChangeWritesSixFieldsInOrder) {
     CommonDlgFontValues values = everythingSet();
     values.italic = 0;
     values.underline = 0;
-    const FontDialogRunner confirmUnchanged = [](const FontChoice& start, int) {
+    const FontDialogRunner confirmUnchanged = [](const FontChoice& start, int, const ChoiceSample&) {
         return std::optional<FontChoice>(start);
     };
     CommonDlg chooser(values, confirmUnchanged, fixedDpi(96));
@@ -236,6 +236,31 @@ TEST(ChooseDrawingFontTest, ConfirmWithoutChangeWritesSixFieldsInOrder) {
 
     EXPECT_THAT(panelFont.writes, ElementsAre("bold:1", "italic:0", "strikeout:1", "underline:0",
                                               "name:" + kZenHei, "size:12"));
+}
+
+// The dialog's sample of a choice is the preview of exactly the values that
+// confirming that choice hands over.
+TEST(ChooseDrawingFontTest, TheSampleOfAChoiceShowsTheValuesItHandsOver) {
+    FontChoice chosen = answer(-14, 600, kRed);
+    chosen.font.underline = 1;
+    std::vector<CommonDlgFontValues> previewed;
+    const PanelPreview preview = [&previewed](const CommonDlgFontValues& values) {
+        previewed.push_back(values);
+        return QImage();
+    };
+    const FontDialogRunner sampleThenConfirm = [&chosen](const FontChoice&, int, const ChoiceSample& sample) {
+        sample(chosen);
+        return std::optional<FontChoice>(chosen);
+    };
+    CommonDlg chooser(CommonDlgFontValues{}, sampleThenConfirm, fixedDpi(96));
+    RecordingFontSpec panelFont;
+
+    ChooseDrawingFont(chooser, panelFont, preview);
+
+    ASSERT_EQ(previewed.size(), 1u);
+    EXPECT_EQ(previewed[0], chooser.values());
+    EXPECT_THAT(panelFont.writes, ElementsAre("bold:0", "italic:0", "strikeout:0", "underline:1",
+                                              "name:" + kDejaVu, "size:11"));
 }
 
 TEST(ChooseDrawingFontTest, CancelWritesNothing) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "conversion/cp936.h"
+#include "conversion/text_renderer.h"
 #include "tests/ui/font_chooser_test_support.h"
 #include "ui/choose_drawing_font.h"
 #include "ui/common_dlg.h"
@@ -112,38 +114,80 @@ FontChoice request(const QString& face, std::int32_t height, std::int32_t weight
     return start;
 }
 
-TEST(FontChooserDialogTest, OffersOnlyFaceNamesThatFitCodePage936) {
-    struct Case {
-        QString name;
-        bool offerable;
-    };
-    const QString chinese15 = QString(15, QChar(0x5B57));  // 字: two bytes each
-    const Case cases[] = {
-        {kDejaVu, true},
-        {QStringLiteral("文泉驿正黑"), true},
-        {QString(31, QChar('a')), true},
-        {QString(32, QChar('a')), false},
-        {chinese15 + QChar('a'), true},
-        {chinese15 + QChar(0x5B57), false},
-        {QStringLiteral("Emoji \U0001F600"), false},
-        {QStringLiteral("ไทย"), false},
-        {QString(), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(isOfferableFaceName(c.name), c.offerable) << c.name.toStdString();
+QStringList listed(QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) texts.append(list->item(row)->text());
+    return texts;
 }
 
-TEST(FontChooserDialogTest, FaceListHoldsOnlyNamesThatFit31Cp936Bytes) {
+// Every listed name fits the face-name field and is a name the engine draws
+// a face of; Qt's own aliases, which would preview one face and draw another,
+// are not listed.
+TEST(FontChooserDialogTest, ListsOnlyFacesTheEngineDrawsUnderTheListedName) {
+    FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
+    const QStringList faces = listed(faceList(dialog));
+    ASSERT_TRUE(faces.contains(kDejaVu));
+    for (const QString& face : faces) {
+        EXPECT_TRUE(faceNameFits(face.toStdString())) << face.toStdString();
+        EXPECT_TRUE(FontLibrary::shared().knowsFamily(face.toStdString())) << face.toStdString();
+    }
+    for (const char* alias : {"Sans Serif", "Serif", "Monospace", "Sans", "Mono"})
+        EXPECT_FALSE(faces.contains(QString::fromLatin1(alias), Qt::CaseInsensitive)) << alias;
+}
+
+// CJK faces stand under their simplified Chinese names, the Song face under
+// 宋体; their English names are kept for typing.
+TEST(FontChooserDialogTest, ListsCjkFacesUnderTheirChineseNames) {
     FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
     QListWidget* faces = faceList(dialog);
-    ASSERT_GT(faces->count(), 0);
-    ASSERT_FALSE(faces->findItems(kDejaVu, Qt::MatchExactly).isEmpty());
-    for (int i = 0; i < faces->count(); ++i) {
-        const std::string name = faces->item(i)->text().toStdString();
-        const Text cp936 = utf8ToCp936(name);
-        EXPECT_LE(cp936.size(), 31u) << name;
-        EXPECT_EQ(cp936ToUtf8(cp936), name);
+    const std::pair<QString, QString> named[] = {{QStringLiteral("文泉驿正黑"), QStringLiteral("WenQuanYi Zen Hei")},
+                                                 {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")}};
+    for (const auto& [chinese, english] : named) {
+        const QList<QListWidgetItem*> found = faces->findItems(chinese, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << chinese.toStdString();
+        EXPECT_EQ(found.first()->data(Qt::UserRole).toString(), english);
+        EXPECT_TRUE(faces->findItems(english, Qt::MatchExactly).isEmpty()) << english.toStdString();
     }
+}
+
+TEST(FontChooserDialogTest, OffersTheFourStylesTheArtCanHave) {
+    FontChooserDialog dialog(request(kDejaVu, -16, 400, 0, 0, kBlack), 96);
+    EXPECT_EQ(listed(styleList(dialog)), QStringList({"常规", "倾斜", "粗体", "粗偏斜体"}));
+    const std::pair<std::int32_t, std::uint8_t> answers[] = {{400, 0}, {400, 1}, {700, 0}, {700, 1}};
+    for (int row = 0; row < 4; ++row) {
+        styleList(dialog)->setCurrentRow(row);
+        EXPECT_EQ(dialog.choice().font.weight, answers[row].first) << row;
+        EXPECT_EQ(dialog.choice().font.italic, answers[row].second) << row;
+    }
+}
+
+TEST(FontChooserDialogTest, ParsesSizesWithAPointOrACommaAndOneDecimal) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"12", 12.0},  {"10.5", 10.5},     {"1,5", 1.5},       {"１２", 12.0}, {"8.", 8.0},
+        {"0", 0.0},    {"1638", 1638.0},   {"1638.1", std::nullopt}, {"1639", std::nullopt},
+        {"", std::nullopt}, {".5", std::nullopt}, {"1.25", std::nullopt}, {"1.2.3", std::nullopt},
+        {"1,5,", std::nullopt}, {"12pt", std::nullopt}, {"-3", std::nullopt}, {"1 2", std::nullopt},
+        {"99999999999", std::nullopt}};
+    for (const auto& [text, points] : cases) EXPECT_EQ(parsePoints(QString::fromUtf8(text)), points) << text;
+}
+
+// What the sample is drawn from for a typed size is what confirming hands over.
+TEST(FontChooserDialogTest, OneReadingOfTheSizeForSampleAndAnswer) {
+    std::vector<std::int32_t> sampled;
+    FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96, [&sampled](const FontChoice& choice) {
+        sampled.push_back(choice.font.height);
+        return QImage();
+    });
+    for (const char* typed : {"1,5", "10.5", "２０"}) {
+        // An input method's text arrives whole, as an insertion.
+        sizeField(dialog)->selectAll();
+        sizeField(dialog)->insert(QString::fromUtf8(typed));
+        ASSERT_EQ(sizeField(dialog)->text(), QString::fromUtf8(typed));
+        ASSERT_FALSE(sampled.empty());
+        EXPECT_EQ(sampled.back(), heightForPoints(*parsePoints(QString::fromUtf8(typed)), 96)) << typed;
+        EXPECT_EQ(dialog.choice().font.height, sampled.back()) << typed;
+    }
+    EXPECT_EQ(dialog.choice().font.height, -27);
 }
 
 TEST(FontChooserDialogTest, PointsBecomeNegativePixelHeights) {
@@ -202,18 +246,6 @@ TEST(FontChooserDialogTest, PreselectsTheRequestAndAnswersItUnchanged) {
     }
 }
 
-TEST(FontChooserDialogTest, OffersTheFacesOtherWeights) {
-    // DejaVu Sans comes with an extra-light face besides the four plain styles.
-    FontChooserDialog dialog(request(kDejaVu, -16, 400, 0, 0, kBlack), 96);
-    QListWidget* styles = styleList(dialog);
-    ASSERT_GT(styles->count(), 4);
-    for (int row = 4; row < styles->count(); ++row) {
-        styles->setCurrentRow(row);
-        const std::int32_t weight = dialog.choice().font.weight;
-        EXPECT_TRUE(weight > 0 && weight != 400 && weight != 700) << weight;
-    }
-}
-
 TEST(FontChooserDialogTest, TypedFractionalSizeGivesRoundedHeight) {
     FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
     typeSize(dialog, "10.5");
@@ -221,6 +253,78 @@ TEST(FontChooserDialogTest, TypedFractionalSizeGivesRoundedHeight) {
     clickItem(sizeList(dialog), "72");
     EXPECT_EQ(sizeField(dialog)->text(), "72");
     EXPECT_EQ(dialog.choice().font.height, -96);
+}
+
+QLineEdit* faceField(QWidget& d) { return child<QLineEdit>(d, FontChooserDialog::kFaceField); }
+
+// The face box takes typing; the list follows it by listed and English names,
+// and what it shows is the face chosen. A text that names no face changes nothing.
+TEST(FontChooserDialogTest, TheListFollowsWhatIsTypedInTheFaceBox) {
+    FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto chosenFace = [&dialog] { return QString::fromStdString(cp936ToUtf8(dialog.choice().font.faceNameText())); };
+    struct Step {
+        const char* typed;
+        QString selected;
+    };
+    const Step steps[] = {{"Deja", QStringLiteral("DejaVu Math TeX Gyre")},
+                          {"Vu Se", QStringLiteral("DejaVu Serif")},
+                          {"zzz", QStringLiteral("DejaVu Serif")}};
+    for (const Step& step : steps) {
+        QTest::keyClicks(faceField(dialog), step.typed);
+        EXPECT_EQ(faceList(dialog)->currentItem()->text(), step.selected) << step.typed;
+        EXPECT_EQ(chosenFace(), step.selected) << step.typed;
+    }
+    for (const auto& [typed, selected] : {std::pair{"wenquanyi zen hei", QStringLiteral("文泉驿正黑")},
+                                          std::pair{"AR PL UMing CN", QStringLiteral("宋体")}}) {
+        faceField(dialog)->selectAll();
+        QTest::keyClicks(faceField(dialog), typed);
+        EXPECT_EQ(faceList(dialog)->currentItem()->text(), selected) << typed;
+        EXPECT_EQ(chosenFace(), selected) << typed;
+        EXPECT_EQ(faceField(dialog)->text(), QString::fromLatin1(typed));
+    }
+}
+
+// The first focus is in the face box; Alt with the underlined letter of a
+// caption goes to its box; Home, End and letters move in every list.
+TEST(FontChooserDialogTest, TheKeyboardReachesEveryPart) {
+    FontChooserDialog dialog(request(kDejaVu, -16, 400, 0, 0, kBlack), 96);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), faceField(dialog));
+
+    const std::pair<Qt::Key, QWidget*> shortcuts[] = {{Qt::Key_Y, styleList(dialog)},
+                                                      {Qt::Key_S, sizeField(dialog)},
+                                                      {Qt::Key_F, faceField(dialog)}};
+    for (const auto& [key, box] : shortcuts) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), box) << "Alt+" << QKeySequence(key).toString().toStdString();
+    }
+
+    struct ListKeys {
+        QListWidget* list;
+        const char* letters;
+        QString afterLetters;
+    };
+    const ListKeys lists[] = {{faceList(dialog), "DejaVu Se", QStringLiteral("DejaVu Serif")},
+                              {styleList(dialog), "", QString()},
+                              {sizeList(dialog), "2", QStringLiteral("20")}};
+    for (const ListKeys& keys : lists) {
+        QListWidget* list = keys.list;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        EXPECT_EQ(list->currentRow(), list->count() - 1) << list->objectName().toStdString();
+        QTest::keyClick(list, Qt::Key_Home);
+        EXPECT_EQ(list->currentRow(), 0) << list->objectName().toStdString();
+        if (keys.afterLetters.isEmpty()) continue;
+        QTest::keyClicks(list, keys.letters);
+        EXPECT_EQ(list->currentItem()->text(), keys.afterLetters);
+    }
+    EXPECT_EQ(QString::fromStdString(cp936ToUtf8(dialog.choice().font.faceNameText())), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(dialog.choice().font.height, -27);
 }
 
 TEST(FontChooserDialogTest, PickAndConfirmThroughCommonDlg) {

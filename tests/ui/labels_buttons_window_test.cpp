@@ -109,7 +109,7 @@ TEST_P(WindowButtonKeys, OnlySpaceClicksTheFocusedDrawButton) {
     ASSERT_TRUE(window);
     window->control(names::drawButton)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), GetParam().key);
-    EXPECT_EQ(window->editBox(names::outputBox)->read().size(), GetParam().clicks ? 3060u : 0u);
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read().size(), GetParam().clicks ? 3060u : 0u);
     EXPECT_EQ(test::focusedControl(*window), names::drawButton);
 }
 
@@ -124,7 +124,7 @@ TEST(WindowButtons, AClickRunsTheHandlerTheFormBinds) {
     const auto plain = showWindow(unbound);
     ASSERT_TRUE(plain);
     QTest::mouseClick(plain->control(names::drawButton), Qt::LeftButton);
-    EXPECT_EQ(plain->editBox(names::outputBox)->read(), "");
+    EXPECT_EQ(plain->controlAs<EditBox>(names::outputBox)->read(), "");
 
     Form rebound = punctavoForm();
     record(rebound, names::drawButton).header.events = {{kClickEvent, HandlerId::chooseDrawingFont}};
@@ -138,7 +138,7 @@ TEST(WindowButtons, AClickRunsTheHandlerTheFormBinds) {
     });
     QTest::mouseClick(window->control(names::drawButton), Qt::LeftButton);
     EXPECT_TRUE(chooserShown);
-    EXPECT_EQ(window->editBox(names::outputBox)->read(), "");
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read(), "");
 }
 
 // The rows of a button's image that differ from the same button without a caption.

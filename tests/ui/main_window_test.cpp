@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "ui/common_dlg_control.h"
 #include "ui/control_geometry.h"
+#include "ui/draw_panel_widget.h"
 
 namespace punctavo {
 namespace {
@@ -80,10 +82,26 @@ TEST(MainWindow, ControlsAreReachableByFormName) {
         QWidget* control = window->control(r.header.name);
         ASSERT_TRUE(control) << r.header.name;
         EXPECT_EQ(control->parentWidget(), window.get());
-        EXPECT_EQ(window->editBox(r.header.name) != nullptr,
+        EXPECT_EQ(window->controlAs<EditBox>(r.header.name) != nullptr,
                   r.header.kind == ComponentKind::EditBox);
     }
     EXPECT_EQ(window->control("nothing"), nullptr);
+}
+
+TEST(MainWindow, BindsTheControlsTheHandlersWorkOn) {
+    const auto window = loadMainWindow(punctavoForm());
+    ASSERT_TRUE(window);
+    const FormControls& bound = window->controls();
+    const std::pair<QWidget*, std::string_view> expected[] = {
+        {bound.textBox, names::textBox},       {bound.inkBox, names::inkBox},
+        {bound.backgroundBox, names::backgroundBox}, {bound.columnsBox, names::columnsBox},
+        {bound.rowsBox, names::rowsBox},       {bound.outputBox, names::outputBox},
+        {bound.drawPanel, names::drawPanel},   {bound.fontChooser, names::fontChooser},
+    };
+    for (const auto& [control, name] : expected) {
+        EXPECT_NE(control, nullptr) << name;
+        EXPECT_EQ(control, window->control(name)) << name;
+    }
 }
 
 TEST(MainWindow, ShowsVisibleControlsStackedInFormOrder) {
@@ -106,12 +124,12 @@ TEST(MainWindow, ShowsVisibleControlsStackedInFormOrder) {
 TEST(MainWindow, TheEditBoxesStartWithTheirContents) {
     const auto window = loadMainWindow(punctavoForm());
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->editBox(names::textBox)->read(), "");
-    EXPECT_EQ(window->editBox(names::inkBox)->read(), "**");
-    EXPECT_EQ(window->editBox(names::backgroundBox)->read(), "  ");
-    EXPECT_EQ(window->editBox(names::columnsBox)->read(), "50");
-    EXPECT_EQ(window->editBox(names::rowsBox)->read(), "30");
-    EXPECT_EQ(window->editBox(names::outputBox)->read(), "");
+    EXPECT_EQ(window->controlAs<EditBox>(names::textBox)->read(), "");
+    EXPECT_EQ(window->controlAs<EditBox>(names::inkBox)->read(), "**");
+    EXPECT_EQ(window->controlAs<EditBox>(names::backgroundBox)->read(), "  ");
+    EXPECT_EQ(window->controlAs<EditBox>(names::columnsBox)->read(), "50");
+    EXPECT_EQ(window->controlAs<EditBox>(names::rowsBox)->read(), "30");
+    EXPECT_EQ(window->controlAs<EditBox>(names::outputBox)->read(), "");
 }
 
 TEST(LayoutOutputBox, StretchesTheOutputBoxBeforeTheWindowIsShown) {
@@ -139,10 +157,14 @@ TEST(LayoutOutputBox, ClampsSizesThatWouldBeNegative) {
     EXPECT_EQ(window->control(names::outputBox)->geometry(), QRect(8, 96, 0, 0));
 }
 
-TEST(MainWindow, LoadsWithoutAnOutputBox) {
+TEST(MainWindow, LoadsAndDrawsWithoutAnOutputBox) {
     Form form = punctavoForm();
     record(form, names::outputBox).header.name = "renamed";
-    EXPECT_TRUE(loadMainWindow(form));
+    const auto window = showWindow(form);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->controls().outputBox, nullptr);
+    QTest::mouseClick(window->control(names::drawButton), Qt::LeftButton);
+    EXPECT_EQ(window->controlAs<EditBox>("renamed")->read(), "");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ inline std::string focusedControl(const MainWindow& window, const Form& form = p
 }
 
 inline QWidget* editorOf(const MainWindow& window, std::string_view name) {
-    return window.editBox(name)->editor();
+    return window.controlAs<EditBox>(name)->editor();
 }
 
 }  // namespace punctavo::test
