@@ -19,7 +19,7 @@ state=$(dpkg-query -W -f='${db:Status-Status}' punctavo 2>/dev/null || true)
 [ -z "$state" ] || [ "$state" = not-installed ] ||
     skip "a punctavo package is on this machine ($state); it is left alone"
 
-package=$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1)
+package=$("$root/scripts/package.sh" | tee -a /dev/stderr | tail -n 1)  # -a: a log file on stderr is not cut
 version=$(dpkg-deb -f "$package" Version)
 lintian --fail-on error,warning "$package" || fail "lintian found errors or warnings"
 
