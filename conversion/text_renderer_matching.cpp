@@ -193,7 +193,21 @@ std::optional<FaceChoice> FontMatcher::anyFace() { return installed().anyFace; }
 const std::vector<std::string>& FontMatcher::families() { return installed().families; }
 
 bool FontMatcher::isInstalled(std::string_view family) {
-    return installed().lowerCaseNames.contains(lowerAscii(family));
+    const std::string wanted = lowerAscii(family);
+    if (installed_) return installed_->lowerCaseNames.contains(wanted);
+    // Without the whole list at hand, ask for the fonts of that family alone:
+    // fontconfig ignores case and blanks, so its answer holds every candidate.
+    PatternPtr pattern(FcPatternCreate());
+    const std::string name(family);
+    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    if (!pattern || !objects ||
+        !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str())))
+        return installed().lowerCaseNames.contains(wanted);
+    FontSetPtr fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    for (int i = 0; fonts && i < fonts->nfont; ++i)
+        for (int n = 0; auto candidate = stringOf(fonts->fonts[i], FC_FAMILY, n); ++n)
+            if (lowerAscii(*candidate) == wanted) return true;
+    return false;
 }
 
 namespace {
