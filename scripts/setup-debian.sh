@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything Punctavo needs to build, run and test on Debian 12.
+# Installs everything Punctavo needs to build, run and test on Debian 12, and
+# any further packages named as arguments (what a benchmark report needs).
 # Safe to run again: it only calls apt when a package is missing.
 set -euo pipefail
 
@@ -21,6 +22,7 @@ packages=(
   # the Debian package: its build, its run-time needs, and the checks its test runs
   dpkg-dev fakeroot file qt6-translations-l10n bash-completion man-db
   lintian desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
