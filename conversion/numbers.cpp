@@ -6,8 +6,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "conversion/cp936.h"
-
 namespace punctavo {
 namespace {
 
@@ -119,10 +117,25 @@ double parseDecimal(const DecimalSpan& span) {
 }  // namespace
 
 Text foldFullWidth(const Text& text) {
-    std::u32string folded = decodeUtf8(text);
-    for (char32_t& c : folded)
-        if (const char32_t ascii = foldedCharacter(c)) c = ascii;
-    return encodeUtf8(folded);
+    // Every folded character is three bytes of UTF-8; all other bytes are copied as they stand.
+    Text folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + 2 < text.size()) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            const bool threeBytes = (lead & 0xF0) == 0xE0 && (second & 0xC0) == 0x80 && (third & 0xC0) == 0x80;
+            const char32_t c = (char32_t{lead & 0x0Fu} << 12) | (char32_t{second & 0x3Fu} << 6) | (third & 0x3Fu);
+            if (const char32_t ascii = threeBytes ? foldedCharacter(c) : 0) {
+                folded += static_cast<char>(ascii);
+                i += 2;
+                continue;
+            }
+        }
+        folded += text[i];
+    }
+    return folded;
 }
 
 double TextToNumber(const Text& text) {

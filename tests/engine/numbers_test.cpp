@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FoldCase{"", ""}, FoldCase{"a1 .", "a1 ."}, FoldCase{"！", "!"}, FoldCase{"０９", "09"},
                       FoldCase{"￣", "~"}, FoldCase{"￥", "$"}, FoldCase{"＄", "＄"}, FoldCase{"\u3000", " "},
                       FoldCase{"～", "~"}, FoldCase{"☆★", "**"}, FoldCase{"、", "、"},
-                      FoldCase{"点", "点"}, FoldCase{"7点５", "7点5"}));
+                      FoldCase{"点", "点"}, FoldCase{"7点５", "7点5"},
+                      // Bytes that are no UTF-8 stay as they are.
+                      FoldCase{"\x81" "5", "\x81" "5"}, FoldCase{"\xEF\xBC", "\xEF\xBC"},
+                      FoldCase{"\xF0\xEF\xBC\x91", "\xF0" "1"}));
 
 // The window reads its boxes as code page 936 text: every character whose
 // code page 936 form is a folded pair must fold to that pair's ASCII character.
