@@ -7,9 +7,10 @@ fail() {
     exit 1
 }
 
-# Waits up to about ten seconds for `condition` (a command) to succeed.
+# Waits up to about thirty seconds for `condition` (a command) to succeed: a
+# busy machine can take that long to start a program and show its window.
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if "$@"; then return 0; fi
         sleep 0.1
     done
