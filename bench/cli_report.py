@@ -2,9 +2,10 @@
 """Times punctavo-cli from start to exit against figlet, toilet and fc-match
 (the floor of any program that asks fontconfig for a font), and a 200-line
 standard input, and writes the ratios into README.md between its markers.
-Times are hyperfine's medians; peak memory is GNU time's maximum resident set
-size, the median of a few runs. Every figure is a ratio to a baseline measured
-in the same run."""
+Times are hyperfine's medians; instructions are counted by callgrind, which
+gives the same count on a busy machine; peak memory is GNU time's maximum
+resident set size, the median of a few runs. Every figure is a ratio to a
+baseline measured in the same run."""
 import json
 import os
 import statistics
@@ -15,7 +16,7 @@ from pathlib import Path
 
 CLI = sys.argv[1]
 README = Path(sys.argv[2])
-RUNS = 21
+RUNS = 41
 MEMORY_RUNS = 5
 START = "<!-- banner performance: start -->"
 END = "<!-- banner performance: end -->"
@@ -29,6 +30,14 @@ def median_seconds(command: str, shell: bool) -> float:
                         *([] if shell else ["--shell=none"]), command],
                        check=True, stdout=subprocess.DEVNULL)
         return json.load(open(export.name))["results"][0]["median"]
+
+
+def instructions(command: str) -> int:
+    """Instructions executed from start to exit, as callgrind counts them."""
+    with tempfile.TemporaryDirectory() as directory:
+        report = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={directory}/out",
+                                 *command.split()], check=True, capture_output=True, text=True).stderr
+    return next(int(line.split(":")[1].replace(",", "")) for line in report.splitlines() if "Collected" in line)
 
 
 def peak_kib(command: str) -> int:
@@ -45,11 +54,13 @@ def peak_kib(command: str) -> int:
 def start_to_exit() -> list:
     jobs = [("`punctavo-cli Hello`", f"{CLI} Hello"), ("`figlet Hello`", "figlet Hello"),
             ("`toilet Hello`", "toilet Hello"), ("`fc-match DejaVu`", "fc-match DejaVu")]
-    measured = [(name, median_seconds(command, shell=False), peak_kib(command)) for name, command in jobs]
-    base_time, base_memory = measured[-1][1], measured[-1][2]
-    lines = ["| command | start-to-exit time ÷ `fc-match` | peak memory ÷ `fc-match` |", "|---|---|---|"]
-    for name, seconds, kib in measured:
-        lines.append(f"| {name} | {seconds / base_time:.2f} | {kib / base_memory:.2f} |")
+    measured = [(name, median_seconds(command, shell=False), instructions(command), peak_kib(command))
+                for name, command in jobs]
+    base = measured[-1]
+    lines = ["| command | start-to-exit time ÷ `fc-match` | instructions ÷ `fc-match` | peak memory ÷ `fc-match` |",
+             "|---|---|---|---|"]
+    for name, seconds, count, kib in measured:
+        lines.append(f"| {name} | {seconds / base[1]:.2f} | {count / base[2]:.2f} | {kib / base[3]:.2f} |")
     return lines
 
 
@@ -75,7 +86,7 @@ def main() -> None:
         stream_lines = streaming(Path(directory))
     report = [START, "",
               f"Made by `bash bench/cli_report.sh` on {os.cpu_count()} cores: hyperfine medians of {RUNS} runs, "
-              f"peak memory from GNU time (median of {MEMORY_RUNS}).", "",
+              f"instructions counted by callgrind, peak memory from GNU time (median of {MEMORY_RUNS}).", "",
               *start_to_exit(), "", *stream_lines, "", END]
     text = README.read_text()
     head, rest = text.split(START, 1)
