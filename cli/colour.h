@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo::cli {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "conversion/draw_surface.h"
+#include "engine/draw_surface.h"
 
 namespace punctavo::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The font options as the panel's font record holds them.
 #include "cli/options.h"
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace punctavo::cli {
 

@@ -5,8 +5,8 @@
 
 #include "cli/failure.h"
 #include "cli/fit_canvas.h"
-#include "conversion/cp936.h"
-#include "conversion/draw_surface.h"
+#include "engine/cp936.h"
+#include "engine/draw_surface.h"
 
 namespace punctavo::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::cli {
 

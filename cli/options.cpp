@@ -6,9 +6,9 @@
 
 #include "cli/failure.h"
 #include "cli/font_options.h"
-#include "conversion/cp936.h"
-#include "conversion/numbers.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/numbers.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/colour.h"
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo::cli {
 

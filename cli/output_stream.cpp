@@ -1,6 +1,6 @@
 #include "cli/output_stream.h"
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "cli/terminal_columns.h"
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo::cli {
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/panel_job.h"
 
-#include "conversion/composer.h"
-#include "conversion/draw_surface.h"
+#include "engine/composer.h"
+#include "engine/draw_surface.h"
 
 namespace punctavo::cli {
 namespace {

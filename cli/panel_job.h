@@ -6,7 +6,7 @@
 
 #include "cli/art_writer.h"
 #include "cli/options.h"
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::cli {
 

@@ -13,8 +13,8 @@
 #include "cli/output_stream.h"
 #include "cli/packing.h"
 #include "cli/panel_job.h"
-#include "conversion/cp936.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/text_renderer.h"
 
 #ifndef PUNCTAVO_VERSION
 #define PUNCTAVO_VERSION "unknown"

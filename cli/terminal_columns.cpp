@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <locale.h>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo::cli {
 

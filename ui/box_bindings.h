@@ -1,6 +1,6 @@
 #pragma once
 // The composer's inputs and output bound to the form's edit boxes.
-#include "conversion/composer.h"
+#include "engine/composer.h"
 #include "ui/draw_run.h"
 #include "ui/form_controls.h"
 

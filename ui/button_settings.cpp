@@ -1,6 +1,6 @@
 #include "ui/button_settings.h"
 
-#include "conversion/record_fields.h"
+#include "engine/record_fields.h"
 
 namespace punctavo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The font button's handler: lets the user choose a font and hands it to the
 // drawing panel.
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 #include "ui/common_dlg.h"
 
 namespace punctavo {

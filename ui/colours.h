@@ -2,7 +2,7 @@
 // Settings colours as Qt colours.
 #include <QColor>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

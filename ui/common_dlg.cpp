@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace punctavo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 #include "ui/font_chooser_dialog.h"
 
 class QWidget;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "conversion/record_fields.h"
+#include "engine/record_fields.h"
 
 namespace punctavo {
 

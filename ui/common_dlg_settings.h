@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "conversion/record_reader.h"
+#include "engine/record_reader.h"
 
 namespace punctavo {
 

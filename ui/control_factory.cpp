@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "conversion/draw_panel_settings.h"
+#include "engine/draw_panel_settings.h"
 #include "ui/button_settings.h"
 #include "ui/common_dlg_control.h"
 #include "ui/common_dlg_settings.h"

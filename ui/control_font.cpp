@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include "conversion/cp936.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo {
 

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace punctavo {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRegion>
 
-#include "conversion/draw_panel.h"
+#include "engine/draw_panel.h"
 
 namespace punctavo {
 

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "conversion/composer.h"
-#include "conversion/draw_surface.h"
+#include "engine/composer.h"
+#include "engine/draw_surface.h"
 
 class QWidget;
 

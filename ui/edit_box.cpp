@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "ui/colours.h"
 #include "ui/control_font.h"
 #include "ui/single_line_editor.h"

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 #include "ui/edit_box_settings.h"
 
 class QLineEdit;

@@ -5,8 +5,8 @@
 // the beginning and is bound to no data source.
 #include <optional>
 
-#include "conversion/panel_font.h"
-#include "conversion/text.h"
+#include "engine/panel_font.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/cp936.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo {
 namespace {

@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "conversion/cp936.h"
-#include "conversion/draw_surface.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/draw_surface.h"
+#include "engine/text_renderer.h"
 #include "ui/colours.h"
 #include "ui/face_list.h"
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "conversion/panel_font.h"
-#include "conversion/text.h"
+#include "engine/panel_font.h"
+#include "engine/text.h"
 
 class QCheckBox;
 class QComboBox;

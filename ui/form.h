@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "conversion/record_reader.h"
-#include "conversion/text.h"
+#include "engine/record_reader.h"
+#include "engine/text.h"
 #include "ui/edit_box_settings.h"
 #include "ui/window_settings.h"
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <string>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "ui/colours.h"
 
 namespace punctavo {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

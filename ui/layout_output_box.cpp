@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "conversion/numbers.h"
+#include "engine/numbers.h"
 #include "ui/control_geometry.h"
 
 namespace punctavo {

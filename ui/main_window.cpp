@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "ui/app_icon.h"
 #include "ui/colours.h"
 #include "ui/common_dlg_control.h"

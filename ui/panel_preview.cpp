@@ -1,6 +1,6 @@
 #include "ui/panel_preview.h"
 
-#include "conversion/composer.h"
+#include "engine/composer.h"
 #include "ui/choose_drawing_font.h"
 #include "ui/draw_panel_widget.h"
 

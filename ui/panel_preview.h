@@ -3,7 +3,7 @@
 // once the chooser's values have been handed over to it.
 #include <QImage>
 
-#include "conversion/draw_panel.h"
+#include "engine/draw_panel.h"
 #include "ui/common_dlg.h"
 
 namespace punctavo {

@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "ui/control_font.h"
 
 namespace punctavo {

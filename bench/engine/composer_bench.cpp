@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/composer.h"
+#include "engine/composer.h"
 #include "tests/support/composer_doubles.h"
 
 namespace {

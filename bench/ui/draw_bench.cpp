@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "conversion/draw_panel.h"
+#include "engine/draw_panel.h"
 #include "tests/support/composer_doubles.h"
 #include "ui/edit_box.h"
 #include "ui/form.h"

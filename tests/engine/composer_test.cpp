@@ -1,4 +1,4 @@
-#include "conversion/composer.h"
+#include "engine/composer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

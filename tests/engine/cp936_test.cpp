@@ -1,8 +1,8 @@
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 #include <gtest/gtest.h>
 
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace punctavo {
 namespace {

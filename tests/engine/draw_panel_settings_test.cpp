@@ -1,4 +1,4 @@
-#include "conversion/draw_panel_settings.h"
+#include "engine/draw_panel_settings.h"
 
 #include <gtest/gtest.h>
 

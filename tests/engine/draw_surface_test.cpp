@@ -1,4 +1,4 @@
-#include "conversion/draw_surface.h"
+#include "engine/draw_surface.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::testing {
 

@@ -1,4 +1,4 @@
-#include "conversion/numbers.h"
+#include "engine/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo {
 namespace {

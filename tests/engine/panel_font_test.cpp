@@ -1,4 +1,4 @@
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 #include <gtest/gtest.h>
 

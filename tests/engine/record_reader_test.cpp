@@ -1,4 +1,4 @@
-#include "conversion/record_reader.h"
+#include "engine/record_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::renderer_test {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace punctavo;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "conversion/draw_panel_settings.h"
-#include "conversion/panel_font.h"
-#include "conversion/record_reader.h"
+#include "engine/draw_panel_settings.h"
+#include "engine/panel_font.h"
+#include "engine/record_reader.h"
 #include "ui/button_settings.h"
 #include "ui/common_dlg_settings.h"
 #include "ui/label_settings.h"

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "conversion/cp936.h"
-#include "conversion/draw_surface.h"
-#include "conversion/panel_font.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/draw_surface.h"
+#include "engine/panel_font.h"
+#include "engine/text_renderer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 6) return 0;

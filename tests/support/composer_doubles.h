@@ -4,7 +4,7 @@
 // engine-alone side of tests and benchmarks.
 #include <ostream>
 
-#include "conversion/composer.h"
+#include "engine/composer.h"
 
 namespace punctavo::test {
 

@@ -1,6 +1,6 @@
 #include "ui/control_font.h"
 
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -21,8 +21,8 @@
 
 #include <unistd.h>
 
-#include "conversion/cp936.h"
-#include "conversion/draw_panel_settings.h"
+#include "engine/cp936.h"
+#include "engine/draw_panel_settings.h"
 #include "test_support.h"
 #include "tests/support/composer_doubles.h"
 #include "ui/colours.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "tests/ui/font_chooser_test_support.h"
 #include "ui/choose_drawing_font.h"
 #include "ui/common_dlg.h"

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "conversion/cp936.h"
-#include "conversion/text_renderer.h"
+#include "engine/cp936.h"
+#include "engine/text_renderer.h"
 #include "tests/ui/font_chooser_test_support.h"
 #include "ui/choose_drawing_font.h"
 #include "ui/common_dlg.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 #include "ui/common_dlg.h"
 
 namespace punctavo {

@@ -1,7 +1,7 @@
 // The program's form: the window and its fifteen controls.
 #include <gtest/gtest.h>
 
-#include "conversion/draw_panel_settings.h"
+#include "engine/draw_panel_settings.h"
 #include "ui/button_settings.h"
 #include "ui/common_dlg_settings.h"
 #include "ui/form.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "test_support.h"
 #include "ui/colours.h"
 #include "ui/control_font.h"

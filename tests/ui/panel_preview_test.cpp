@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "conversion/cp936.h"
-#include "conversion/draw_panel_settings.h"
+#include "engine/cp936.h"
+#include "engine/draw_panel_settings.h"
 #include "ui/choose_drawing_font.h"
 #include "ui/colours.h"
 #include "ui/draw_panel_widget.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 #include "test_support.h"
 #include "ui/load_error_box.h"
 #include "ui/program.h"

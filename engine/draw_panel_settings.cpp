@@ -1,6 +1,6 @@
-#include "conversion/draw_panel_settings.h"
+#include "engine/draw_panel_settings.h"
 
-#include "conversion/record_fields.h"
+#include "engine/record_fields.h"
 
 namespace punctavo {
 namespace {

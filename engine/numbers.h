@@ -2,7 +2,7 @@
 // How a number typed by the user becomes a count.
 #include <cstdint>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/panel_font.h"
-#include "conversion/text.h"
+#include "engine/panel_font.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

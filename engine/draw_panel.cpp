@@ -1,4 +1,4 @@
-#include "conversion/draw_panel.h"
+#include "engine/draw_panel.h"
 
 namespace punctavo {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

@@ -18,7 +18,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
-#include "conversion/text_renderer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo {
 

@@ -1,4 +1,4 @@
-#include "conversion/record_fields.h"
+#include "engine/record_fields.h"
 
 namespace punctavo {
 

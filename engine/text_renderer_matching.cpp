@@ -1,6 +1,6 @@
 // Matching a face: which installed face and pixel size a PanelFont draws
 // with, through fontconfig, and the FontLibrary built on that.
-#include "conversion/text_renderer_parts.h"
+#include "engine/text_renderer_parts.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo {
 

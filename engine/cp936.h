@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

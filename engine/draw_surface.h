@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion/composer.h"
-#include "conversion/text_renderer.h"
+#include "engine/composer.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo {
 

@@ -1,4 +1,4 @@
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 #include <iconv.h>
 

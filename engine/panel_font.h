@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "conversion/record_reader.h"
-#include "conversion/text.h"
+#include "engine/record_reader.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

@@ -1,4 +1,4 @@
-#include "conversion/numbers.h"
+#include "engine/numbers.h"
 
 #include <charconv>
 #include <cmath>

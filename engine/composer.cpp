@@ -1,6 +1,6 @@
-#include "conversion/composer.h"
+#include "engine/composer.h"
 
-#include "conversion/numbers.h"
+#include "engine/numbers.h"
 
 namespace punctavo {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "conversion/draw_panel_settings.h"
-#include "conversion/draw_surface.h"
+#include "engine/draw_panel_settings.h"
+#include "engine/draw_surface.h"
 
 namespace punctavo {
 

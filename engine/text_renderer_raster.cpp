@@ -1,7 +1,7 @@
 // Rasterising glyphs: faces opened with FreeType at a pixel size, their
 // whole-pixel line metrics, monochrome glyph bitmaps, and putting glyph and
 // band pixels on a canvas in one exact colour.
-#include "conversion/text_renderer_parts.h"
+#include "engine/text_renderer_parts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "conversion/draw_surface.h"
+#include "engine/draw_surface.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo {
 namespace {

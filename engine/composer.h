@@ -3,7 +3,7 @@
 // and writes one line of symbols per sampled row.
 #include <cstdint>
 
-#include "conversion/text.h"
+#include "engine/text.h"
 
 namespace punctavo {
 

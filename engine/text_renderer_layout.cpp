@@ -2,14 +2,14 @@
 // with fallback faces found per character, HarfBuzz shaping per run of
 // characters that share a face, and monochrome glyphs placed along a possibly
 // rotated baseline.
-#include "conversion/text_renderer_parts.h"
+#include "engine/text_renderer_parts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "conversion/panel_font.h"
-#include "conversion/record_reader.h"
+#include "engine/panel_font.h"
+#include "engine/record_reader.h"
 
 namespace punctavo {
 

@@ -1,10 +1,10 @@
-#include "conversion/panel_font.h"
+#include "engine/panel_font.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
-#include "conversion/cp936.h"
+#include "engine/cp936.h"
 
 namespace punctavo {
 namespace {
