@@ -246,6 +246,37 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
     return what + " (see --help)";
 }
 
+bool takesValue(const CLI::Option* option) { return option && option->get_expected_max() > 0; }
+
+// "--name=" splits in two, "--name" and an empty value: CLI11 reads it as
+// "--name" alone and would take the next argument as the value. A word that
+// is the value of the option before it, and anything after "--", stay as typed.
+std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, const CLI::App& app) {
+    std::vector<std::string> split;
+    for (auto arg = args.begin(); arg != args.end(); ++arg) {
+        if (*arg == "--") {
+            split.insert(split.end(), arg, args.end());
+            break;
+        }
+        const auto equals = arg->find('=');
+        const std::string name = arg->substr(0, equals);
+        const bool named = arg->rfind("--", 0) == 0 || (arg->size() == 2 && arg->front() == '-');
+        if (named && takesValue(app.get_option_no_throw(name))) {
+            if (equals == std::string::npos && std::next(arg) != args.end()) {
+                split.insert(split.end(), {*arg, *std::next(arg)});
+                ++arg;
+                continue;
+            }
+            if (equals + 1 == arg->size()) {
+                split.insert(split.end(), {name, ""});
+                continue;
+            }
+        }
+        split.push_back(*arg);
+    }
+    return split;
+}
+
 // The settled packing, or a usage error when the options ask for two.
 Pixels settledPixels(const Options& o, const CLI::App& app) {
     const bool typed = app.count("--pixels") > 0;
@@ -314,7 +345,8 @@ Options parseArguments(const std::vector<std::string>& args) {
     declare(app, o, words);
     try {
         // CLI11 takes the arguments last to first.
-        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+        const auto split = emptyValuesSplit(args, app);
+        app.parse(std::vector<std::string>(split.rbegin(), split.rend()));
     } catch (const CLI::ParseError& error) {
         throw usageError(usageMessage(error, app, args));
     }

@@ -56,6 +56,13 @@ TEST(CliPanel, StandardInputLosesOneTrailingNewline) {
     EXPECT_EQ(run({"--panel"}, "A\r\n").out, run({"--panel", "A"}).out);
 }
 
+// "--name=" is the empty value, as in GNU tools: it never takes the next argument.
+TEST(CliOptions, EqualsSignWithNothingAfterItIsTheEmptyValue) {
+    EXPECT_EQ(run({"--background=", "--crlf", "-r", "1", "-c", "2", "x"}).out, "\r\n");
+    EXPECT_EQ(run({"--ink=", "-r", "1", "-c", "2", "--", "--crlf"}).out, "    \n");
+    EXPECT_EQ(run({"--ink", "--background=", "-r", "1", "-c", "1", "x"}).out, "  \n");
+}
+
 TEST(CliBanner, WordsAreJoinedBySingleSpaces) {
     EXPECT_EQ(run({"Ab", "cd"}).out, run({"Ab cd"}).out);
 }
@@ -191,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-x"}, "unknown option '-x' (see --help)"},
         UsageCase{{"-x", "--no-such-option"}, "unknown option '-x' (see --help)"},
         UsageCase{{"--rows"}, "option --rows needs a value"},
+        UsageCase{{"--rows=", "5"}, "option --rows needs a number, got ''"},
+        UsageCase{{"--font=", "DejaVu Sans"}, "option --font needs a face name"},
         UsageCase{{"--rows", "abc"}, "option --rows needs a number, got 'abc'"},
         UsageCase{{"-c", ""}, "option --columns needs a number, got ''"},
         UsageCase{{"--size", "big"}, "option --size needs a number, got 'big'"},
