@@ -314,6 +314,8 @@ void settle(Options& o, const CLI::App& app) {
         if (o.panel && app.count(banner))
             throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
                                          "leave out ") + banner);
+    if (o.size && *o.size <= 0)
+        throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
 

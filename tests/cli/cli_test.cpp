@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "abc"}, "option --rows needs a number, got 'abc'"},
         UsageCase{{"-c", ""}, "option --columns needs a number, got ''"},
         UsageCase{{"--size", "big"}, "option --size needs a number, got 'big'"},
+        UsageCase{{"-s", "0", "x"}, "option --size needs a number of points above 0, got 0"},
+        UsageCase{{"--size=-5", "x"}, "option --size needs a number of points above 0, got -5"},
         UsageCase{{"--angle", "x"}, "option --angle needs a number, got 'x'"},
         UsageCase{{"--bold=1"}, "option --bold takes no value"},
         UsageCase{{"--encoding=latin1"}, "unknown encoding 'latin1' (use utf-8 or cp936)"},
