@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <istream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -30,9 +29,19 @@ std::string oneLine(std::string message) {
     return message;
 }
 
+// A read error (standard input is a folder, a device fails) sets badbit:
+// the streams take it for the end of the input otherwise.
+void checkRead(const std::istream& in) {
+    if (in.bad()) throw Failure{kExitFailure, "could not read standard input"};
+}
+
 // The whole input, less one trailing line end: the window's text box holds no final line break.
 std::string readAll(std::istream& in) {
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    checkRead(in);
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -86,6 +95,7 @@ void draw(const Job& job) {
             // Each line as soon as it is read: an interactive user sees it after Enter.
             for (std::string typed; job.out.good() && std::getline(job.in, typed); job.out.flush())
                 printer.print(decodeUtf8(decodeInput(typed, o.encoding)));
+            checkRead(job.in);
         }
     }
     writer->finish();

@@ -63,6 +63,25 @@ TEST(CliOptions, EqualsSignWithNothingAfterItIsTheEmptyValue) {
     EXPECT_EQ(run({"--ink", "--background=", "-r", "1", "-c", "1", "x"}).out, "  \n");
 }
 
+// A stream that fails as reading a folder does: its buffer throws on the first read.
+class FailingInput : public std::streambuf {
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+};
+
+class CliInputFailure : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {
+    FailingInput failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(runCli(GetParam(), in, out, err), 1);
+    EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CliInputFailure,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--panel"}),
+                         [](const auto& info) { return info.param.empty() ? "Banner" : "Panel"; });
+
 TEST(CliBanner, WordsAreJoinedBySingleSpaces) {
     EXPECT_EQ(run({"Ab", "cd"}).out, run({"Ab cd"}).out);
 }
