@@ -16,6 +16,8 @@ public:
 
     // The terminal columns a row of this many pixels takes.
     std::int32_t columns(std::int32_t pixelWidth) const;
+    // The terminal columns of the widest cell.
+    std::int32_t cellColumns() const { return cellColumns_; }
     // The widest row of pixels that fits in this many columns.
     std::int32_t pixelsWithin(std::int32_t columns) const;
     // Writes the grid as rows of cells, each row after `indent` blank columns

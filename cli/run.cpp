@@ -62,18 +62,28 @@ std::unique_ptr<ArtWriter> makeWriter(const Options& o, OutputStream& out) {
     return nullptr;
 }
 
-Packing packing(const Options& o) {
-    // SVG draws every pixel as a square: one cell and one column each.
-    if (o.format == Format::Svg) return Packing(Pixels::Full, "#", " ");
-    return Packing(o.pixels, o.ink, o.background);
-}
-
 struct Job {
     const Options& options;
     std::int32_t width;  // terminal columns, 0 for no limit
     std::istream& in;
     OutputStream& out;
 };
+
+std::string columnCount(std::int32_t columns) {
+    return std::to_string(columns) + (columns == 1 ? " column" : " columns");
+}
+
+// Throws a usage Failure when not even one cell fits in the width: every block would be empty.
+Packing packing(const Job& job) {
+    const Options& o = job.options;
+    // SVG draws every pixel as a square: one cell and one column each.
+    const Packing cells = o.format == Format::Svg ? Packing(Pixels::Full, "#", " ")
+                                                  : Packing(o.pixels, o.ink, o.background);
+    if (job.width > 0 && job.width < cells.cellColumns())
+        throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
+                         columnCount(cells.cellColumns()) + " (see --width)");
+    return cells;
+}
 
 void draw(const Job& job) {
     const Options& o = job.options;
@@ -87,7 +97,7 @@ void draw(const Job& job) {
         drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(readAll(job.in), o.encoding), *writer, job.out);
     } else {
         const LineRenderer renderer(drawingFont, font.escapement);
-        const Packing cells = packing(o);
+        const Packing cells = packing(job);
         BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
         if (o.text) {
             printer.print(decodeUtf8(*o.text));
@@ -109,7 +119,7 @@ void listFonts(const Job& job) {
         return;
     }
     const auto writer = makeWriter(o, job.out);
-    const Packing cells = packing(o);
+    const Packing cells = packing(job);
     bool first = true;
     for (const auto& family : FontLibrary::shared().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
