@@ -6,6 +6,7 @@
 
 #include "cli/failure.h"
 #include "cli/font_options.h"
+#include "cli/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
 #include "engine/text_renderer.h"
@@ -324,6 +325,11 @@ void settle(Options& o, const CLI::App& app) {
     if (o.crlf && (o.format == Format::Html || o.format == Format::Svg))
         throw usageError("--crlf applies to --format text and ansi only");
     o.pixels = settledPixels(o, app);
+    // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
+    if (outputEncoding(o) == Encoding::Cp936) o.ambiguousWidth = 2;
+    // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
+    if (!o.panel && !app.count("--background"))
+        o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
     if (o.sample && o.format == Format::Svg)

@@ -78,7 +78,7 @@ Packing packing(const Job& job) {
     const Options& o = job.options;
     // SVG draws every pixel as a square: one cell and one column each.
     const Packing cells = o.format == Format::Svg ? Packing(Pixels::Full, "#", " ")
-                                                  : Packing(o.pixels, o.ink, o.background);
+                                                  : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth);
     if (job.width > 0 && job.width < cells.cellColumns())
         throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
                          columnCount(cells.cellColumns()) + " (see --width)");

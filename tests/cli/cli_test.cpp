@@ -178,6 +178,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                                            WidthCase{{"-i", "点", "-b", "  "}, 50},
                                            WidthCase{{"-i", "#", "-b", "。"}, 31}));
 
+// In a banner the narrower of the two symbols is padded with spaces to the
+// wider, and the background defaults to spaces as wide as the ink: the
+// columns line up. The window's grid keeps the symbols as typed.
+struct SymbolCase {
+    std::vector<std::string> typed;
+    std::vector<std::string> same;  // the same art with the symbols padded by hand
+};
+
+void PrintTo(const SymbolCase& c, std::ostream* os) {
+    for (const auto& arg : c.typed) *os << "'" << arg << "' ";
+}
+
+class CliSymbols : public ::testing::TestWithParam<SymbolCase> {};
+
+TEST_P(CliSymbols, DrawLikeTheSymbolsPaddedByHand) {
+    const Result typed = run(GetParam().typed);
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.out, run(GetParam().same).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliSymbols,
+    ::testing::Values(SymbolCase{{"-i", "#", "Hello"}, {"-i", "#", "-b", " ", "Hello"}},
+                      SymbolCase{{"-i", "点", "Hi"}, {"-i", "点", "-b", "  ", "Hi"}},
+                      SymbolCase{{"-b", ".", "Hi"}, {"-i", "**", "-b", ". ", "Hi"}},
+                      SymbolCase{{"-i", "#", "-b", "..", "Hi"}, {"-i", "# ", "-b", "..", "Hi"}},
+                      SymbolCase{{"-i", "#", "-b", "。", "-w", "9", "Hi"}, {"-i", "# ", "-b", "。", "-w", "9", "Hi"}},
+                      SymbolCase{{"--panel", "-r", "1", "-c", "3", "-i", "##", "-b", ".", ""},
+                                 {"--panel", "-r", "1", "-c", "3", "-i", "#", "-b", ".", ""}}));
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
