@@ -208,6 +208,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{{"--panel", "-r", "1", "-c", "3", "-i", "##", "-b", ".", ""},
                                  {"--panel", "-r", "1", "-c", "3", "-i", "#", "-b", ".", ""}}));
 
+// A tab moves on to the next multiple of eight space widths; other control
+// characters are left out. In a face whose letters are as wide as a space,
+// that is where the spaces typed by hand end too.
+struct ControlCase {
+    std::string text;
+    std::string same;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
+
+class CliControls : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(CliControls, DrawLikeTheTextTypedByHand) {
+    const std::vector<std::string> face{"--font", "DejaVu Sans Mono", "-i", "#", "-w", "0"};
+    auto typed = face, same = face;
+    typed.push_back(GetParam().text);
+    same.push_back(GetParam().same);
+    const Result r = run(typed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run(same).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliControls,
+                         ::testing::Values(ControlCase{"a\tb", "a       b"}, ControlCase{"abcdefgh\tb", "abcdefgh        b"},
+                                           ControlCase{"a\t\tb", "a               b"},
+                                           ControlCase{"a\x01\x1b\vb\f\x7f", "ab"},
+                                           ControlCase{"\xc2\x85x\xc2\x9f", "x"}));
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
