@@ -1,8 +1,9 @@
 #pragma once
 // A line of text as the pieces that are drawn one after the other from left
 // to right: control characters left out, a tab moving the pen on to the next
-// multiple of eight space widths. A line without tabs is one piece, drawn as
-// it always was.
+// multiple of eight space widths, and mixed-direction text put in visual order
+// by the Unicode bidirectional algorithm. A line of one direction without tabs
+// is one piece, drawn as it always was.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace punctavo {
 
 struct LinePiece {
+    // In logical order: the shaper lays out a right-to-left piece itself.
     std::u32string text;
     std::int32_t pen = 0;  // pixels along the line from its start
 };

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # text rendering engine
-  libfontconfig-dev libfreetype-dev libharfbuzz-dev
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
   # punctavo-cli's terminal columns
   libunistring-dev
   # punctavo-cli's option parser (header-only); the terminal and the browser its

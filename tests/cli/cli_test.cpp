@@ -236,6 +236,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliControls,
                                            ControlCase{"a\x01\x1b\vb\f\x7f", "ab"},
                                            ControlCase{"\xc2\x85x\xc2\x9f", "x"}));
 
+// The rightmost `width` columns of the art, without the rows that have no ink.
+std::vector<std::string> rightColumns(const std::string& art, std::size_t width) {
+    std::vector<std::string> kept;
+    for (const auto& line : lines(art)) {
+        const std::string right = line.substr(line.size() - std::min(width, line.size()));
+        if (right.find('#') != std::string::npos) kept.push_back(right);
+    }
+    return kept;
+}
+
+TEST(CliBidi, RightToLeftWordBesideLatinIsDrawnAsAlone) {
+    const std::vector<std::string> symbols{"--font", "DejaVu Sans", "-i", "#", "-b", "."};
+    auto alone = symbols, mixed = symbols;
+    alone.push_back("שם");
+    mixed.push_back("x שם");
+    const auto word = lines(run(alone).out);
+    ASSERT_FALSE(word.empty());
+    EXPECT_EQ(rightColumns(run(mixed).out, word.front().size()), word);
+}
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
