@@ -8,6 +8,7 @@
 #include "cli/art_writer.h"
 #include "cli/banner.h"
 #include "cli/font_options.h"
+#include "cli/input_reader.h"
 #include "cli/options.h"
 #include "cli/output_stream.h"
 #include "cli/packing.h"
@@ -27,26 +28,6 @@ std::string oneLine(std::string message) {
     for (char& c : message)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return message;
-}
-
-// A read error (standard input is a folder, a device fails) sets badbit:
-// the streams take it for the end of the input otherwise.
-void checkRead(const std::istream& in) {
-    if (in.bad()) throw Failure{kExitFailure, "could not read standard input"};
-}
-
-// The whole input, less one trailing line end: the window's text box holds no final line break.
-std::string readAll(std::istream& in) {
-    std::string text;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    checkRead(in);
-    if (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-    }
-    return text;
 }
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
@@ -94,7 +75,7 @@ void draw(const Job& job) {
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
     const auto writer = makeWriter(o, job.out);
     if (o.panel) {
-        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(readAll(job.in), o.encoding), *writer, job.out);
+        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding), *writer, job.out);
     } else {
         const LineRenderer renderer(drawingFont, font.escapement);
         const Packing cells = packing(job);
@@ -103,9 +84,14 @@ void draw(const Job& job) {
             printer.print(decodeUtf8(*o.text));
         } else {
             // Each line as soon as it is read: an interactive user sees it after Enter.
-            for (std::string typed; job.out.good() && std::getline(job.in, typed); job.out.flush())
-                printer.print(decodeUtf8(decodeInput(typed, o.encoding)));
-            checkRead(job.in);
+            InputReader input(job.in, o.encoding);
+            Text part;
+            for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
+                printer.add(decodeUtf8(part));
+                if (!endsLine) continue;
+                printer.endLine();
+                job.out.flush();
+            }
         }
     }
     writer->finish();

@@ -141,6 +141,60 @@ TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
 
+// A line of any length is wrapped as it is drawn: no canvas ever holds it whole.
+struct LongLineCase {
+    std::vector<std::string> args;
+    std::string line;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << c.line.size() << " bytes";
+}
+
+class CliLongLine : public ::testing::TestWithParam<LongLineCase> {};
+
+TEST_P(CliLongLine, WrapsIntoBlocksThatFit) {
+    auto args = GetParam().args;
+    args.insert(args.end(), {"-w", "80", GetParam().line});
+    const Result r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    EXPECT_GT(rows.size(), 100u);
+    for (const auto& row : rows) ASSERT_LE(terminalColumns(row), 80) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliLongLine,
+                         ::testing::Values(LongLineCase{{}, repeat("dot matrix ", 12728)},
+                                           LongLineCase{{"--angle", "100"}, repeat("dot matrix ", 55)},
+                                           LongLineCase{{"-i", "#"}, repeat("点", 600)}));
+
+// Standard input is read a part at a time; parts that cut a line, or a
+// character in it, draw as the line given whole.
+struct StreamCase {
+    std::string encoding;
+    std::string line;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.encoding << ", " << c.line.size() << " bytes"; }
+
+class CliLongInput : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(CliLongInput, DrawsAsTheLineGivenWhole) {
+    const std::vector<std::string> args{"--encoding=" + GetParam().encoding, "-w", "60", "--pixels", "full"};
+    auto whole = args;
+    whole.push_back(GetParam().line);
+    const Result read = run(args, GetParam().line + "\n");
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, run(whole).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliLongInput,
+                         ::testing::Values(StreamCase{"utf-8", repeat("a点阵 ", 1200)},
+                                           StreamCase{"utf-8", "x" + repeat("点", 2000)},
+                                           StreamCase{"cp936", repeat("a\xB5\xE3\xD5\xF3 ", 1500)},
+                                           StreamCase{"cp936", "x" + repeat("\xB5\xE3", 3000)}));
+
 // Every line of a block as wide as the others, none wider than the limit,
 // whatever the packing and however wide its symbols.
 struct WidthCase {
