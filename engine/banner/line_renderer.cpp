@@ -1,10 +1,10 @@
-#include "cli/line_renderer.h"
+#include "engine/banner/line_renderer.h"
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
-#include "cli/failure.h"
-#include "cli/fit_canvas.h"
+#include "engine/banner/fit_canvas.h"
 #include "engine/cp936.h"
 #include "engine/draw_surface.h"
 
@@ -46,7 +46,7 @@ LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t
 
 PixelGrid LineRenderer::render(std::u32string_view line) const {
     const auto canvas = fitCanvas(*font_, line, escapement_);
-    if (!canvas) throw Failure{kExitFailure, "the text is too large to draw"};
+    if (!canvas) throw std::length_error("the text is too large to draw");
     DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);
     surface.writeText(canvas->origin.x, canvas->origin.y, encodeUtf8(line));
     const PixelRect box = inkBounds(surface);

@@ -3,11 +3,12 @@
 // and braille symbols that pack 1 x 2, 2 x 2 or 2 x 4 pixels into one cell.
 #include <cstdint>
 
-#include "cli/art_writer.h"
-#include "cli/line_renderer.h"
-#include "cli/options.h"
+#include "engine/banner/art_writer.h"
+#include "engine/banner/line_renderer.h"
 
 namespace punctavo::cli {
+
+enum class Pixels { Full, Half, Quadrant, Braille };
 
 class Packing {
 public:
