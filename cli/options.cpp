@@ -6,7 +6,7 @@
 
 #include "cli/failure.h"
 #include "cli/font_options.h"
-#include "cli/terminal_columns.h"
+#include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
 #include "engine/text_renderer.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/colour.h"
+#include "engine/banner/art_writer.h"
+#include "engine/banner/banner.h"
+#include "engine/banner/colour.h"
+#include "engine/banner/packing.h"
 #include "engine/text.h"
 
 namespace punctavo::cli {
 
 enum class Encoding { Utf8, Cp936 };
 enum class Action { Draw, ListFonts, Help, Version };
-enum class Pixels { Full, Half, Quadrant, Braille };
-enum class Format { Text, Ansi, Html, Svg };
-enum class Align { Left, Center, Right };
 
 // Every text here is UTF-8, whatever --encoding says, and every value has
 // passed its check and every default is settled: what uses the options never

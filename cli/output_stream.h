@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "engine/banner/byte_sink.h"
 
 namespace punctavo::cli {
 
-class OutputStream {
+class OutputStream : public ByteSink {
 public:
     OutputStream(std::ostream& out, Encoding encoding);
 
-    void write(std::string_view text);
+    void write(std::string_view text) override;
     // Hands everything gathered to the stream and flushes it, so that an
     // interactive user sees it now; a failed write shows as !good().
     void flush();

@@ -4,8 +4,9 @@
 // window runs it.
 #include <memory>
 
-#include "cli/art_writer.h"
+#include "engine/banner/art_writer.h"
 #include "cli/options.h"
+#include "cli/output_stream.h"
 #include "engine/text_renderer.h"
 
 namespace punctavo::cli {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <ostream>
 
-#include "cli/art_writer.h"
-#include "cli/banner.h"
+#include "engine/banner/art_writer.h"
+#include "engine/banner/banner.h"
 #include "cli/font_options.h"
 #include "cli/input_reader.h"
 #include "cli/options.h"
 #include "cli/output_stream.h"
-#include "cli/packing.h"
+#include "engine/banner/packing.h"
 #include "cli/panel_job.h"
 #include "engine/cp936.h"
 #include "engine/text_renderer.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli/run.h"
-#include "cli/terminal_columns.h"
+#include "engine/banner/terminal_columns.h"
 
 namespace punctavo::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/art_writer.h"
+#include "engine/banner/art_writer.h"
 
 namespace punctavo::cli {
 namespace {
@@ -35,7 +35,7 @@ std::string escaped(const Text& text) {
 
 }  // namespace
 
-HtmlWriter::HtmlWriter(OutputStream& out, InkColour colour) : out_(out), colour_(colour) { out_.write(kPageStart); }
+HtmlWriter::HtmlWriter(ByteSink& out, InkColour colour) : out_(out), colour_(colour) { out_.write(kPageStart); }
 
 void HtmlWriter::setColour(std::optional<Rgb> colour) {
     if (colour == current_) return;

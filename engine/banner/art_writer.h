@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "cli/colour.h"
-#include "cli/output_stream.h"
+#include "engine/banner/byte_sink.h"
+#include "engine/banner/colour.h"
 
 namespace punctavo::cli {
+
+enum class Format { Text, Ansi, Html, Svg };
 
 class ArtWriter {
 public:
@@ -26,7 +28,7 @@ public:
 // Text, or with a colour ANSI text: 24-bit SGR codes, a reset at every line end.
 class TerminalWriter : public ArtWriter {
 public:
-    TerminalWriter(OutputStream& out, std::string lineEnd, std::optional<InkColour> colour);
+    TerminalWriter(ByteSink& out, std::string lineEnd, std::optional<InkColour> colour);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -35,7 +37,7 @@ public:
 private:
     void setColour(std::optional<Rgb> colour);
 
-    OutputStream& out_;
+    ByteSink& out_;
     std::string lineEnd_;
     std::optional<InkColour> colour_;
     std::optional<Rgb> current_;  // the colour the terminal is set to
@@ -45,7 +47,7 @@ private:
 // A standalone UTF-8 page: the art in a <pre>, every symbol escaped, ink coloured.
 class HtmlWriter : public ArtWriter {
 public:
-    HtmlWriter(OutputStream& out, InkColour colour);
+    HtmlWriter(ByteSink& out, InkColour colour);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -54,7 +56,7 @@ public:
 private:
     void setColour(std::optional<Rgb> colour);
 
-    OutputStream& out_;
+    ByteSink& out_;
     InkColour colour_;
     std::optional<Rgb> current_;  // the colour of the open <span>
     std::int32_t cellIndex_ = 0;
@@ -65,7 +67,7 @@ private:
 // at the end: the rectangles are gathered and written by finish().
 class SvgWriter : public ArtWriter {
 public:
-    SvgWriter(OutputStream& out, InkColour colour);
+    SvgWriter(ByteSink& out, InkColour colour);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -74,7 +76,7 @@ public:
 private:
     void endRun();
 
-    OutputStream& out_;
+    ByteSink& out_;
     InkColour colour_;
     std::string rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;

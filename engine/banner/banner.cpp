@@ -1,4 +1,4 @@
-#include "cli/banner.h"
+#include "engine/banner/banner.h"
 
 #include <algorithm>
 

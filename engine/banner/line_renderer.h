@@ -29,8 +29,8 @@ PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width);
 class LineRenderer {
 public:
     LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement);
-    // An empty grid when the line has no ink. Throws a Failure when the line
-    // would need a larger canvas than the tool allocates.
+    // An empty grid when the line has no ink. Throws std::length_error when the
+    // line would need a larger canvas than the engine allocates.
     PixelGrid render(std::u32string_view line) const;
 
 private:

@@ -1,4 +1,4 @@
-#include "cli/colour.h"
+#include "engine/banner/colour.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cli/fit_canvas.h"
+#include "engine/banner/fit_canvas.h"
 
 #include <algorithm>
 #include <cmath>

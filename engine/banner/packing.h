@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/art_writer.h"
-#include "cli/line_renderer.h"
-#include "cli/options.h"
+#include "engine/banner/art_writer.h"
+#include "engine/banner/line_renderer.h"
 
 namespace punctavo::cli {
+
+enum class Pixels { Full, Half, Quadrant, Braille };
 
 class Packing {
 public:

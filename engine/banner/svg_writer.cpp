@@ -1,4 +1,4 @@
-#include "cli/art_writer.h"
+#include "engine/banner/art_writer.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 constexpr std::int64_t kScale = 8;
 }  // namespace
 
-SvgWriter::SvgWriter(OutputStream& out, InkColour colour) : out_(out), colour_(colour) {}
+SvgWriter::SvgWriter(ByteSink& out, InkColour colour) : out_(out), colour_(colour) {}
 
 void SvgWriter::endRun() {
     if (runStart_ < 0) return;

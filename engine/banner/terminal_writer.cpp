@@ -1,8 +1,8 @@
-#include "cli/art_writer.h"
+#include "engine/banner/art_writer.h"
 
 namespace punctavo::cli {
 
-TerminalWriter::TerminalWriter(OutputStream& out, std::string lineEnd, std::optional<InkColour> colour)
+TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, std::optional<InkColour> colour)
     : out_(out), lineEnd_(std::move(lineEnd)), colour_(colour) {}
 
 void TerminalWriter::setColour(std::optional<Rgb> colour) {

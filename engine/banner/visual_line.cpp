@@ -1,4 +1,4 @@
-#include "engine/visual_line.h"
+#include "engine/banner/visual_line.h"
 
 #include <fribidi.h>
 

@@ -1,4 +1,4 @@
-#include "cli/terminal_columns.h"
+#include "engine/banner/terminal_columns.h"
 
 #include <uniwidth.h>
 

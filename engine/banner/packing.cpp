@@ -1,10 +1,10 @@
-#include "cli/packing.h"
+#include "engine/banner/packing.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 
-#include "cli/terminal_columns.h"
+#include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 
 namespace punctavo::cli {

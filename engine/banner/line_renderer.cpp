@@ -1,15 +1,15 @@
-#include "cli/line_renderer.h"
+#include "engine/banner/line_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 
-#include "cli/failure.h"
-#include "cli/fit_canvas.h"
+#include "engine/banner/fit_canvas.h"
 #include "engine/cp936.h"
 #include "engine/draw_surface.h"
-#include "engine/visual_line.h"
+#include "engine/banner/visual_line.h"
 
 namespace punctavo::cli {
 namespace {
@@ -50,7 +50,7 @@ LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t
 PixelGrid LineRenderer::render(std::u32string_view line) const {
     const std::vector<LinePiece> pieces = visualPieces(*font_, line);
     const auto canvas = fitCanvas(*font_, piecesAdvance(*font_, pieces), escapement_);
-    if (!canvas) throw Failure{kExitFailure, "the text is too large to draw"};
+    if (!canvas) throw std::length_error("the text is too large to draw");
     DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);
     // Each piece where the pen stands, along the turned line.
     const double turn = escapement_ * std::numbers::pi / (PanelFont::kFullTurn / 2);

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/art_writer.h"
-#include "cli/line_renderer.h"
-#include "cli/options.h"
-#include "cli/packing.h"
+#include "engine/banner/art_writer.h"
+#include "engine/banner/line_renderer.h"
+#include "engine/banner/packing.h"
 
 namespace punctavo::cli {
+
+enum class Align { Left, Center, Right };
 
 struct BannerLayout {
     std::int32_t width = 0;  // terminal columns; 0 for no limit
