@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include <charconv>
 #include <exception>
 #include <istream>
 #include <memory>
@@ -22,6 +23,9 @@
 
 namespace punctavo::cli {
 namespace {
+
+// The width of a terminal that cannot be asked, as other banner tools take it.
+constexpr std::int32_t kDefaultWidth = 80;
 
 // A message on one line whatever the user typed into it.
 std::string oneLine(std::string message) {
@@ -123,11 +127,22 @@ void listFonts(const Job& job) {
     writer->finish();
 }
 
+// The width without --width: the terminal's, else $COLUMNS (0 for no limit), else 80 columns.
+std::int32_t defaultWidth(const Surroundings& surroundings) {
+    if (surroundings.terminalWidth) return *surroundings.terminalWidth;
+    std::int32_t columns = -1;
+    if (const auto& typed = surroundings.columns) {
+        const auto [end, error] = std::from_chars(typed->data(), typed->data() + typed->size(), columns);
+        if (error != std::errc() || end != typed->data() + typed->size()) columns = -1;
+    }
+    return columns >= 0 ? columns : kDefaultWidth;
+}
+
 void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-         std::optional<std::int32_t> terminalWidth) {
+         const Surroundings& surroundings) {
     const Options options = parseArguments(args);
     OutputStream stream(out, outputEncoding(options));
-    const Job job{options, options.width.value_or(terminalWidth.value_or(0)), in, stream};
+    const Job job{options, options.width.value_or(defaultWidth(surroundings)), in, stream};
     switch (options.action) {
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
@@ -141,9 +156,9 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-           std::optional<std::int32_t> terminalWidth) {
+           const Surroundings& surroundings) {
     try {
-        run(args, in, out, terminalWidth);
+        run(args, in, out, surroundings);
         return kExitOk;
     } catch (const Failure& failure) {
         err << "punctavo-cli: " << oneLine(failure.message) << '\n';

@@ -17,10 +17,14 @@ struct Result {
     std::string err;
 };
 
-Result run(const std::vector<std::string>& args, const std::string& input = "") {
+// Without a terminal and with COLUMNS=0 nothing limits the width unless the arguments do.
+const Surroundings kNoLimit{std::nullopt, "0"};
+
+Result run(const std::vector<std::string>& args, const std::string& input = "",
+           const Surroundings& surroundings = kNoLimit) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = runCli(args, in, out, err);
+    const int status = runCli(args, in, out, err, surroundings);
     return {status, out.str(), err.str()};
 }
 
@@ -74,7 +78,7 @@ TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {
     FailingInput failing;
     std::istream in(&failing);
     std::ostringstream out, err;
-    EXPECT_EQ(runCli(GetParam(), in, out, err), 1);
+    EXPECT_EQ(runCli(GetParam(), in, out, err, kNoLimit), 1);
     EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input\n");
 }
 
@@ -134,12 +138,33 @@ TEST(CliBanner, StandardInputLineByLineMatchesTheLinesAsArguments) {
 
 TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     const std::string text = "Hello world again";
-    std::istringstream in;
-    std::ostringstream out, err;
-    ASSERT_EQ(runCli({text}, in, out, err, 40), 0);
-    EXPECT_EQ(out.str(), run({"-w", "40", text}).out);
+    EXPECT_EQ(run({text}, "", {40, "100"}).out, run({"-w", "40", text}).out);
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
+
+// Without a terminal: $COLUMNS, else 80 columns; --width still decides.
+struct DefaultWidthCase {
+    std::optional<std::string> columns;
+    std::string sameAs;  // the --width that gives the same art
+};
+
+void PrintTo(const DefaultWidthCase& c, std::ostream* os) {
+    *os << "COLUMNS=" << c.columns.value_or("(unset)");
+}
+
+class CliDefaultWidth : public ::testing::TestWithParam<DefaultWidthCase> {};
+
+TEST_P(CliDefaultWidth, WithoutATerminal) {
+    const std::string text = "Hello world again and again";
+    const Surroundings surroundings{std::nullopt, GetParam().columns};
+    EXPECT_EQ(run({text}, "", surroundings).out, run({"-w", GetParam().sameAs, text}).out);
+    EXPECT_EQ(run({"-w", "30", text}, "", surroundings).out, run({"-w", "30", text}).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliDefaultWidth,
+                         ::testing::Values(DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"},
+                                           DefaultWidthCase{"0", "0"}, DefaultWidthCase{"wide", "80"},
+                                           DefaultWidthCase{"-3", "80"}));
 
 // A line of any length is wrapped as it is drawn: no canvas ever holds it whole.
 struct LongLineCase {
