@@ -53,8 +53,11 @@ void BannerPrinter::closeLine() {
     if (!word_.empty()) placeWord();
     if (layout_.width == 0 && !block_.empty()) blockArt_ = renderer_.render(block_);
     emit(std::move(blockArt_));
+    // Blank lines count only once a block is there to keep them apart from.
+    if (!lineHasInk_ && (printedAny_ || !waiting_.empty())) ++blankLines_;
     block_.clear(), gap_.clear(), blockArt_ = {};
     longWord_ = false;
+    lineHasInk_ = false;
 }
 
 void BannerPrinter::placeWord() {
@@ -106,17 +109,20 @@ void BannerPrinter::breakWord(std::u32string_view word) {
 
 void BannerPrinter::emit(PixelGrid block) {
     if (block.empty()) return;
-    waiting_.push_back(std::move(block));
+    waiting_.push_back({blankLines_, std::move(block)});
+    blankLines_ = 0;
+    lineHasInk_ = true;
     if (layout_.width > 0) writeBlocks();
 }
 
 void BannerPrinter::writeBlocks() {
     std::int32_t widest = 0;
-    for (const auto& block : waiting_) widest = std::max(widest, packing_.columns(block.width));
+    for (const auto& block : waiting_) widest = std::max(widest, packing_.columns(block.art.width));
     const std::int32_t within = layout_.width > 0 ? layout_.width : widest;
     for (const auto& block : waiting_) {
-        if (printedAny_) writer_.endRow();
-        packing_.write(block, indent(packing_.columns(block.width), within), writer_);
+        if (printedAny_)
+            for (std::int32_t row = 0; row <= block.blankLinesBefore; ++row) writer_.endRow();
+        packing_.write(block.art, indent(packing_.columns(block.art.width), within), writer_);
         printedAny_ = true;
     }
     waiting_.clear();

@@ -28,7 +28,7 @@ public:
     // Prints the blocks of every line of the text (lines end at CR or LF) one
     // under the other, with one blank row before every block but the first
     // this printer writes; without a width, blocks align within the widest.
-    // A line without ink prints nothing.
+    // A line without ink between two blocks is one more blank row.
     void print(std::u32string_view text);
     // The same for one line that comes a part at a time: `part` holds no line
     // break, and endLine() prints what is left of the line.
@@ -59,7 +59,13 @@ private:
     std::u32string gap_;    // the spaces after the open block
     std::u32string word_;   // the word being read
     bool longWord_ = false;  // word_ continues a word too long to hold whole
-    std::vector<PixelGrid> waiting_;
+    struct Waiting {
+        std::int32_t blankLinesBefore;
+        PixelGrid art;
+    };
+    std::vector<Waiting> waiting_;
+    std::int32_t blankLines_ = 0;  // lines without ink since the last block
+    bool lineHasInk_ = false;      // the line being read has given a block
     bool printedAny_ = false;
 };
 

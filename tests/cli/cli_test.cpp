@@ -126,6 +126,21 @@ TEST(CliBanner, TextWithoutInkGivesNothing) {
     EXPECT_EQ(run({}, "\n \n").out, "");
 }
 
+// A blank line between two lines of text is one more blank row between their
+// banners, so paragraphs stay apart; blank lines before the first banner or
+// after the last print nothing.
+TEST(CliBanner, BlankLinesBetweenBannersAreBlankRows) {
+    struct BlankCase {
+        std::string input;
+        std::size_t blankRows;  // between the two banners
+    };
+    const std::string one = run({"Hi"}).out;
+    for (const auto& [input, rows] : {BlankCase{"Hi\nHi\n", 1}, BlankCase{"Hi\n\nHi\n", 2},
+                                      BlankCase{"\n\nHi\n \n\t\nHi\n\n", 3}})
+        EXPECT_EQ(run({}, input).out, one + std::string(rows, '\n') + one) << input;
+    EXPECT_EQ(run({"Hi\n\nHi"}).out, run({}, "Hi\n\nHi\n").out);
+}
+
 TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
     const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
     EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
