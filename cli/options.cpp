@@ -23,7 +23,8 @@ const Choices<Pixels> kPixelNames{
     {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
 const Choices<Format> kFormatNames{
     {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
-const Choices<Align> kAlignNames{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
+const Choices<Align> kAlignNames{
+    {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
 
 template <typename Value>
 const char* nameOf(const Choices<Value>& choices, Value value) {
@@ -203,6 +204,8 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
             "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
             "terminal's width; 0: no\nlimit)");
     d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
+    d.flag("--center", "--align center");
+    d.flag("--right", "--align right");
     d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
     d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
@@ -311,10 +314,14 @@ void settle(Options& o, const CLI::App& app) {
         throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
     if (app.count("--fit") && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = o.panel || gridTyped;
-    for (const char* banner : {"--width", "--align"})
+    for (const char* banner : {"--width", "--align", "--center", "--right"})
         if (o.panel && app.count(banner))
             throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
                                          "leave out ") + banner);
+    const int alignments = (app.count("--align") > 0) + (app.count("--center") > 0) + (app.count("--right") > 0);
+    if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
+    if (app.count("--center")) o.align = Align::Center;
+    if (app.count("--right")) o.align = Align::Right;
     if (o.size && *o.size <= 0)
         throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
     if (o.width && *o.width < 0)

@@ -141,6 +141,18 @@ TEST(CliBanner, BlankLinesBetweenBannersAreBlankRows) {
     EXPECT_EQ(run({"Hi\n\nHi"}).out, run({}, "Hi\n\nHi\n").out);
 }
 
+TEST(CliBanner, AlignmentShortcutsAndSpellings) {
+    const std::vector<std::string> text{"-w", "60", "Hello world"};
+    const auto with = [&text](std::vector<std::string> args) {
+        args.insert(args.end(), text.begin(), text.end());
+        return run(args).out;
+    };
+    EXPECT_EQ(with({"--center"}), with({"--align", "center"}));
+    EXPECT_EQ(with({"--align=centre"}), with({"--align", "center"}));
+    EXPECT_EQ(with({"--right"}), with({"--align", "right"}));
+    EXPECT_NE(with({"--right"}), with({"--center"}));
+}
+
 TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
     const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
     EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
@@ -406,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "unknown packing 'sixel' (use full, half, quadrant or braille)"},
         UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html or svg)"},
-        UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center or right)"},
+        UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center, centre or right)"},
         UsageCase{{"--color", "#12345", "x"},
                   "unknown colour '#12345' (use #rrggbb, rainbow or one of black, white, gray, red, orange, yellow, "
                   "green, lime, cyan, blue, magenta, purple, pink)"},
@@ -425,6 +437,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-c", "9", "--align", "right", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --align"},
         UsageCase{{"--fit", "--panel", "x"}, "--fit and --panel are two different jobs; choose one"},
+        UsageCase{{"--center", "--right", "x"}, "--align, --center and --right each choose the alignment; give one"},
+        UsageCase{{"--align", "left", "--center", "x"},
+                  "--align, --center and --right each choose the alignment; give one"},
+        UsageCase{{"--panel", "--right", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --right"},
         UsageCase{{"--format", "svg", "--pixels", "half", "x"},
                   "--pixels does not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "svg", "-b", ".", "x"},
