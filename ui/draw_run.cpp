@@ -27,6 +27,9 @@ public:
         copy_ = surface_;
     }
     Colour readPixel(std::int32_t x, std::int32_t y) const override { return copy_.readPixel(x, y); }
+    void readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const override {
+        copy_.readPixels(x, y, colours);
+    }
 
 private:
     DrawSurface& surface_;
@@ -51,10 +54,14 @@ public:
         box_.setContent({});
     }
 
-    void append(const Text& text) override { take(text); }
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        if (take(symbolBytes(ink, symbols))) appendSymbols(pending_, ink, symbols);
+    }
 
     void endRow() override {
-        if (!take(kCrLf)) return;
+        const std::string_view lineEnd = kCrLf;
+        if (!take(lineEnd.size())) return;
+        pending_ += lineEnd;
         wholeRowBytes_ = pending_.size();
         ++pendingRows_;
         ++wholeRows_;
@@ -76,21 +83,21 @@ public:
 private:
     static constexpr std::uint64_t kFirstReserve = 64 * 1024;
 
-    // Adds `text` unless the art is full or would outgrow the limit; false when it is full.
-    bool take(std::string_view text) {
+    // Makes room for `bytes` more of art unless the art is full or would
+    // outgrow the limit; false when it is full.
+    bool take(std::uint64_t bytes) {
         if (full_) return false;
-        if (text.size() > limits_.artBytes - collected_) {
+        if (bytes > limits_.artBytes - collected_) {
             full_ = true;
             return false;
         }
         try {
-            makeRoom(pending_.size() + text.size());
+            makeRoom(pending_.size() + bytes);
         } catch (const std::bad_alloc&) {
             full_ = true;
             return false;
         }
-        pending_ += text;
-        collected_ += text.size();
+        collected_ += bytes;
         return true;
     }
 
