@@ -5,11 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/draw_panel.h"
 #include "tests/support/composer_doubles.h"
@@ -80,6 +83,30 @@ void BM_WindowDraw(benchmark::State& state) {
     setCounters(state, rows, columns);
 }
 
+// From a press of Esc during a long draw to the end of the draw. The key is
+// posted from another thread at a moment of its own, as a real key arrives,
+// so the wait until the run next handles events is part of the time.
+void BM_WindowCancel(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    MainWindow& w = *shownWindow;
+    w.controls().textBox->set(kText);
+    w.controls().rowsBox->set("2147483647");
+    w.controls().columnsBox->set("10000");
+    auto* drawButton = w.controlAs<QAbstractButton>(names::drawButton);
+    for (auto _ : state) {
+        Clock::time_point pressed;
+        std::thread esc([&pressed, target = QApplication::focusWidget()] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            pressed = Clock::now();
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
+        drawButton->click();
+        const Clock::time_point ended = Clock::now();
+        esc.join();
+        state.SetIterationTime(std::chrono::duration<double>(ended - pressed).count());
+    }
+}
+
 void BM_EngineDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
     DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; });
@@ -108,6 +135,7 @@ BENCHMARK(BM_EngineDraw)->Apply(gridSizes);
 BENCHMARK(BM_EngineDraw)->Apply(bigGrid);
 BENCHMARK(BM_WindowDraw)->Apply(gridSizes);
 BENCHMARK(BM_WindowDraw)->Apply(bigGrid);
+BENCHMARK(BM_WindowCancel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace punctavo
