@@ -7,9 +7,9 @@
 #include "engine/draw_panel_settings.h"
 #include "engine/panel_font.h"
 #include "engine/record_reader.h"
-#include "ui/button_settings.h"
-#include "ui/common_dlg_settings.h"
-#include "ui/label_settings.h"
+#include "form/button_settings.h"
+#include "form/common_dlg_settings.h"
+#include "form/label_settings.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "engine/draw_panel_settings.h"
 #include "test_support.h"
 #include "tests/support/composer_doubles.h"
-#include "ui/colours.h"
-#include "ui/draw_panel_widget.h"
-#include "ui/font_chooser_dialog.h"
-#include "ui/panel_preview.h"
+#include "ui/controls/colours.h"
+#include "ui/controls/draw_panel_widget.h"
+#include "ui/font_chooser/font_chooser_dialog.h"
+#include "ui/font_chooser/panel_preview.h"
 
 namespace punctavo {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/cp936.h"
 #include "tests/ui/font_chooser_test_support.h"
-#include "ui/choose_drawing_font.h"
-#include "ui/common_dlg.h"
+#include "ui/font_chooser/choose_drawing_font.h"
+#include "ui/font_chooser/common_dlg.h"
 
 namespace punctavo {
 namespace {

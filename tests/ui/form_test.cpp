@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw_panel_settings.h"
-#include "ui/button_settings.h"
-#include "ui/common_dlg_settings.h"
-#include "ui/form.h"
-#include "ui/label_settings.h"
+#include "form/button_settings.h"
+#include "form/common_dlg_settings.h"
+#include "form/form.h"
+#include "form/label_settings.h"
 
 namespace punctavo {
 namespace {

@@ -12,13 +12,13 @@
 #include <cstdlib>
 
 #include "engine/cp936.h"
+#include "form/label_settings.h"
 #include "test_support.h"
-#include "ui/colours.h"
-#include "ui/control_font.h"
-#include "ui/font_chooser_dialog.h"
-#include "ui/label_settings.h"
-#include "ui/label_widget.h"
-#include "ui/push_button.h"
+#include "ui/controls/colours.h"
+#include "ui/controls/control_font.h"
+#include "ui/controls/label_widget.h"
+#include "ui/controls/push_button.h"
+#include "ui/font_chooser/font_chooser_dialog.h"
 
 namespace punctavo {
 namespace {

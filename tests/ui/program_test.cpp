@@ -6,8 +6,8 @@
 
 #include "engine/cp936.h"
 #include "test_support.h"
-#include "ui/load_error_box.h"
-#include "ui/program.h"
+#include "ui/window/load_error_box.h"
+#include "ui/window/program.h"
 
 namespace punctavo {
 namespace {

@@ -1,9 +1,9 @@
 // The byte records of labels, buttons and the common dialog.
 #include <gtest/gtest.h>
 
-#include "ui/button_settings.h"
-#include "ui/common_dlg_settings.h"
-#include "ui/label_settings.h"
+#include "form/button_settings.h"
+#include "form/common_dlg_settings.h"
+#include "form/label_settings.h"
 
 namespace punctavo {
 namespace {
