@@ -1,29 +1,24 @@
 #include "form/button_settings.h"
 
-#include "engine/record_fields.h"
+#include "form/record_fields.h"
 
 namespace punctavo {
+namespace {
+
+struct ButtonFields {
+    // A picture's bytes follow its count directly, before the font.
+    template <typename Visitor, typename Settings>
+    void operator()(Visitor& field, Settings& s) const {
+        field(s.version)(s.defaultButton)(s.horizontalAlignment)(s.verticalAlignment)(s.picture)(s.font)(s.caption);
+    }
+};
+
+}  // namespace
 
 std::optional<ButtonSettings> readButtonSettings(ByteView bytes) {
-    RecordReader in(bytes);
-    ButtonSettings s;
-    if (!readVersion(in, s.version, ButtonSettings::kNewestVersion))
-        return std::nullopt;
-    // A picture's bytes follow its count directly, before the font.
-    const bool ok = in.readInt32(s.defaultButton) && in.readInt32(s.horizontalAlignment) &&
-                    in.readInt32(s.verticalAlignment) && readCountedBytes(in, s.picture) &&
-                    readControlFont(in, s.font) && in.readText(s.caption);
-    if (!ok) return std::nullopt;
-    return s;
+    return readRecord<ButtonSettings>(bytes, ButtonFields{});
 }
 
-Bytes writeButtonSettings(const ButtonSettings& s) {
-    RecordWriter out;
-    out.int32(s.version).int32(s.defaultButton).int32(s.horizontalAlignment).int32(s.verticalAlignment);
-    writeCountedBytes(out, s.picture);
-    writeControlFont(out, s.font);
-    out.text(s.caption);
-    return out.take();
-}
+Bytes writeButtonSettings(const ButtonSettings& settings) { return writeRecord(settings, ButtonFields{}); }
 
 }  // namespace punctavo

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/panel_font.h"
-#include "engine/record_reader.h"
+#include "form/record_reader.h"
 
 namespace punctavo {
 

@@ -4,9 +4,25 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/record_reader.h"
+#include "engine/text.h"
+#include "form/record_reader.h"
 
 namespace punctavo {
+
+// The chooser's seven font values: bold, italic, strikeout and underline
+// count as set only when exactly 1; size is in whole points, 0 = no size
+// given; the face name holds at most 31 bytes.
+struct CommonDlgFontValues {
+    Colour colour = kBlack;
+    std::int32_t bold = 0;
+    std::int32_t italic = 0;
+    std::int32_t strikeout = 0;
+    std::int32_t underline = 0;
+    std::int32_t size = 0;
+    Cp936Text faceName;
+
+    bool operator==(const CommonDlgFontValues&) const = default;
+};
 
 struct CommonDlgSettings {
     static constexpr std::int32_t kNewestVersion = 1;
@@ -21,13 +37,8 @@ struct CommonDlgSettings {
     std::int32_t overwritePrompt = 1;
     std::int32_t pathMustExist = 1;
     std::int32_t restoreDirectory = 0;
-    // The font values: the chooser's state.
-    Colour colour = kBlack;
-    std::int32_t bold = 0;
-    std::int32_t italic = 0;
-    std::int32_t strikeout = 0;
-    std::int32_t underline = 0;
-    std::int32_t size = 0;  // whole points; 0 = no size given
+    // The chooser's state.
+    CommonDlgFontValues font;
     // Help mode only.
     std::int32_t helpCommand = 0;
     std::int32_t helpValue = 0;
@@ -37,7 +48,6 @@ struct CommonDlgSettings {
     Cp936Text filter;
     Cp936Text initialDirectory;
     Cp936Text defaultExtension;
-    Cp936Text faceName;  // font value, at most 31 bytes
     Cp936Text helpFile;
 };
 

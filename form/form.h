@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/record_reader.h"
 #include "engine/text.h"
 #include "form/edit_box_settings.h"
+#include "form/record_reader.h"
 #include "form/window_settings.h"
 
 namespace punctavo {

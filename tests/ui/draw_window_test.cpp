@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "engine/cp936.h"
-#include "engine/draw_panel_settings.h"
+#include "form/draw_panel_record.h"
 #include "test_support.h"
 #include "tests/support/composer_doubles.h"
 #include "ui/controls/colours.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/cp936.h"
-#include "engine/draw_panel_settings.h"
+#include "form/draw_panel_record.h"
 #include "form/form.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/draw_panel_widget.h"

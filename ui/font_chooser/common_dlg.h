@@ -8,26 +8,12 @@
 #include <QImage>
 
 #include "engine/text.h"
+#include "form/common_dlg_settings.h"
 #include "ui/font_chooser/font_chooser_dialog.h"
 
 class QWidget;
 
 namespace punctavo {
-
-// The chooser's seven font values as the form stores them: bold, italic,
-// strikeout and underline count as set only when exactly 1; size is in whole
-// points, 0 = no size given.
-struct CommonDlgFontValues {
-    Colour colour = kBlack;
-    std::int32_t bold = 0;
-    std::int32_t italic = 0;
-    std::int32_t strikeout = 0;
-    std::int32_t underline = 0;
-    std::int32_t size = 0;
-    Cp936Text faceName;
-
-    bool operator==(const CommonDlgFontValues&) const = default;
-};
 
 // What the drawing panel will show once values are handed over to it.
 using PanelPreview = std::function<QImage(const CommonDlgFontValues& handedOver)>;

@@ -2,18 +2,8 @@
 
 namespace punctavo {
 
-CommonDlgFontValues fontValuesOf(const CommonDlgSettings& settings) {
-    return {.colour = settings.colour,
-            .bold = settings.bold,
-            .italic = settings.italic,
-            .strikeout = settings.strikeout,
-            .underline = settings.underline,
-            .size = settings.size,
-            .faceName = settings.faceName};
-}
-
 CommonDlgControl::CommonDlgControl(const CommonDlgSettings& settings, const QRect& outer, QWidget* parent)
-    : QWidget(parent), chooser_(fontValuesOf(settings), parent) {
+    : QWidget(parent), chooser_(settings.font, parent) {
     // Even with its visible bit set it paints nothing and covers nothing.
     setGeometry(outer);
     setFocusPolicy(Qt::NoFocus);

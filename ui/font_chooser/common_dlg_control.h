@@ -9,9 +9,6 @@
 
 namespace punctavo {
 
-// The seven font values a settings record starts the chooser with.
-CommonDlgFontValues fontValuesOf(const CommonDlgSettings& settings);
-
 class CommonDlgControl : public QWidget {
     Q_OBJECT
 

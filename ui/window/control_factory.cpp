@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "engine/draw_panel_settings.h"
 #include "form/button_settings.h"
 #include "form/common_dlg_settings.h"
+#include "form/draw_panel_record.h"
 #include "form/label_settings.h"
 #include "ui/controls/control_font.h"
 #include "ui/controls/draw_panel_widget.h"

@@ -1,9 +1,9 @@
 // The program's form: the window and its fifteen controls.
 #include <gtest/gtest.h>
 
-#include "engine/draw_panel_settings.h"
 #include "form/button_settings.h"
 #include "form/common_dlg_settings.h"
+#include "form/draw_panel_record.h"
 #include "form/form.h"
 #include "form/label_settings.h"
 

@@ -1,4 +1,4 @@
-#include "engine/record_reader.h"
+#include "form/record_reader.h"
 
 #include <algorithm>
 #include <limits>

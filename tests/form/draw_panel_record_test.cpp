@@ -1,4 +1,4 @@
-#include "engine/draw_panel_settings.h"
+#include "form/draw_panel_record.h"
 
 #include <gtest/gtest.h>
 

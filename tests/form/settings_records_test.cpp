@@ -135,13 +135,13 @@ TEST(ButtonSettings, RejectsANegativeByteCount) {
 CommonDlgSettings sampleDialog(std::int32_t version) {
     CommonDlgSettings s;
     s.version = version;
-    s.colour = 0x000000FF;
-    s.bold = 1;
-    s.underline = 1;
-    s.size = 12;
+    s.font.colour = 0x000000FF;
+    s.font.bold = 1;
+    s.font.underline = 1;
+    s.font.size = 12;
     s.helpValue = -7;
     s.title = "t";
-    s.faceName = "\xCB\xCE\xCC\xE5";  // 宋体
+    s.font.faceName = "\xCB\xCE\xCC\xE5";  // 宋体
     s.helpFile = "h";
     return s;
 }
@@ -160,14 +160,14 @@ TEST(CommonDlgSettings, ReadsVersionsZeroAndOne) {
         ASSERT_TRUE(read) << "version " << version;
         EXPECT_EQ(read->version, version);
         EXPECT_EQ(read->mode, CommonDlgSettings::kFontMode);
-        EXPECT_EQ(read->colour, 0x000000FFu);
-        EXPECT_EQ(read->bold, 1);
-        EXPECT_EQ(read->italic, 0);
-        EXPECT_EQ(read->underline, 1);
-        EXPECT_EQ(read->size, 12);
+        EXPECT_EQ(read->font.colour, 0x000000FFu);
+        EXPECT_EQ(read->font.bold, 1);
+        EXPECT_EQ(read->font.italic, 0);
+        EXPECT_EQ(read->font.underline, 1);
+        EXPECT_EQ(read->font.size, 12);
         EXPECT_EQ(read->helpValue, -7);
         EXPECT_EQ(read->title, "t");
-        EXPECT_EQ(read->faceName, "\xCB\xCE\xCC\xE5");
+        EXPECT_EQ(read->font.faceName, "\xCB\xCE\xCC\xE5");
         EXPECT_EQ(read->helpFile, "h");
     }
 }
