@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "engine/draw_panel_settings.h"
+#include "form/button_settings.h"
+#include "form/common_dlg_settings.h"
 #include "form/edit_box_settings.h"
-#include "form/record_reader.h"
+#include "form/label_settings.h"
 #include "form/window_settings.h"
 
 namespace punctavo {
@@ -55,9 +58,13 @@ struct ControlHeader {
     bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
 };
 
-// The window and the edit boxes keep typed settings. Every other kind keeps
-// its byte record, read at creation with that record's version check.
-using KindSettings = std::variant<WindowSettings, EditBoxSettings, Bytes>;
+// Every kind keeps typed settings. The program's form is constant data built
+// in code, so it needs no round trip through the byte records at every start:
+// the records' layout is checked by their tests and fuzzing instead. A control
+// whose settings carry a version newer than this program reads still fails
+// its creation.
+using KindSettings = std::variant<WindowSettings, EditBoxSettings, LabelSettings, ButtonSettings,
+                                  DrawPanelSettings, CommonDlgSettings>;
 
 struct FormRecord {
     ControlHeader header;

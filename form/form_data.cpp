@@ -1,11 +1,7 @@
 // The program's form: the main window and its fifteen controls in form order.
 #include <string>
 
-#include "form/button_settings.h"
-#include "form/common_dlg_settings.h"
-#include "form/draw_panel_record.h"
 #include "form/form.h"
-#include "form/label_settings.h"
 
 namespace punctavo {
 
@@ -88,8 +84,7 @@ FormRecord label(std::string_view name, std::int32_t left, std::int32_t width, T
     LabelSettings settings;
     settings.font = controlFontRecord(-14);
     settings.caption = std::move(caption);
-    return {header(name, ComponentKind::Label, left, 16, width, 24, visible, 0),
-            writeLabelSettings(settings)};
+    return {header(name, ComponentKind::Label, left, 16, width, 24, visible, 0), settings};
 }
 
 FormRecord button(std::string_view name, std::int32_t left, std::int32_t tabOrder,
@@ -99,20 +94,19 @@ FormRecord button(std::string_view name, std::int32_t left, std::int32_t tabOrde
     settings.caption = std::move(caption);
     return {header(name, ComponentKind::Button, left, 24, 104, 48, visible | tabStop, tabOrder,
                    {{kClickEvent, onClick}}),
-            writeButtonSettings(settings)};
+            settings};
 }
 
 FormRecord drawPanel() {
     DrawPanelSettings settings;
     settings.font = controlFontRecord(-14);
-    return {header(names::drawPanel, ComponentKind::DrawPanel, 912, 8, 272, 80, visible, 0),
-            writeDrawPanelSettings(settings)};
+    return {header(names::drawPanel, ComponentKind::DrawPanel, 912, 8, 272, 80, visible, 0), settings};
 }
 
 FormRecord fontChooser() {
     // Its place and size have no effect: the component has no visible part.
     return {header(names::fontChooser, ComponentKind::CommonDlg, 592, 96, 24, 24, 0, 0),
-            writeCommonDlgSettings(CommonDlgSettings{})};
+            CommonDlgSettings{}};
 }
 
 Form buildForm() {

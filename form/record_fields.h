@@ -54,6 +54,12 @@ private:
     RecordWriter out_;
 };
 
+// True for the versions 0 to the newest this program reads.
+template <typename Settings>
+bool readableVersion(const Settings& settings) {
+    return settings.version >= 0 && settings.version <= Settings::kNewestVersion;
+}
+
 // A record whose `Fields` walk calls its visitor once per field, in record
 // order; every record starts with its format version. Nothing for a short
 // record or a version outside 0 to the newest this program reads.
@@ -62,7 +68,7 @@ std::optional<Settings> readRecord(ByteView bytes, Fields fields) {
     FieldReader in(bytes);
     Settings settings;
     fields(in, settings);
-    if (!in.ok() || settings.version < 0 || settings.version > Settings::kNewestVersion) return std::nullopt;
+    if (!in.ok() || !readableVersion(settings)) return std::nullopt;
     return settings;
 }
 

@@ -12,7 +12,10 @@ namespace {
 
 ByteView view(const Bytes& bytes) { return ByteView(bytes.data(), bytes.size()); }
 
-const Bytes& bytesOf(const FormRecord& record) { return std::get<Bytes>(record.settings); }
+template <typename Settings>
+const Settings& settingsOf(std::size_t number) {
+    return std::get<Settings>(punctavoForm().records[number].settings);
+}
 
 struct ControlRow {
     std::string_view name;
@@ -102,7 +105,7 @@ TEST(Form, LabelAndButtonRecordsCarryTheirCaptionsAnd14PixelFonts) {
         {12, "\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6"},
     };
     for (const auto& [number, caption] : labels) {
-        const auto settings = readLabelSettings(view(bytesOf(punctavoForm().records[number])));
+        const auto settings = readLabelSettings(view(writeLabelSettings(settingsOf<LabelSettings>(number))));
         ASSERT_TRUE(settings) << number;
         EXPECT_EQ(settings->version, 2);
         EXPECT_EQ(settings->caption, caption);
@@ -117,7 +120,7 @@ TEST(Form, LabelAndButtonRecordsCarryTheirCaptionsAnd14PixelFonts) {
         {9, "\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD"},
     };
     for (const auto& [number, caption] : buttons) {
-        const auto settings = readButtonSettings(view(bytesOf(punctavoForm().records[number])));
+        const auto settings = readButtonSettings(view(writeButtonSettings(settingsOf<ButtonSettings>(number))));
         ASSERT_TRUE(settings) << number;
         EXPECT_EQ(settings->version, 1);
         EXPECT_EQ(settings->defaultButton, 0);
@@ -128,7 +131,7 @@ TEST(Form, LabelAndButtonRecordsCarryTheirCaptionsAnd14PixelFonts) {
 }
 
 TEST(Form, PanelAndChooserRecordsReadWithTheirSizes) {
-    const Bytes& panel = bytesOf(punctavoForm().records[8]);
+    const Bytes panel = writeDrawPanelSettings(settingsOf<DrawPanelSettings>(8));
     EXPECT_EQ(panel.size(), 124u);
     const auto panelSettings = readDrawPanelSettings(view(panel));
     ASSERT_TRUE(panelSettings);
@@ -136,7 +139,7 @@ TEST(Form, PanelAndChooserRecordsReadWithTheirSizes) {
     ASSERT_TRUE(panelSettings->font);
     EXPECT_EQ(panelSettings->font->height, -14);
 
-    const Bytes& chooser = bytesOf(punctavoForm().records[6]);
+    const Bytes chooser = writeCommonDlgSettings(settingsOf<CommonDlgSettings>(6));
     EXPECT_EQ(chooser.size(), 92u);
     const auto chooserSettings = readCommonDlgSettings(view(chooser));
     ASSERT_TRUE(chooserSettings);

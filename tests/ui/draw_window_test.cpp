@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include "engine/cp936.h"
-#include "form/draw_panel_record.h"
 #include "test_support.h"
 #include "tests/support/composer_doubles.h"
 #include "ui/controls/colours.h"
@@ -40,8 +39,8 @@ using test::TypedInputs;
 
 // The drawing panel's font as the form stores it.
 PanelFont formPanelFont() {
-    const auto& bytes = std::get<Bytes>(punctavoForm().records[test::formNumber(punctavoForm(), names::drawPanel)].settings);
-    return readDrawPanelSettings(bytes)->font.value();
+    const FormRecord& panel = punctavoForm().records[test::formNumber(punctavoForm(), names::drawPanel)];
+    return std::get<DrawPanelSettings>(panel.settings).font.value();
 }
 
 // The art of the composer alone, on an off-screen panel-sized surface in `font`.

@@ -26,8 +26,6 @@ namespace {
 using test::record;
 using test::showWindow;
 
-const Bytes& bytesOf(const FormRecord& r) { return std::get<Bytes>(r.settings); }
-
 // What the X server shows of a control right now.
 QImage onScreen(const MainWindow& window, const QWidget& control) {
     return window.screen()->grabWindow(window.winId(), control.x(), control.y(), control.width(), control.height()).toImage();
@@ -55,7 +53,7 @@ TEST(WindowLabels, ShowTheirCaptionsInTheirTextColourOnTheButtonFace) {
     for (const FormRecord& r : punctavoForm().records) {
         if (r.header.kind != ComponentKind::Label) continue;
         SCOPED_TRACE(r.header.name);
-        const std::optional<LabelSettings> settings = readLabelSettings(bytesOf(r));
+        const auto* settings = std::get_if<LabelSettings>(&r.settings);
         ASSERT_TRUE(settings);
         const QWidget* label = window->control(r.header.name);
         ASSERT_TRUE(label);

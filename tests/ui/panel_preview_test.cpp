@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/cp936.h"
-#include "form/draw_panel_record.h"
 #include "form/form.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/draw_panel_widget.h"
@@ -17,7 +16,7 @@ namespace {
 DrawPanel formPanel() {
     for (const FormRecord& record : punctavoForm().records)
         if (record.header.name == names::drawPanel)
-            return DrawPanel(*readDrawPanelSettings(std::get<Bytes>(record.settings)), buttonFaceColour,
+            return DrawPanel(std::get<DrawPanelSettings>(record.settings), buttonFaceColour,
                              [] { return 96; });
     ADD_FAILURE() << "the form has no drawing panel";
     return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return 96; });

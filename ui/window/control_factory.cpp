@@ -2,10 +2,7 @@
 
 #include <QWidget>
 
-#include "form/button_settings.h"
-#include "form/common_dlg_settings.h"
-#include "form/draw_panel_record.h"
-#include "form/label_settings.h"
+#include "form/record_fields.h"
 #include "ui/controls/control_font.h"
 #include "ui/controls/draw_panel_widget.h"
 #include "ui/controls/edit_box.h"
@@ -17,12 +14,11 @@ namespace punctavo {
 
 namespace {
 
-// The settings of a kind kept as a byte record, read with its version check.
-template <typename Reader>
-auto readRecord(const FormRecord& record, Reader read) -> decltype(read(ByteView())) {
-    const auto* bytes = std::get_if<Bytes>(&record.settings);
-    if (!bytes) return std::nullopt;
-    return read(*bytes);
+// The record's settings when they are of the kind's type, in a version this program reads.
+template <typename Settings>
+const Settings* readableSettings(const FormRecord& record) {
+    const auto* settings = std::get_if<Settings>(&record.settings);
+    return settings && readableVersion(*settings) ? settings : nullptr;
 }
 
 QWidget* createLabel(const LabelSettings& settings, const QRect& outer, QWidget* parent) {
@@ -60,19 +56,19 @@ QWidget* createControl(const FormRecord& record, QWidget* parent, const HandlerT
             return new EditBox(*settings, outer, parent);
         }
         case ComponentKind::Label: {
-            const auto settings = readRecord(record, readLabelSettings);
+            const auto settings = readableSettings<LabelSettings>(record);
             return settings ? createLabel(*settings, outer, parent) : nullptr;
         }
         case ComponentKind::Button: {
-            const auto settings = readRecord(record, readButtonSettings);
+            const auto settings = readableSettings<ButtonSettings>(record);
             return settings ? createButton(*settings, h, outer, parent, handlers) : nullptr;
         }
         case ComponentKind::DrawPanel: {
-            const auto settings = readRecord(record, readDrawPanelSettings);
+            const auto settings = readableSettings<DrawPanelSettings>(record);
             return settings ? createDrawPanel(*settings, outer, parent) : nullptr;
         }
         case ComponentKind::CommonDlg: {
-            const auto settings = readRecord(record, readCommonDlgSettings);
+            const auto settings = readableSettings<CommonDlgSettings>(record);
             return settings ? new CommonDlgControl(*settings, outer, parent) : nullptr;
         }
         case ComponentKind::window:
