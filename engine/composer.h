@@ -3,6 +3,7 @@
 // and writes one line of symbols per sampled row.
 #include <cstdint>
 
+#include "engine/colours.h"
 #include "engine/text.h"
 
 namespace punctavo {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/colours.h"
 #include "engine/composer.h"
 #include "engine/text_renderer.h"
 

@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The window reads its boxes as code page 936 text: every character whose
 // code page 936 form is a folded pair must fold to that pair's ASCII character.
 TEST(FoldingBeforeParsing, FoldsWhatCodePage936Folds) {
-    std::vector<Cp936Text> pairs = {"\xA1\xA1", "\xA1\xAB", "\xA1\xEE", "\xA1\xEF"};
+    const Cp936Text pairs[] = {{"\xA1\xA1"}, {"\xA1\xAB"}, {"\xA1\xEE"}, {"\xA1\xEF"}};
     const Text folded[] = {" ", "~", "*", "*"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(foldFullWidth(cp936ToUtf8(pairs[i])), folded[i]) << i;
     for (int second = 0xA1; second <= 0xFE; ++second) {
-        const Cp936Text pair{'\xA3', static_cast<char>(second)};
+        const Cp936Text pair{{'\xA3', static_cast<char>(second)}};
         EXPECT_EQ(foldFullWidth(cp936ToUtf8(pair)), Text(1, static_cast<char>(second - 0x80)))
             << "second byte " << second;
     }

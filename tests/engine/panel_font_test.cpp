@@ -20,10 +20,10 @@ std::string repeated(const std::string& text, int times) {
 
 TEST(PanelFont, FaceNameHoldsAtMost31BytesAndEndsAtTheFirstNul) {
     PanelFont font;
-    font.setFaceName(Text(40, 'y'));
-    EXPECT_EQ(font.faceNameText(), Text(31, 'y'));
+    font.setFaceName({std::string(40, 'y')});
+    EXPECT_EQ(font.faceNameText().bytes, std::string(31, 'y'));
     EXPECT_EQ(font.faceName[31], 0);
-    font.setFaceName("ab");
+    font.setFaceName({"ab"});
     EXPECT_EQ(font.faceName[2], 0);
     EXPECT_EQ(font.faceName[30], 0);
 }
@@ -130,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"sizeNegative", [](PanelFont f) { return withSize(f, -10, 96); },
                   [](PanelFont& f) { f.height = 0; }},
         WriteCase{"sizeMin", [](PanelFont f) { return withSize(f, kMin, 96); }, [](PanelFont& f) { f.height = 0; }},
-        WriteCase{"name31", [](PanelFont f) { return withName(f, Text(31, 'n')); },
-                  [](PanelFont& f) { f.setFaceName(Text(31, 'n')); }},
-        WriteCase{"name32", [](PanelFont f) { return withName(f, Text(32, 'n')); },
+        WriteCase{"name31", [](PanelFont f) { return withName(f, {std::string(31, 'n')}); },
+                  [](PanelFont& f) { f.setFaceName({std::string(31, 'n')}); }},
+        WriteCase{"name32", [](PanelFont f) { return withName(f, {std::string(32, 'n')}); },
                   [](PanelFont& f) { f.setFaceName(kDefaultSongFaceName); }},
-        WriteCase{"nameEmpty", [](PanelFont f) { return withName(f, ""); },
+        WriteCase{"nameEmpty", [](PanelFont f) { return withName(f, {""}); },
                   [](PanelFont& f) { f.setFaceName(kDefaultSongFaceName); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,9 +148,9 @@ TEST(FieldWrites, ItalicStrikeoutAndUnderlineCanBeTurnedOff) {
 }
 
 TEST(FieldWrites, AShorterNameClearsTheRestOfTheField) {
-    const PanelFont font = withName(withName(PanelFont{}, Text(20, 'L')), "Ab");
-    EXPECT_EQ(font.faceNameText(), "Ab");
-    EXPECT_EQ(font, withName(PanelFont{}, "Ab"));
+    const PanelFont font = withName(withName(PanelFont{}, {std::string(20, 'L')}), {"Ab"});
+    EXPECT_EQ(font.faceNameText().bytes, "Ab");
+    EXPECT_EQ(font, withName(PanelFont{}, {"Ab"}));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(DrawPanelSettings, RoundTrip) {
     settings.penColour = 0x00ABCDEF;
     settings.textColour = 0x00000001;
     settings.font->height = -20;
-    settings.font->setFaceName("Face");
+    settings.font->setFaceName({"Face"});
     settings.picture = {1, 2, 3, 4, 5};
     const auto read = readDrawPanelSettings(writeDrawPanelSettings(settings));
     ASSERT_TRUE(read);

@@ -26,17 +26,17 @@ LabelSettings sampleLabel(std::int32_t version) {
     s.font->height = -20;
     s.font->weight = 700;
     s.picture = {1, 2, 3};
-    s.caption = "x" "\xD6\xE1";  // x轴
+    s.caption = {"x" "\xD6\xE1"};  // x轴
     if (version >= 2) {
-        s.dataSource = "src";
-        s.dataColumn = "col";
+        s.dataSource = {"src"};
+        s.dataColumn = {"col"};
     }
     return s;
 }
 
 TEST(LabelSettings, TheFormsLabelIs148BytesPlusItsCaption) {
     LabelSettings s;
-    s.caption = "abcd";
+    s.caption = {"abcd"};
     const Bytes bytes = writeLabelSettings(s);
     ASSERT_EQ(bytes.size(), 148u + 4u);
     EXPECT_EQ(bytes[68], 60);   // font length
@@ -90,13 +90,13 @@ ButtonSettings sampleButton(std::int32_t version) {
     s.verticalAlignment = 0;
     s.picture = {9, 8};
     s.font->italic = 1;
-    s.caption = "\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD";  // 开始绘画
+    s.caption = {"\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD"};  // 开始绘画
     return s;
 }
 
 TEST(ButtonSettings, TheFormsButtonIs88BytesPlusItsCaption) {
     ButtonSettings s;
-    s.caption = "ab";
+    s.caption = {"ab"};
     const Bytes bytes = writeButtonSettings(s);
     ASSERT_EQ(bytes.size(), 88u + 2u);
     EXPECT_EQ(bytes[20], 60);  // font length
@@ -140,9 +140,9 @@ CommonDlgSettings sampleDialog(std::int32_t version) {
     s.font.underline = 1;
     s.font.size = 12;
     s.helpValue = -7;
-    s.title = "t";
-    s.font.faceName = "\xCB\xCE\xCC\xE5";  // 宋体
-    s.helpFile = "h";
+    s.title = {"t"};
+    s.font.faceName = {"\xCB\xCE\xCC\xE5"};  // 宋体
+    s.helpFile = {"h"};
     return s;
 }
 
@@ -166,9 +166,9 @@ TEST(CommonDlgSettings, ReadsVersionsZeroAndOne) {
         EXPECT_EQ(read->font.underline, 1);
         EXPECT_EQ(read->font.size, 12);
         EXPECT_EQ(read->helpValue, -7);
-        EXPECT_EQ(read->title, "t");
-        EXPECT_EQ(read->font.faceName, "\xCB\xCE\xCC\xE5");
-        EXPECT_EQ(read->helpFile, "h");
+        EXPECT_EQ(read->title.bytes, "t");
+        EXPECT_EQ(read->font.faceName.bytes, "\xCB\xCE\xCC\xE5");
+        EXPECT_EQ(read->helpFile.bytes, "h");
     }
 }
 

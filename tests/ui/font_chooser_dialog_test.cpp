@@ -212,7 +212,7 @@ TEST(FontChooserDialogTest, EmptyRequestPreselectsNothing) {
     EXPECT_FALSE(strikeoutBox(dialog)->isChecked());
     EXPECT_FALSE(underlineBox(dialog)->isChecked());
     const FontChoice answer = dialog.choice();
-    EXPECT_EQ(answer.font.faceNameText(), "");
+    EXPECT_TRUE(answer.font.faceNameText().empty());
     EXPECT_EQ(answer.font.height, 0);
     EXPECT_EQ(answer.font.weight, 400);
     EXPECT_EQ(answer.colour, kBlack);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 #include "engine/text.h"
 
