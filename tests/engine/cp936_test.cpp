@@ -23,6 +23,8 @@ struct DecodeCase {
     std::u32string decoded;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.bytes.bytes); }
+
 class Cp936Decoding : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Cp936Decoding, MarksBadBytesAndGoesOn) { EXPECT_EQ(decodeCp936(GetParam().bytes), GetParam().decoded); }

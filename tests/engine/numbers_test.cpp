@@ -21,6 +21,10 @@ struct NumberCase {
     std::int32_t count;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> " << c.number << ", count " << c.count;
+}
+
 class TypedNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(TypedNumbers, ParseAndCount) {
@@ -64,6 +68,10 @@ struct RoundingCase {
     double expected;
 };
 
+void PrintTo(const RoundingCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> " << c.expected;
+}
+
 class CorrectRounding : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(CorrectRounding, GivesTheNearestDouble) { EXPECT_EQ(TextToNumber(GetParam().text), GetParam().expected); }
@@ -104,6 +112,10 @@ struct FoldCase {
     Text folded;
 };
 
+void PrintTo(const FoldCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> " << ::testing::PrintToString(c.folded);
+}
+
 class FullWidthFolding : public ::testing::TestWithParam<FoldCase> {};
 
 TEST_P(FullWidthFolding, Folds) { EXPECT_EQ(foldFullWidth(GetParam().text), GetParam().folded); }
@@ -140,6 +152,8 @@ struct CountCase {
     double number;
     std::int32_t count;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.number << " -> " << c.count; }
 
 class Counts : public ::testing::TestWithParam<CountCase> {};
 

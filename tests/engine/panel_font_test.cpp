@@ -34,6 +34,10 @@ struct ConversionCase {
     std::int32_t expected;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.value << " at " << c.dpi << " dpi -> " << c.expected;
+}
+
 class PointsToHeight : public ::testing::TestWithParam<ConversionCase> {};
 TEST_P(PointsToHeight, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(pointsToHeight(GetParam().value, GetParam().dpi), GetParam().expected);
@@ -77,6 +81,10 @@ struct FaceNameCase {
     bool fits;
 };
 
+void PrintTo(const FaceNameCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.utf8) << (c.fits ? " fits" : " does not fit");
+}
+
 class FaceNameFits : public ::testing::TestWithParam<FaceNameCase> {};
 TEST_P(FaceNameFits, WhenCodePage936HoldsItInThe31Bytes) {
     EXPECT_EQ(faceNameFits(GetParam().utf8), GetParam().fits) << GetParam().utf8;
@@ -94,6 +102,8 @@ struct WriteCase {
     std::function<PanelFont(PanelFont)> write;
     std::function<void(PanelFont&)> expectedChange;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class FieldWrites : public ::testing::TestWithParam<WriteCase> {};
 

@@ -54,6 +54,8 @@ struct VersionCase {
     bool readable;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << "version " << c.version; }
+
 class Versions : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(Versions, OnlyZeroAndOneAreRead) {
@@ -103,6 +105,10 @@ struct BadLengthCase {
     std::size_t offset;
     std::int32_t length;
 };
+
+void PrintTo(const BadLengthCase& c, std::ostream* out) {
+    *out << "length " << c.length << " at offset " << c.offset;
+}
 
 class BadLengths : public ::testing::TestWithParam<BadLengthCase> {};
 

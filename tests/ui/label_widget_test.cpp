@@ -41,6 +41,10 @@ struct BackgroundCase {
     Colour shown;
 };
 
+void PrintTo(const BackgroundCase& c, std::ostream* out) {
+    *out << "setting " << std::hex << c.setting << std::dec;
+}
+
 class LabelBackgroundTest : public ::testing::TestWithParam<BackgroundCase> {};
 
 TEST_P(LabelBackgroundTest, AnEmptyCaptionPaintsJustTheFill) {
