@@ -1,5 +1,7 @@
-# Helpers shared by the end-to-end scripts; they set `pid` to the program's process.
+# Helpers shared by the end-to-end scripts; they set `pid` to the program's
+# process, and find_window sets `window` to its main window.
 pid=""
+window=""
 
 fail() {
     echo "FAIL: $*" >&2
@@ -16,6 +18,19 @@ wait_for() {
     done
     return 1
 }
+
+# The program's visible top-level windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+
+find_window() {
+    window=$(visible_windows | head -n 1)
+    [ -n "$window" ]
+}
+
+focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+has_focus() { [ "$(focused_window)" = "$window" ]; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # Waits for the program to end after Esc and checks that it ended with status 0.
 expect_exit_after_esc() {

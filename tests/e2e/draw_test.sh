@@ -10,20 +10,8 @@ cli=$(realpath "$2")
 text="Ab"
 source "$(dirname "$0")/common.sh"
 
-# The program's visible top-level windows, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-
-find_window() {
-    window=$(visible_windows | head -n 1)
-    [ -n "$window" ]
-}
-
-focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
-window_has_focus() { [ "$(focused_window)" = "$window" ]; }
-
 keys() { xdotool key --delay 50 "$@"; }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 clipboard_changed() { [ "$(clipboard)" != "stale" ]; }
 
 # Copies the whole output box (the focus must be on it) and prints it.
@@ -52,7 +40,7 @@ cd /
 "$program" &
 pid=$!
 wait_for find_window || fail "no window appeared"
-wait_for window_has_focus || fail "the window never got the keyboard focus"
+wait_for has_focus || fail "the window never got the keyboard focus"
 
 # The focus starts in the text box; six Tabs lead to the draw button, one more to the output box.
 xdotool type --delay 50 "$text"
@@ -62,13 +50,13 @@ check_art "$first"
 
 # Back to the font button, open the chooser with Space and leave it with Esc.
 keys shift+Tab shift+Tab space
-chooser_open() { [ "$(visible_windows | wc -l)" -eq 2 ] && ! window_has_focus && [ -n "$(focused_window)" ]; }
+chooser_open() { [ "$(visible_windows | wc -l)" -eq 2 ] && ! has_focus && [ -n "$(focused_window)" ]; }
 wait_for chooser_open || fail "the font chooser did not open with the focus"
 keys Escape
 chooser_closed() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
 wait_for chooser_closed || fail "Esc did not close the font chooser"
 kill -0 "$pid" 2>/dev/null || fail "Esc in the font chooser ended the program"
-wait_for window_has_focus || fail "the window did not get the focus back"
+wait_for has_focus || fail "the window did not get the focus back"
 
 # The focus is back on the font button: draw again and copy.
 keys Tab space Tab
