@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +150,15 @@ TEST(FontChooserDialogTest, ListsCjkFacesUnderTheirChineseNames) {
         EXPECT_EQ(found.first()->data(Qt::UserRole).toString(), english);
         EXPECT_TRUE(faces->findItems(english, Qt::MatchExactly).isEmpty()) << english.toStdString();
     }
+}
+
+// The panel's default face heads the list; the others follow by name.
+TEST(FontChooserDialogTest, ListsTheSongFaceFirstAndTheOthersInOrder) {
+    FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
+    QStringList faces = listed(faceList(dialog));
+    ASSERT_FALSE(faces.isEmpty());
+    EXPECT_EQ(faces.takeFirst(), QStringLiteral("宋体"));
+    EXPECT_TRUE(std::is_sorted(faces.begin(), faces.end()));
 }
 
 TEST(FontChooserDialogTest, OffersTheFourStylesTheArtCanHave) {
