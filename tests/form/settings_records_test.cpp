@@ -1,6 +1,11 @@
 // The byte records of labels, buttons and the common dialog.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+
 #include "form/button_settings.h"
 #include "form/common_dlg_settings.h"
 #include "form/label_settings.h"
@@ -44,23 +49,6 @@ TEST(LabelSettings, TheFormsLabelIs148BytesPlusItsCaption) {
     EXPECT_EQ(bytes[140], 'a');
 }
 
-TEST(LabelSettings, ReadsVersionsZeroToTwoWithNamesOnlyInVersionTwo) {
-    for (std::int32_t version : {0, 1, 2}) {
-        const LabelSettings written = sampleLabel(version);
-        const auto read = readLabelSettings(view(writeLabelSettings(written)));
-        ASSERT_TRUE(read) << "version " << version;
-        EXPECT_EQ(read->version, version);
-        EXPECT_EQ(read->borderStyle, 5);
-        EXPECT_EQ(read->textColour, 0x00123456u);
-        EXPECT_EQ(read->horizontalAlignment, 2);
-        EXPECT_EQ(read->font, written.font);
-        EXPECT_EQ(read->picture, written.picture);
-        EXPECT_EQ(read->caption, written.caption);
-        EXPECT_EQ(read->dataSource, written.dataSource);
-        EXPECT_EQ(read->dataColumn, written.dataColumn);
-    }
-}
-
 TEST(LabelSettings, RejectsNewerAndNegativeVersions) {
     for (std::int32_t version : {3, 100, -1}) {
         LabelSettings s = sampleLabel(2);
@@ -72,15 +60,6 @@ TEST(LabelSettings, RejectsNewerAndNegativeVersions) {
 TEST(LabelSettings, RejectsShortRecords) {
     expectEveryPrefixRejected(writeLabelSettings(sampleLabel(2)), readLabelSettings);
     expectEveryPrefixRejected(writeLabelSettings(sampleLabel(0)), readLabelSettings);
-}
-
-TEST(LabelSettings, AFontOfAnotherLengthMeansNoFontOfItsOwn) {
-    LabelSettings s = sampleLabel(2);
-    s.font.reset();
-    const auto read = readLabelSettings(view(writeLabelSettings(s)));
-    ASSERT_TRUE(read);
-    EXPECT_FALSE(read->font);
-    EXPECT_EQ(read->caption, s.caption);
 }
 
 ButtonSettings sampleButton(std::int32_t version) {
@@ -103,20 +82,6 @@ TEST(ButtonSettings, TheFormsButtonIs88BytesPlusItsCaption) {
     EXPECT_EQ(bytes[84], 2);   // caption length
 }
 
-TEST(ButtonSettings, ReadsVersionsZeroAndOne) {
-    for (std::int32_t version : {0, 1}) {
-        const ButtonSettings written = sampleButton(version);
-        const auto read = readButtonSettings(view(writeButtonSettings(written)));
-        ASSERT_TRUE(read) << "version " << version;
-        EXPECT_EQ(read->version, version);
-        EXPECT_EQ(read->defaultButton, 1);
-        EXPECT_EQ(read->verticalAlignment, 0);
-        EXPECT_EQ(read->picture, written.picture);
-        EXPECT_EQ(read->font, written.font);
-        EXPECT_EQ(read->caption, written.caption);
-    }
-}
-
 TEST(ButtonSettings, RejectsNewerVersionsAndShortRecords) {
     for (std::int32_t version : {2, -1}) {
         ButtonSettings s = sampleButton(1);
@@ -131,6 +96,53 @@ TEST(ButtonSettings, RejectsANegativeByteCount) {
     bytes[16] = 0xFF, bytes[17] = 0xFF, bytes[18] = 0xFF, bytes[19] = 0xFF;  // picture length -1
     EXPECT_FALSE(readButtonSettings(view(bytes)));
 }
+
+using LabelOrButton = std::variant<LabelSettings, ButtonSettings>;
+
+// The settings read back from their written record.
+std::optional<LabelOrButton> readBack(const LabelOrButton& settings) {
+    return std::visit(
+        [](const auto& s) -> std::optional<LabelOrButton> {
+            std::optional<std::decay_t<decltype(s)>> read;
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, LabelSettings>)
+                read = readLabelSettings(view(writeLabelSettings(s)));
+            else
+                read = readButtonSettings(view(writeButtonSettings(s)));
+            if (!read) return std::nullopt;
+            return *read;
+        },
+        settings);
+}
+
+struct RoundTripCase {
+    const char* name;
+    LabelOrButton settings;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+// Every field reads back as written: version, numbers, colours, font (or
+// none), picture, caption and, in a version 2 label, the names.
+TEST_P(RecordRoundTrip, ReadsBackEveryFieldAsWritten) {
+    EXPECT_TRUE(readBack(GetParam().settings) == GetParam().settings);
+}
+
+LabelSettings sampleLabelWithoutFont() {
+    LabelSettings s = sampleLabel(2);
+    s.font.reset();
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(LabelsAndButtons, RecordRoundTrip,
+                         ::testing::Values(RoundTripCase{"labelVersion0", sampleLabel(0)},
+                                           RoundTripCase{"labelVersion1", sampleLabel(1)},
+                                           RoundTripCase{"labelVersion2", sampleLabel(2)},
+                                           RoundTripCase{"labelWithoutFont", sampleLabelWithoutFont()},
+                                           RoundTripCase{"buttonVersion0", sampleButton(0)},
+                                           RoundTripCase{"buttonVersion1", sampleButton(1)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 CommonDlgSettings sampleDialog(std::int32_t version) {
     CommonDlgSettings s;
