@@ -9,4 +9,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh" python3-pil time
 build="$root/build-release"
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DPUNCTAVO_WITH_UI=ON -DPUNCTAVO_WITH_BENCH=ON
-xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" /usr/bin/python3 "$root/bench/report.py" "$build" "$root/README.md"
+"$root/scripts/in-x.sh" /usr/bin/python3 "$root/bench/report.py" "$build" "$root/README.md"

@@ -346,7 +346,7 @@ void settle(Options& o, const CLI::App& app) {
 }  // namespace
 
 Text decodeInput(const std::string& typed, Encoding encoding) {
-    return encoding == Encoding::Cp936 ? cp936ToUtf8(typed) : typed;
+    return encoding == Encoding::Cp936 ? cp936ToUtf8(Cp936Text{typed}) : typed;
 }
 
 Encoding outputEncoding(const Options& o) {

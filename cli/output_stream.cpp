@@ -26,7 +26,7 @@ void OutputStream::writeGathered() {
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     };
     if (encoding_ == Encoding::Cp936)
-        put(utf8ToCp936(gathered_));
+        put(utf8ToCp936(gathered_).bytes);
     else
         put(gathered_);
     gathered_.clear();

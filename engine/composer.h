@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/colours.h"
 #include "engine/text.h"
 
 namespace punctavo {

@@ -116,7 +116,7 @@ std::u32string decodeCp936(const Cp936Text& text) {
     std::u32string decoded;
     Converter& converter = cp936ToUtf32();
     if (!converter.ok()) {  // without iconv only ASCII can be read
-        for (char byte : text) {
+        for (char byte : text.bytes) {
             const auto value = static_cast<unsigned char>(byte);
             decoded += value < 0x80 ? char32_t{value} : kReplacementCharacter;
         }
@@ -124,9 +124,9 @@ std::u32string decodeCp936(const Cp936Text& text) {
     }
     const char32_t replacement = kReplacementCharacter;
     const std::string bytes =
-        transcode(converter, text, 1,
+        transcode(converter, text.bytes, 1,
                   std::string_view(reinterpret_cast<const char*>(&replacement), sizeof replacement),
-                  text.size() * sizeof(char32_t));
+                  text.bytes.size() * sizeof(char32_t));
     decoded.resize(bytes.size() / sizeof(char32_t));
     std::memcpy(decoded.data(), bytes.data(), decoded.size() * sizeof(char32_t));
     return decoded;
@@ -139,13 +139,13 @@ Cp936Text utf8ToCp936(std::string_view utf8) {
     const std::u32string characters = decodeUtf8(utf8);
     Converter& converter = utf32ToCp936();
     if (!converter.ok()) {
-        Text encoded;
-        for (char32_t c : characters) encoded += c < 0x80 ? static_cast<char>(c) : '?';
+        Cp936Text encoded;
+        for (char32_t c : characters) encoded.bytes += c < 0x80 ? static_cast<char>(c) : '?';
         return encoded;
     }
     const std::string_view units(reinterpret_cast<const char*>(characters.data()),
                                  characters.size() * sizeof(char32_t));
-    return transcode(converter, units, sizeof(char32_t), "?", characters.size() * 2);
+    return {transcode(converter, units, sizeof(char32_t), "?", characters.size() * 2)};
 }
 
 std::u32string decodeUtf8(std::string_view utf8) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 
 namespace punctavo {
@@ -24,7 +25,7 @@ struct DrawPanelSettings {
     std::int32_t brushStyle = 1;
     Colour brushColour = 0x00FFFFFF;
     Colour textColour = 0;
-    Colour textBackground = kButtonFaceColour;
+    Colour textBackground = kNoTextBackground;
     // Absent when the record's font length is not 60: the default GUI font then applies.
     std::optional<PanelFont> font = PanelFont{};
     std::vector<std::uint8_t> picture;  // empty: no background picture

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/colours.h"
 #include "engine/composer.h"
 #include "engine/text_renderer.h"
 
@@ -38,7 +39,6 @@ public:
     // Fills the part of `area` that lies on the surface with the background (repaint rule).
     void fillBackground(const PixelRect& area);
     void setFont(std::shared_ptr<const DrawingFont> font);
-    const DrawingFont& font() const { return *font_; }
 
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }

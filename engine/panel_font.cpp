@@ -29,12 +29,12 @@ std::int32_t saturated(std::int64_t value) {
 
 Cp936Text PanelFont::faceNameText() const {
     const auto end = std::find(faceName.begin(), faceName.begin() + kMaxFaceNameBytes, 0);
-    return Text(faceName.begin(), end);
+    return {std::string(faceName.begin(), end)};
 }
 
 void PanelFont::setFaceName(const Cp936Text& name) {
     faceName.fill(0);
-    std::copy_n(name.begin(), std::min(name.size(), kMaxFaceNameBytes), faceName.begin());
+    std::copy_n(name.bytes.begin(), std::min(name.bytes.size(), kMaxFaceNameBytes), faceName.begin());
 }
 
 std::int32_t pointsToHeight(std::int32_t points, std::int32_t dpiY) {
@@ -50,8 +50,8 @@ std::int32_t heightToPoints(std::int32_t height, std::int32_t dpiY) {
 }
 
 bool faceNameFits(std::string_view utf8) {
-    const Text cp936 = utf8ToCp936(utf8);
-    return !cp936.empty() && cp936.size() <= PanelFont::kMaxFaceNameBytes && cp936ToUtf8(cp936) == utf8;
+    const Cp936Text cp936 = utf8ToCp936(utf8);
+    return !cp936.empty() && cp936.bytes.size() <= PanelFont::kMaxFaceNameBytes && cp936ToUtf8(cp936) == utf8;
 }
 
 std::int32_t angleWithinTurn(std::int32_t tenths) {
@@ -92,7 +92,7 @@ PanelFont withSize(PanelFont font, std::int32_t points, std::int32_t dpiY) {
 }
 
 PanelFont withName(PanelFont font, const Cp936Text& name) {
-    const bool fits = !name.empty() && name.size() <= PanelFont::kMaxFaceNameBytes;
+    const bool fits = !name.empty() && name.bytes.size() <= PanelFont::kMaxFaceNameBytes;
     font.setFaceName(fits ? name : kDefaultSongFaceName);
     return font;
 }

@@ -44,7 +44,7 @@ struct PanelFont {
 };
 
 // The face name a FontSpec name write puts when the text is empty or too long.
-inline const Cp936Text kDefaultSongFaceName = "\xCB\xCE\xCC\xE5";  // 宋体
+inline const Cp936Text kDefaultSongFaceName{"\xCB\xCE\xCC\xE5"};  // 宋体
 
 // True when the face-name field can hold the face `utf8` names: not empty,
 // at most kMaxFaceNameBytes in code page 936, and only characters code page

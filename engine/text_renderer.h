@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 #include "engine/text.h"
 

@@ -18,6 +18,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include "engine/colours.h"
 #include "engine/text_renderer.h"
 
 namespace punctavo {

@@ -101,9 +101,9 @@ LineMetrics lineMetricsOf(FT_Face face) {
 // Opened sizes nobody uses any more are closed once the cache grows past this.
 constexpr std::size_t kIdleFaceLimit = 32;
 
-// Hinting for monochrome output; HarfBuzz takes its advances with the same
-// flags, so advances match the glyphs drawn.
-constexpr FT_Int32 kShapingLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+// Hinting for monochrome output. Glyphs are drawn and HarfBuzz takes its
+// advances with these same flags, so advances match the glyphs drawn.
+constexpr FT_Int32 kGlyphLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
 
 double reachOf(FT_Face face, PixelSize size) {
     const int largest = std::max(size.x, size.y);
@@ -122,7 +122,7 @@ SizedFace::SizedFace(FT_Face face, PixelSize size)
       size_(size),
       metrics_(lineMetricsOf(face)),
       reach_(reachOf(face, size)) {
-    hb_ft_font_set_load_flags(shaper_, kShapingLoadFlags);
+    hb_ft_font_set_load_flags(shaper_, kGlyphLoadFlags);
 }
 
 SizedFace::~SizedFace() {
@@ -184,11 +184,10 @@ namespace {
 constexpr int kMaxBitmapBoldPixels = 8;
 
 bool loadGlyph(FT_Face face, FT_UInt index, const GlyphLook& look) {
-    const FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
     // A transformed glyph needs its outline; a face of bitmaps only still
     // gives its upright bitmap.
-    if (look.transformed() && FT_Load_Glyph(face, index, flags | FT_LOAD_NO_BITMAP) == 0) return true;
-    return FT_Load_Glyph(face, index, flags) == 0;
+    if (look.transformed() && FT_Load_Glyph(face, index, kGlyphLoadFlags | FT_LOAD_NO_BITMAP) == 0) return true;
+    return FT_Load_Glyph(face, index, kGlyphLoadFlags) == 0;
 }
 
 }  // namespace

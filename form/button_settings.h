@@ -19,6 +19,8 @@ struct ButtonSettings {
     // Absent when the record's font is not 60 bytes: the default GUI font then applies.
     std::optional<PanelFont> font = PanelFont{};
     Cp936Text caption;
+
+    bool operator==(const ButtonSettings&) const = default;
 };
 
 // Nothing for a short record or a version outside 0 and 1.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/colours.h"
 #include "engine/text.h"
 #include "form/record_reader.h"
 

@@ -5,6 +5,7 @@
 // the beginning and is bound to no data source.
 #include <optional>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 #include "engine/text.h"
 

@@ -10,13 +10,13 @@ namespace {
 using namespace ControlFlag;
 
 // Captions in code page 936.
-const Text kCaptionText = "\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6";                     // 填充文字
-const Text kCaptionInk = "\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6\xB7\xFB\xBA\xC5";      // 填充文字符号
-const Text kCaptionBackground = "\xCC\xEE\xB3\xE4\xB1\xB3\xBE\xB0\xB7\xFB\xBA\xC5";  // 填充背景符号
-const Text kCaptionColumns = "x" "\xD6\xE1";                                       // x轴
-const Text kCaptionRows = "y" "\xD6\xE1";                                          // y轴
-const Text kCaptionFontButton = "\xD1\xA1\xD4\xF1\xD7\xD6\xCC\xE5";               // 选择字体
-const Text kCaptionDrawButton = "\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD";               // 开始绘画
+const Cp936Text kCaptionText{"\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6"};                        // 填充文字
+const Cp936Text kCaptionInk{"\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6\xB7\xFB\xBA\xC5"};         // 填充文字符号
+const Cp936Text kCaptionBackground{"\xCC\xEE\xB3\xE4\xB1\xB3\xBE\xB0\xB7\xFB\xBA\xC5"};  // 填充背景符号
+const Cp936Text kCaptionColumns{"x" "\xD6\xE1"};                                         // x轴
+const Cp936Text kCaptionRows{"y" "\xD6\xE1"};                                            // y轴
+const Cp936Text kCaptionFontButton{"\xD1\xA1\xD4\xF1\xD7\xD6\xCC\xE5"};                  // 选择字体
+const Cp936Text kCaptionDrawButton{"\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD"};                  // 开始绘画
 
 // Every control font of the form: no face name, normal weight, character set 134.
 PanelFont controlFontRecord(std::int32_t height) {
@@ -44,7 +44,7 @@ ControlHeader header(std::string_view name, ComponentKind kind, std::int32_t lef
 
 FormRecord mainWindow() {
     WindowSettings settings;
-    settings.caption = std::string(135, ' ') + "Punctavo" + std::string(61, ' ');
+    settings.caption = {std::string(135, ' ') + "Punctavo" + std::string(61, ' ')};
     return {header("", ComponentKind::window, 0, 0, 1199, 750, visible, 0,
                    {{kCreatedEvent, HandlerId::layoutOutputBox}}),
             settings};
@@ -60,7 +60,7 @@ FormRecord editBox(std::string_view name, std::int32_t left, std::int32_t top,
 }
 
 FormRecord inputBox(std::string_view name, std::int32_t left, std::int32_t width,
-                    std::int32_t tabOrder, Text content) {
+                    std::int32_t tabOrder, Cp936Text content) {
     EditBoxSettings settings;
     settings.content = std::move(content);
     return editBox(name, left, 56, width, 24, tabOrder, settings);
@@ -80,7 +80,7 @@ FormRecord outputBox() {
     return editBox(names::outputBox, 8, 96, 536, 288, 7, settings);
 }
 
-FormRecord label(std::string_view name, std::int32_t left, std::int32_t width, Text caption) {
+FormRecord label(std::string_view name, std::int32_t left, std::int32_t width, Cp936Text caption) {
     LabelSettings settings;
     settings.font = controlFontRecord(-14);
     settings.caption = std::move(caption);
@@ -88,7 +88,7 @@ FormRecord label(std::string_view name, std::int32_t left, std::int32_t width, T
 }
 
 FormRecord button(std::string_view name, std::int32_t left, std::int32_t tabOrder,
-                  Text caption, HandlerId onClick) {
+                  Cp936Text caption, HandlerId onClick) {
     ButtonSettings settings;
     settings.font = controlFontRecord(-14);
     settings.caption = std::move(caption);
@@ -112,8 +112,8 @@ FormRecord fontChooser() {
 Form buildForm() {
     return {{
         mainWindow(),
-        inputBox(names::rowsBox, 528, 80, 4, "30"),                              // 1
-        inputBox(names::columnsBox, 424, 80, 3, "50"),                           // 2
+        inputBox(names::rowsBox, 528, 80, 4, {"30"}),                              // 1
+        inputBox(names::columnsBox, 424, 80, 3, {"50"}),                           // 2
         label("标签y", 528, 80, kCaptionRows),                                   // 3
         label("标签x", 424, 80, kCaptionColumns),                                // 4
         button(names::fontButton, 640, 5, kCaptionFontButton,
@@ -125,8 +125,8 @@ Form buildForm() {
         label("标签符号", 176, 104, kCaptionInk),                                // 10
         label("标签背景", 304, 104, kCaptionBackground),                         // 11
         label("标签文字", 8, 128, kCaptionText),                                 // 12
-        inputBox(names::inkBox, 176, 104, 1, "**"),                              // 13
-        inputBox(names::backgroundBox, 304, 104, 2, "  "),                       // 14
+        inputBox(names::inkBox, 176, 104, 1, {"**"}),                              // 13
+        inputBox(names::backgroundBox, 304, 104, 2, {"  "}),                       // 14
         textBox(),                                                               // 15
     }};
 }

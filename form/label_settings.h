@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 #include "form/record_reader.h"
 
@@ -32,6 +33,8 @@ struct LabelSettings {
     Cp936Text caption;
     Cp936Text dataSource;  // version 2 only
     Cp936Text dataColumn;  // version 2 only
+
+    bool operator==(const LabelSettings&) const = default;
 };
 
 // Nothing for a short record or a version outside 0 to 2.

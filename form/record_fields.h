@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 #include "engine/text.h"
 #include "form/record_reader.h"

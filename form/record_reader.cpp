@@ -33,7 +33,7 @@ bool RecordReader::readText(Cp936Text& out) {
     std::uint32_t count = 0;
     ByteView body;
     if (!attempt.readUint32(count) || !attempt.readBytes(count, body)) return false;
-    out.assign(body.begin(), body.end());
+    out.bytes.assign(body.begin(), body.end());
     *this = attempt;
     return true;
 }
@@ -52,9 +52,9 @@ RecordWriter& RecordWriter::bytes(ByteView value) {
 
 RecordWriter& RecordWriter::text(const Cp936Text& value) {
     // The count field holds 32 bits; a longer text keeps only what the count can say.
-    const std::size_t count = std::min<std::size_t>(value.size(), std::numeric_limits<std::uint32_t>::max());
+    const std::size_t count = std::min<std::size_t>(value.bytes.size(), std::numeric_limits<std::uint32_t>::max());
     uint32(static_cast<std::uint32_t>(count));
-    const auto* data = reinterpret_cast<const std::uint8_t*>(value.data());
+    const auto* data = reinterpret_cast<const std::uint8_t*>(value.bytes.data());
     return bytes(ByteView(data, count));
 }
 

@@ -3,6 +3,7 @@
 // The rest of the window's behaviour is fixed: no background picture or
 // sound, Enter does not move the focus, F1 does nothing, the window has its
 // own taskbar button and is never kept on top.
+#include "engine/colours.h"
 #include "engine/text.h"
 
 namespace punctavo {

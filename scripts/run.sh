@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds Punctavo and starts the window program.
+# Sets up a Debian 12 machine, builds the window program and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
-"$root/scripts/build.sh" "$root/build"
+BUILD_TARGET=punctavo "$root/scripts/build.sh" "$root/build"
 exec "$root/build/app/punctavo"

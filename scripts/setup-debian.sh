@@ -3,8 +3,13 @@
 # any further packages named as arguments (what a benchmark report needs).
 # Safe to run again: it only calls apt when a package is missing.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+# What the programs load at run time: the faces they draw in (a Song face with
+# bitmap strikes, a broad CJK face, Latin faces), Qt's platform plugins and translations.
+mapfile -t run_time <"$root/packaging/run-time-packages.txt"
 
 packages=(
+  "${run_time[@]}"
   # toolchain and test frameworks
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
@@ -16,13 +21,11 @@ packages=(
   # tests show its art in, and the PNG reader for the browser's screenshots
   libcli11-dev tmux chromium libpng-dev
   # window program
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fontconfig
-  # fonts: a Song face with bitmap strikes, a broad CJK face, Latin faces
-  fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools fontconfig
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
   # the Debian package: its build, its run-time needs, and the checks its test runs
-  dpkg-dev fakeroot file qt6-translations-l10n bash-completion man-db
+  dpkg-dev fakeroot file bash-completion man-db
   lintian desktop-file-utils appstream
   "$@"
 )

@@ -6,11 +6,11 @@
 #  2. the same engine, CLI and widget tests built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer,
 #  3. a short run of every fuzz target.
-# Window tests run in a private virtual X server of 1920 x 1080 at 96 dpi.
+# Window tests run in a private virtual X server (scripts/in-x.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
-in_x() { xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "$@"; }
+in_x() { "$root/scripts/in-x.sh" "$@"; }
 
 "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && in_x ctest --output-on-failure -j "$(nproc)")

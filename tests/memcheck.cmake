@@ -8,9 +8,10 @@ if(VALGRIND AND NOT PUNCTAVO_SANITIZE)
   add_test(NAME memcheck.cli_fit COMMAND ${MEMCHECK} $<TARGET_FILE:punctavo-cli> --fit --bold --italic --underline --angle 450 Hi 点)
   set_tests_properties(memcheck.cli_draw memcheck.cli_fit PROPERTIES LABELS memcheck TIMEOUT 300)
   if(PUNCTAVO_WITH_UI)
-    # Draws in the real window: the art, two draws in a row, and a cancelled long run.
+    # Every test of the two suites that draw in the real window; the thousand
+    # draws of DrawWindowResources are left to the normal run.
     add_test(NAME memcheck.window_draw COMMAND ${MEMCHECK} $<TARGET_FILE:ui_tests>
-             --gtest_filter=DrawWindowComposerTest.*:DrawWindow.TwoDraws*:DrawWindow.CancellingALongRun*)
+             --gtest_filter=DrawWindow.*:*/DrawWindowComposerTest.*)
     set_tests_properties(memcheck.window_draw PROPERTIES LABELS memcheck TIMEOUT 600 RUN_SERIAL TRUE)
   endif()
 endif()

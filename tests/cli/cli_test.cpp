@@ -96,6 +96,8 @@ struct GridCase {
     std::size_t lineBytes;
 };
 
+void PrintTo(const GridCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.args); }
+
 class CliPanelGrid : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(CliPanelGrid, CountsFollowTheWindowsNumberRules) {

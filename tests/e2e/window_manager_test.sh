@@ -32,10 +32,6 @@ fi
 
 "$program" &
 pid=$!
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$pid" --name Punctavo 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-}
 wait_for find_window || fail "no window appeared"
 
 # The frame: the client rectangle grown by the frame extents the manager reports.
@@ -61,8 +57,7 @@ framed() {
 }
 wait_for framed || fail "frame is $(frame || echo unknown)"
 
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
-wait_for has_focus || fail "the window never got the keyboard focus"
+wait_for window_has_focus || fail "the window never got the keyboard focus"
 xdotool key Escape
 expect_exit_after_esc
 # Started again: a close request from the manager during a long draw.

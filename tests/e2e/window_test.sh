@@ -36,14 +36,13 @@ icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr
 
 [ "$(readlink "/proc/$pid/cwd")" = "$(dirname "$program")" ] || fail "current directory is $(readlink "/proc/$pid/cwd")"
 
-has_focus() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
-wait_for has_focus || fail "the window never got the keyboard focus"
+wait_for window_has_focus || fail "the window never got the keyboard focus"
 
 # Typing lands in the text box: select all of it, copy, read the clipboard.
 xdotool type --delay 20 "dots 1"
 xdotool key --delay 20 ctrl+a ctrl+c
-clipboard_holds_text() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "dots 1" ]; }
-wait_for clipboard_holds_text || fail "clipboard holds '$(xclip -o -selection clipboard 2>/dev/null || true)'"
+clipboard_holds_text() { [ "$(clipboard)" = "dots 1" ]; }
+wait_for clipboard_holds_text || fail "clipboard holds '$(clipboard)'"
 
 xdotool key Escape
 expect_exit_after_esc

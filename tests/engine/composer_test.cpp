@@ -168,6 +168,10 @@ struct GridCase {
     std::size_t symbolsPerLine;
 };
 
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << "rows " << ::testing::PrintToString(c.rows) << ", columns " << ::testing::PrintToString(c.columns);
+}
+
 class GridSize : public ComposerTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(GridSize, FollowsTheCounts) {

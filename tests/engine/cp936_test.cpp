@@ -11,17 +11,19 @@ constexpr char32_t kFFFD = kReplacementCharacter;
 
 TEST(Cp936, RoundTripsMixedText) {
     const std::string utf8 = "点阵 Ab";
-    const Text cp936 = utf8ToCp936(utf8);
-    EXPECT_EQ(cp936, "\xB5\xE3\xD5\xF3 Ab");
+    const Cp936Text cp936 = utf8ToCp936(utf8);
+    EXPECT_EQ(cp936.bytes, "\xB5\xE3\xD5\xF3 Ab");
     EXPECT_EQ(cp936ToUtf8(cp936), utf8);
     EXPECT_EQ(decodeCp936(cp936), U"点阵 Ab");
     EXPECT_EQ(cp936ToUtf8(kDefaultSongFaceName), "宋体");
 }
 
 struct DecodeCase {
-    Text bytes;
+    Cp936Text bytes;
     std::u32string decoded;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.bytes.bytes); }
 
 class Cp936Decoding : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -29,17 +31,17 @@ TEST_P(Cp936Decoding, MarksBadBytesAndGoesOn) { EXPECT_EQ(decodeCp936(GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, Cp936Decoding,
-    ::testing::Values(DecodeCase{"", U""}, DecodeCase{"A\xFF" "B", U"A\uFFFDB"},
-                      DecodeCase{"\x81\x20x", std::u32string{kFFFD} + U" x"},  // a lead byte before a space
-                      DecodeCase{"ab\xB5", std::u32string{U'a', U'b', kFFFD}},  // cut off after a lead byte
-                      DecodeCase{"\xFF\xFF\xB5\xE3", std::u32string{kFFFD, kFFFD, U'点'}},
-                      DecodeCase{"\t\r\n\x01", U"\t\r\n\x01"}, DecodeCase{"\xA3\xB5", U"５"}));
+    ::testing::Values(DecodeCase{{""}, U""}, DecodeCase{{"A\xFF" "B"}, U"A\uFFFDB"},
+                      DecodeCase{{"\x81\x20x"}, std::u32string{kFFFD} + U" x"},  // a lead byte before a space
+                      DecodeCase{{"ab\xB5"}, std::u32string{U'a', U'b', kFFFD}},  // cut off after a lead byte
+                      DecodeCase{{"\xFF\xFF\xB5\xE3"}, std::u32string{kFFFD, kFFFD, U'点'}},
+                      DecodeCase{{"\t\r\n\x01"}, U"\t\r\n\x01"}, DecodeCase{{"\xA3\xB5"}, U"５"}));
 
 TEST(Cp936, UnencodableCharactersAndInvalidUtf8BecomeQuestionMarks) {
-    EXPECT_EQ(utf8ToCp936("a😀b"), "a?b");
-    EXPECT_EQ(utf8ToCp936("\xC3(\xFF"), "?(?");
-    EXPECT_EQ(utf8ToCp936("x\xE7\x82"), "x??");
-    EXPECT_EQ(utf8ToCp936("\xEF\xBF\xBD"), "?");  // U+FFFD itself
+    EXPECT_EQ(utf8ToCp936("a😀b").bytes, "a?b");
+    EXPECT_EQ(utf8ToCp936("\xC3(\xFF").bytes, "?(?");
+    EXPECT_EQ(utf8ToCp936("x\xE7\x82").bytes, "x??");
+    EXPECT_EQ(utf8ToCp936("\xEF\xBF\xBD").bytes, "?");  // U+FFFD itself
 }
 
 TEST(Utf8, InvalidSequencesBecomeReplacementCharacters) {

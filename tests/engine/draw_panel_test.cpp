@@ -42,7 +42,7 @@ TEST_F(DrawPanelTest, WithoutAFontOfItsOwnThePanelUsesTheDefaultUiFont) {
     settings.background = 0x00FFFFFF;
     DrawPanel panel = makePanel(settings);
     EXPECT_EQ(panel.font().height, -12);
-    EXPECT_EQ(panel.font().faceNameText(), "");
+    EXPECT_TRUE(panel.font().faceNameText().empty());
     EXPECT_EQ(panel.surface().readPixel(0, 0), 0x00FFFFFFu);
 }
 
@@ -57,7 +57,7 @@ TEST_F(DrawPanelTest, EveryWriteRebuildsAtOnceAndChangesNoPixel) {
     fontSpec.writeItalic(true);
     fontSpec.writeStrikeout(true);
     fontSpec.writeUnderline(false);
-    fontSpec.writeName("Face");
+    fontSpec.writeName({"Face"});
     fontSpec.writeSize(12);
     fontSpec.writeAngle(-10);
 
@@ -67,12 +67,12 @@ TEST_F(DrawPanelTest, EveryWriteRebuildsAtOnceAndChangesNoPixel) {
     expected.weight = 700;
     expected.italic = 1;
     expected.strikeout = 1;
-    expected.setFaceName("Face");
+    expected.setFaceName({"Face"});
     expected.height = -16;
     expected.escapement = expected.orientation = 3590;
     EXPECT_EQ(panel.font(), expected);
     EXPECT_EQ(fonts.built.back(), expected);
-    EXPECT_EQ(fonts.built[5].faceNameText(), "Face");  // each write is built with the ones before it
+    EXPECT_EQ(fonts.built[5].faceNameText().bytes, "Face");  // each write is built with the ones before it
     EXPECT_EQ(fonts.built[5].height, -14);
 }
 

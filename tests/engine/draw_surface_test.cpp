@@ -47,6 +47,10 @@ struct PointCase {
     Colour expected;
 };
 
+void PrintTo(const PointCase& c, std::ostream* out) {
+    *out << "(" << c.x << ", " << c.y << ") -> " << std::hex << c.expected << std::dec;
+}
+
 class ClearedReads : public DrawSurfaceTest, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(ClearedReads, GiveTheButtonFaceInsideAndAllOnesOutside) {
@@ -128,6 +132,10 @@ struct LinesCase {
     std::vector<std::int32_t> tops;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> tops " << ::testing::PrintToString(c.tops);
+}
+
 class LineTops : public DrawSurfaceTest, public ::testing::WithParamInterface<LinesCase> {};
 
 TEST_P(LineTops, FollowTheBreaks) {
@@ -177,6 +185,8 @@ TEST_F(DrawSurfaceTest, TextIsDecodedFromUtf8) {
 struct PositionCase {
     std::int32_t x, y;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* out) { *out << "(" << c.x << ", " << c.y << ")"; }
 
 class FarPositions : public DrawSurfaceTest, public ::testing::WithParamInterface<PositionCase> {};
 

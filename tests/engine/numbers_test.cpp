@@ -21,6 +21,10 @@ struct NumberCase {
     std::int32_t count;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> " << c.number << ", count " << c.count;
+}
+
 class TypedNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(TypedNumbers, ParseAndCount) {
@@ -64,6 +68,10 @@ struct RoundingCase {
     double expected;
 };
 
+void PrintTo(const RoundingCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> " << c.expected;
+}
+
 class CorrectRounding : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(CorrectRounding, GivesTheNearestDouble) { EXPECT_EQ(TextToNumber(GetParam().text), GetParam().expected); }
@@ -104,6 +112,10 @@ struct FoldCase {
     Text folded;
 };
 
+void PrintTo(const FoldCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " -> " << ::testing::PrintToString(c.folded);
+}
+
 class FullWidthFolding : public ::testing::TestWithParam<FoldCase> {};
 
 TEST_P(FullWidthFolding, Folds) { EXPECT_EQ(foldFullWidth(GetParam().text), GetParam().folded); }
@@ -121,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The window reads its boxes as code page 936 text: every character whose
 // code page 936 form is a folded pair must fold to that pair's ASCII character.
 TEST(FoldingBeforeParsing, FoldsWhatCodePage936Folds) {
-    std::vector<Cp936Text> pairs = {"\xA1\xA1", "\xA1\xAB", "\xA1\xEE", "\xA1\xEF"};
+    const Cp936Text pairs[] = {{"\xA1\xA1"}, {"\xA1\xAB"}, {"\xA1\xEE"}, {"\xA1\xEF"}};
     const Text folded[] = {" ", "~", "*", "*"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(foldFullWidth(cp936ToUtf8(pairs[i])), folded[i]) << i;
     for (int second = 0xA1; second <= 0xFE; ++second) {
-        const Cp936Text pair{'\xA3', static_cast<char>(second)};
+        const Cp936Text pair{{'\xA3', static_cast<char>(second)}};
         EXPECT_EQ(foldFullWidth(cp936ToUtf8(pair)), Text(1, static_cast<char>(second - 0x80)))
             << "second byte " << second;
     }
@@ -140,6 +152,8 @@ struct CountCase {
     double number;
     std::int32_t count;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.number << " -> " << c.count; }
 
 class Counts : public ::testing::TestWithParam<CountCase> {};
 

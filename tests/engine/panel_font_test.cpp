@@ -20,10 +20,10 @@ std::string repeated(const std::string& text, int times) {
 
 TEST(PanelFont, FaceNameHoldsAtMost31BytesAndEndsAtTheFirstNul) {
     PanelFont font;
-    font.setFaceName(Text(40, 'y'));
-    EXPECT_EQ(font.faceNameText(), Text(31, 'y'));
+    font.setFaceName({std::string(40, 'y')});
+    EXPECT_EQ(font.faceNameText().bytes, std::string(31, 'y'));
     EXPECT_EQ(font.faceName[31], 0);
-    font.setFaceName("ab");
+    font.setFaceName({"ab"});
     EXPECT_EQ(font.faceName[2], 0);
     EXPECT_EQ(font.faceName[30], 0);
 }
@@ -33,6 +33,10 @@ struct ConversionCase {
     std::int32_t dpi;
     std::int32_t expected;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* out) {
+    *out << c.value << " at " << c.dpi << " dpi -> " << c.expected;
+}
 
 class PointsToHeight : public ::testing::TestWithParam<ConversionCase> {};
 TEST_P(PointsToHeight, RoundsHalvesAwayFromZero) {
@@ -77,6 +81,10 @@ struct FaceNameCase {
     bool fits;
 };
 
+void PrintTo(const FaceNameCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.utf8) << (c.fits ? " fits" : " does not fit");
+}
+
 class FaceNameFits : public ::testing::TestWithParam<FaceNameCase> {};
 TEST_P(FaceNameFits, WhenCodePage936HoldsItInThe31Bytes) {
     EXPECT_EQ(faceNameFits(GetParam().utf8), GetParam().fits) << GetParam().utf8;
@@ -94,6 +102,8 @@ struct WriteCase {
     std::function<PanelFont(PanelFont)> write;
     std::function<void(PanelFont&)> expectedChange;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class FieldWrites : public ::testing::TestWithParam<WriteCase> {};
 
@@ -130,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"sizeNegative", [](PanelFont f) { return withSize(f, -10, 96); },
                   [](PanelFont& f) { f.height = 0; }},
         WriteCase{"sizeMin", [](PanelFont f) { return withSize(f, kMin, 96); }, [](PanelFont& f) { f.height = 0; }},
-        WriteCase{"name31", [](PanelFont f) { return withName(f, Text(31, 'n')); },
-                  [](PanelFont& f) { f.setFaceName(Text(31, 'n')); }},
-        WriteCase{"name32", [](PanelFont f) { return withName(f, Text(32, 'n')); },
+        WriteCase{"name31", [](PanelFont f) { return withName(f, {std::string(31, 'n')}); },
+                  [](PanelFont& f) { f.setFaceName({std::string(31, 'n')}); }},
+        WriteCase{"name32", [](PanelFont f) { return withName(f, {std::string(32, 'n')}); },
                   [](PanelFont& f) { f.setFaceName(kDefaultSongFaceName); }},
-        WriteCase{"nameEmpty", [](PanelFont f) { return withName(f, ""); },
+        WriteCase{"nameEmpty", [](PanelFont f) { return withName(f, {""}); },
                   [](PanelFont& f) { f.setFaceName(kDefaultSongFaceName); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,9 +158,9 @@ TEST(FieldWrites, ItalicStrikeoutAndUnderlineCanBeTurnedOff) {
 }
 
 TEST(FieldWrites, AShorterNameClearsTheRestOfTheField) {
-    const PanelFont font = withName(withName(PanelFont{}, Text(20, 'L')), "Ab");
-    EXPECT_EQ(font.faceNameText(), "Ab");
-    EXPECT_EQ(font, withName(PanelFont{}, "Ab"));
+    const PanelFont font = withName(withName(PanelFont{}, {std::string(20, 'L')}), {"Ab"});
+    EXPECT_EQ(font.faceNameText().bytes, "Ab");
+    EXPECT_EQ(font, withName(PanelFont{}, {"Ab"}));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ private:
 inline PanelFont panelFont(std::int32_t height = -14, std::string_view name = {}) {
     PanelFont font;
     font.height = height;
-    font.setFaceName(Text(name));
+    font.setFaceName({std::string(name)});
     return font;
 }
 

@@ -13,6 +13,10 @@ struct Placement {
     std::int32_t x, y, escapement;
 };
 
+void PrintTo(const Placement& c, std::ostream* out) {
+    *out << "(" << c.x << ", " << c.y << ") turned " << c.escapement;
+}
+
 class OffCanvas : public testing::TestWithParam<Placement> {};
 
 TEST_P(OffCanvas, DrawsNothingAndWritesNothingOutside) {

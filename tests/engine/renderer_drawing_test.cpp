@@ -24,6 +24,8 @@ struct StyleCase {
     std::u32string_view text;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* out) { *out << c.name; }
+
 class ExactInk : public testing::TestWithParam<StyleCase> {};
 
 // Without edge smoothing every pixel a glyph touches is exactly the ink colour.
@@ -92,6 +94,10 @@ struct TurnCase {
     // Where the ink lies relative to the reference point.
     bool above, below, left, right;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << "escapement " << c.escapement << " at (" << c.x << ", " << c.y << ")";
+}
 
 class RendererEscapement : public testing::TestWithParam<TurnCase> {};
 

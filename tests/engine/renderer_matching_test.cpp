@@ -28,6 +28,8 @@ struct NameCase {
     const char* family;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
+
 class FaceResolution : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FaceResolution, DrawsWithTheExpectedFamily) {
@@ -90,6 +92,8 @@ struct KnownCase {
     const char* family;
     bool known;
 };
+
+void PrintTo(const KnownCase& c, std::ostream* out) { *out << c.family << (c.known ? " known" : " unknown"); }
 
 class KnowsFamily : public testing::TestWithParam<KnownCase> {};
 

@@ -39,7 +39,7 @@ TEST(DrawPanelSettings, RoundTrip) {
     settings.penColour = 0x00ABCDEF;
     settings.textColour = 0x00000001;
     settings.font->height = -20;
-    settings.font->setFaceName("Face");
+    settings.font->setFaceName({"Face"});
     settings.picture = {1, 2, 3, 4, 5};
     const auto read = readDrawPanelSettings(writeDrawPanelSettings(settings));
     ASSERT_TRUE(read);
@@ -53,6 +53,8 @@ struct VersionCase {
     std::int32_t version;
     bool readable;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << "version " << c.version; }
 
 class Versions : public ::testing::TestWithParam<VersionCase> {};
 
@@ -103,6 +105,10 @@ struct BadLengthCase {
     std::size_t offset;
     std::int32_t length;
 };
+
+void PrintTo(const BadLengthCase& c, std::ostream* out) {
+    *out << "length " << c.length << " at offset " << c.offset;
+}
 
 class BadLengths : public ::testing::TestWithParam<BadLengthCase> {};
 

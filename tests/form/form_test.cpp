@@ -76,8 +76,8 @@ TEST(Form, TheWindowIs1199By750WithItsPaddedCaptionAndLayoutHandler) {
     EXPECT_EQ(window.header.events[0].handler, HandlerId::layoutOutputBox);
 
     const auto& settings = std::get<WindowSettings>(window.settings);
-    EXPECT_EQ(settings.caption, std::string(135, ' ') + "Punctavo" + std::string(61, ' '));
-    EXPECT_EQ(settings.caption.size(), 204u);
+    EXPECT_EQ(settings.caption.bytes, std::string(135, ' ') + "Punctavo" + std::string(61, ' '));
+    EXPECT_EQ(settings.caption.bytes.size(), 204u);
 }
 
 TEST(Form, ButtonsBindTheirClicksAndNothingElseHasHandlers) {
@@ -97,7 +97,7 @@ TEST(Form, ButtonsBindTheirClicksAndNothingElseHasHandlers) {
 }
 
 TEST(Form, LabelAndButtonRecordsCarryTheirCaptionsAnd14PixelFonts) {
-    const std::vector<std::pair<std::size_t, Text>> labels = {
+    const std::vector<std::pair<std::size_t, std::string>> labels = {
         {3, "y" "\xD6\xE1"},
         {4, "x" "\xD6\xE1"},
         {10, "\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6\xB7\xFB\xBA\xC5"},
@@ -108,14 +108,14 @@ TEST(Form, LabelAndButtonRecordsCarryTheirCaptionsAnd14PixelFonts) {
         const auto settings = readLabelSettings(view(writeLabelSettings(settingsOf<LabelSettings>(number))));
         ASSERT_TRUE(settings) << number;
         EXPECT_EQ(settings->version, 2);
-        EXPECT_EQ(settings->caption, caption);
+        EXPECT_EQ(settings->caption.bytes, caption);
         EXPECT_EQ(settings->background, kButtonFaceColour);
         ASSERT_TRUE(settings->font);
         EXPECT_EQ(settings->font->height, -14);
         EXPECT_EQ(settings->font->weight, 400);
-        EXPECT_EQ(settings->font->faceNameText(), "");
+        EXPECT_TRUE(settings->font->faceNameText().empty());
     }
-    const std::vector<std::pair<std::size_t, Text>> buttons = {
+    const std::vector<std::pair<std::size_t, std::string>> buttons = {
         {5, "\xD1\xA1\xD4\xF1\xD7\xD6\xCC\xE5"},
         {9, "\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD"},
     };
@@ -124,7 +124,7 @@ TEST(Form, LabelAndButtonRecordsCarryTheirCaptionsAnd14PixelFonts) {
         ASSERT_TRUE(settings) << number;
         EXPECT_EQ(settings->version, 1);
         EXPECT_EQ(settings->defaultButton, 0);
-        EXPECT_EQ(settings->caption, caption);
+        EXPECT_EQ(settings->caption.bytes, caption);
         ASSERT_TRUE(settings->font);
         EXPECT_EQ(settings->font->height, -14);
     }
@@ -149,7 +149,7 @@ TEST(Form, PanelAndChooserRecordsReadWithTheirSizes) {
 TEST(Form, EditBoxesStartWithTheirContentsAnd16PixelFonts) {
     struct Row {
         std::size_t number;
-        Text content;
+        std::string content;
         bool multiLine;
         EditBoxBorder border;
         EditBoxScrollBars scrollBars;
@@ -167,7 +167,7 @@ TEST(Form, EditBoxesStartWithTheirContentsAnd16PixelFonts) {
     for (const Row& row : rows) {
         const auto& s = std::get<EditBoxSettings>(punctavoForm().records[row.number].settings);
         SCOPED_TRACE(row.number);
-        EXPECT_EQ(s.content, row.content);
+        EXPECT_EQ(s.content.bytes, row.content);
         EXPECT_EQ(s.multiLine, row.multiLine);
         EXPECT_EQ(s.border, row.border);
         EXPECT_EQ(s.scrollBars, row.scrollBars);

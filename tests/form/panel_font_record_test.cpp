@@ -21,7 +21,7 @@ PanelFont sampleFont() {
     font.clipPrecision = 2;
     font.quality = 5;
     font.pitchAndFamily = 0x31;
-    font.setFaceName("Face");
+    font.setFaceName({"Face"});
     return font;
 }
 
@@ -64,10 +64,10 @@ TEST(PanelFont, FaceNameEndsAtTheFirstNulAndHoldsAtMost31Bytes) {
     auto bytes = writePanelFont(PanelFont{});
     const char leftover[] = "SimSun\0garbage";
     std::copy(leftover, leftover + sizeof leftover - 1, bytes.begin() + 28);
-    EXPECT_EQ(readPanelFont(bytes)->faceNameText(), "SimSun");
+    EXPECT_EQ(readPanelFont(bytes)->faceNameText().bytes, "SimSun");
 
     std::fill(bytes.begin() + 28, bytes.end(), 'x');
-    EXPECT_EQ(readPanelFont(bytes)->faceNameText(), Text(31, 'x'));
+    EXPECT_EQ(readPanelFont(bytes)->faceNameText().bytes, std::string(31, 'x'));
 }
 
 }  // namespace

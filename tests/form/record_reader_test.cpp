@@ -39,25 +39,25 @@ class TextCounts : public ::testing::TestWithParam<std::uint32_t> {};
 TEST_P(TextCounts, BeyondTheEndFailCleanly) {
     const Bytes bytes = RecordWriter().uint32(GetParam()).bytes(Bytes{'a', 'b', 'c'}).take();
     RecordReader reader(bytes);
-    Text text = "unchanged";
+    Cp936Text text{"unchanged"};
     EXPECT_FALSE(reader.readText(text));
-    EXPECT_EQ(text, "unchanged");
+    EXPECT_EQ(text.bytes, "unchanged");
     EXPECT_EQ(reader.remaining(), bytes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TextCounts, ::testing::Values(4u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu));
 
 TEST(RecordReader, TextsRoundTripThroughTheWriter) {
-    const Bytes bytes = RecordWriter().text("\xBB\xAD\xB0\xE5").text("").int32(-5).take();
+    const Bytes bytes = RecordWriter().text({"\xBB\xAD\xB0\xE5"}).text({""}).int32(-5).take();
     ASSERT_EQ(bytes.size(), 4u + 4u + 4u + 4u);
     RecordReader reader(bytes);
-    Text first, second;
+    Cp936Text first, second;
     std::int32_t last = 0;
     ASSERT_TRUE(reader.readText(first));
     ASSERT_TRUE(reader.readText(second));
     ASSERT_TRUE(reader.readInt32(last));
-    EXPECT_EQ(first, "\xBB\xAD\xB0\xE5");
-    EXPECT_EQ(second, "");
+    EXPECT_EQ(first.bytes, "\xBB\xAD\xB0\xE5");
+    EXPECT_TRUE(second.empty());
     EXPECT_EQ(last, -5);
 }
 

@@ -1,6 +1,11 @@
 // The byte records of labels, buttons and the common dialog.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+
 #include "form/button_settings.h"
 #include "form/common_dlg_settings.h"
 #include "form/label_settings.h"
@@ -26,39 +31,22 @@ LabelSettings sampleLabel(std::int32_t version) {
     s.font->height = -20;
     s.font->weight = 700;
     s.picture = {1, 2, 3};
-    s.caption = "x" "\xD6\xE1";  // x轴
+    s.caption = {"x" "\xD6\xE1"};  // x轴
     if (version >= 2) {
-        s.dataSource = "src";
-        s.dataColumn = "col";
+        s.dataSource = {"src"};
+        s.dataColumn = {"col"};
     }
     return s;
 }
 
 TEST(LabelSettings, TheFormsLabelIs148BytesPlusItsCaption) {
     LabelSettings s;
-    s.caption = "abcd";
+    s.caption = {"abcd"};
     const Bytes bytes = writeLabelSettings(s);
     ASSERT_EQ(bytes.size(), 148u + 4u);
     EXPECT_EQ(bytes[68], 60);   // font length
     EXPECT_EQ(bytes[136], 4);   // caption length
     EXPECT_EQ(bytes[140], 'a');
-}
-
-TEST(LabelSettings, ReadsVersionsZeroToTwoWithNamesOnlyInVersionTwo) {
-    for (std::int32_t version : {0, 1, 2}) {
-        const LabelSettings written = sampleLabel(version);
-        const auto read = readLabelSettings(view(writeLabelSettings(written)));
-        ASSERT_TRUE(read) << "version " << version;
-        EXPECT_EQ(read->version, version);
-        EXPECT_EQ(read->borderStyle, 5);
-        EXPECT_EQ(read->textColour, 0x00123456u);
-        EXPECT_EQ(read->horizontalAlignment, 2);
-        EXPECT_EQ(read->font, written.font);
-        EXPECT_EQ(read->picture, written.picture);
-        EXPECT_EQ(read->caption, written.caption);
-        EXPECT_EQ(read->dataSource, written.dataSource);
-        EXPECT_EQ(read->dataColumn, written.dataColumn);
-    }
 }
 
 TEST(LabelSettings, RejectsNewerAndNegativeVersions) {
@@ -74,15 +62,6 @@ TEST(LabelSettings, RejectsShortRecords) {
     expectEveryPrefixRejected(writeLabelSettings(sampleLabel(0)), readLabelSettings);
 }
 
-TEST(LabelSettings, AFontOfAnotherLengthMeansNoFontOfItsOwn) {
-    LabelSettings s = sampleLabel(2);
-    s.font.reset();
-    const auto read = readLabelSettings(view(writeLabelSettings(s)));
-    ASSERT_TRUE(read);
-    EXPECT_FALSE(read->font);
-    EXPECT_EQ(read->caption, s.caption);
-}
-
 ButtonSettings sampleButton(std::int32_t version) {
     ButtonSettings s;
     s.version = version;
@@ -90,31 +69,17 @@ ButtonSettings sampleButton(std::int32_t version) {
     s.verticalAlignment = 0;
     s.picture = {9, 8};
     s.font->italic = 1;
-    s.caption = "\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD";  // 开始绘画
+    s.caption = {"\xBF\xAA\xCA\xBC\xBB\xE6\xBB\xAD"};  // 开始绘画
     return s;
 }
 
 TEST(ButtonSettings, TheFormsButtonIs88BytesPlusItsCaption) {
     ButtonSettings s;
-    s.caption = "ab";
+    s.caption = {"ab"};
     const Bytes bytes = writeButtonSettings(s);
     ASSERT_EQ(bytes.size(), 88u + 2u);
     EXPECT_EQ(bytes[20], 60);  // font length
     EXPECT_EQ(bytes[84], 2);   // caption length
-}
-
-TEST(ButtonSettings, ReadsVersionsZeroAndOne) {
-    for (std::int32_t version : {0, 1}) {
-        const ButtonSettings written = sampleButton(version);
-        const auto read = readButtonSettings(view(writeButtonSettings(written)));
-        ASSERT_TRUE(read) << "version " << version;
-        EXPECT_EQ(read->version, version);
-        EXPECT_EQ(read->defaultButton, 1);
-        EXPECT_EQ(read->verticalAlignment, 0);
-        EXPECT_EQ(read->picture, written.picture);
-        EXPECT_EQ(read->font, written.font);
-        EXPECT_EQ(read->caption, written.caption);
-    }
 }
 
 TEST(ButtonSettings, RejectsNewerVersionsAndShortRecords) {
@@ -132,6 +97,53 @@ TEST(ButtonSettings, RejectsANegativeByteCount) {
     EXPECT_FALSE(readButtonSettings(view(bytes)));
 }
 
+using LabelOrButton = std::variant<LabelSettings, ButtonSettings>;
+
+// The settings read back from their written record.
+std::optional<LabelOrButton> readBack(const LabelOrButton& settings) {
+    return std::visit(
+        [](const auto& s) -> std::optional<LabelOrButton> {
+            std::optional<std::decay_t<decltype(s)>> read;
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, LabelSettings>)
+                read = readLabelSettings(view(writeLabelSettings(s)));
+            else
+                read = readButtonSettings(view(writeButtonSettings(s)));
+            if (!read) return std::nullopt;
+            return *read;
+        },
+        settings);
+}
+
+struct RoundTripCase {
+    const char* name;
+    LabelOrButton settings;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+// Every field reads back as written: version, numbers, colours, font (or
+// none), picture, caption and, in a version 2 label, the names.
+TEST_P(RecordRoundTrip, ReadsBackEveryFieldAsWritten) {
+    EXPECT_TRUE(readBack(GetParam().settings) == GetParam().settings);
+}
+
+LabelSettings sampleLabelWithoutFont() {
+    LabelSettings s = sampleLabel(2);
+    s.font.reset();
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(LabelsAndButtons, RecordRoundTrip,
+                         ::testing::Values(RoundTripCase{"labelVersion0", sampleLabel(0)},
+                                           RoundTripCase{"labelVersion1", sampleLabel(1)},
+                                           RoundTripCase{"labelVersion2", sampleLabel(2)},
+                                           RoundTripCase{"labelWithoutFont", sampleLabelWithoutFont()},
+                                           RoundTripCase{"buttonVersion0", sampleButton(0)},
+                                           RoundTripCase{"buttonVersion1", sampleButton(1)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 CommonDlgSettings sampleDialog(std::int32_t version) {
     CommonDlgSettings s;
     s.version = version;
@@ -140,9 +152,9 @@ CommonDlgSettings sampleDialog(std::int32_t version) {
     s.font.underline = 1;
     s.font.size = 12;
     s.helpValue = -7;
-    s.title = "t";
-    s.font.faceName = "\xCB\xCE\xCC\xE5";  // 宋体
-    s.helpFile = "h";
+    s.title = {"t"};
+    s.font.faceName = {"\xCB\xCE\xCC\xE5"};  // 宋体
+    s.helpFile = {"h"};
     return s;
 }
 
@@ -166,9 +178,9 @@ TEST(CommonDlgSettings, ReadsVersionsZeroAndOne) {
         EXPECT_EQ(read->font.underline, 1);
         EXPECT_EQ(read->font.size, 12);
         EXPECT_EQ(read->helpValue, -7);
-        EXPECT_EQ(read->title, "t");
-        EXPECT_EQ(read->font.faceName, "\xCB\xCE\xCC\xE5");
-        EXPECT_EQ(read->helpFile, "h");
+        EXPECT_EQ(read->title.bytes, "t");
+        EXPECT_EQ(read->font.faceName.bytes, "\xCB\xCE\xCC\xE5");
+        EXPECT_EQ(read->helpFile.bytes, "h");
     }
 }
 

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 5: font = withSize(font, next32(), 1 + (next32() & 0x3FF)); break;
         case 6: {
             const std::size_t n = std::min<std::size_t>(size - pos, data[pos - 1] % 40);
-            font = withName(font, Text(reinterpret_cast<const char*>(data + pos), n));
+            font = withName(font, {std::string(reinterpret_cast<const char*>(data + pos), n)});
             pos += n;
             break;
         }
@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (font.escapement < 0 || font.escapement >= PanelFont::kFullTurn || font.orientation != font.escapement) std::abort();
         if (font.height > 0) std::abort();
         if (font.weight != 0 && font.weight != PanelFont::kNormalWeight && font.weight != PanelFont::kBoldWeight) std::abort();
-        const Text name = font.faceNameText();
-        if (name.size() > PanelFont::kMaxFaceNameBytes) std::abort();
+        if (font.faceNameText().bytes.size() > PanelFont::kMaxFaceNameBytes) std::abort();
         if (!readPanelFont(writePanelFont(font))) std::abort();
     }
     return 0;

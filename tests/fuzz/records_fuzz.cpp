@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::equal(round.begin(), round.end(), bytes.begin())) std::abort();
     }
     punctavo::RecordReader reader(view);
-    for (punctavo::Text text; reader.readText(text);) {
+    for (punctavo::Cp936Text text; reader.readText(text);) {
     }
     return 0;
 }

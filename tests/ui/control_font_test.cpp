@@ -39,7 +39,7 @@ TEST(ControlFont, AnEmptyFaceNameGivesTheSongFace) {
 
 TEST(ControlFont, TheFaceNameIsTakenFromCodePage936) {
     PanelFont record;
-    record.setFaceName("\xCE\xC4\xC8\xAA\xE6\xE4\xD5\xFD\xBA\xDA");  // 文泉驿正黑
+    record.setFaceName({"\xCE\xC4\xC8\xAA\xE6\xE4\xD5\xFD\xBA\xDA"});  // 文泉驿正黑
     EXPECT_EQ(controlFont(record).family(), QStringLiteral("文泉驿正黑"));
 }
 

@@ -248,7 +248,7 @@ TEST(DrawWindow, DrawsInTheConfirmedFontAndKeepsItAfterACancel) {
     const int dpiY = qRound(window->screen()->logicalDotsPerInchY());
     PanelFont chosen = formPanelFont();
     chosen = withName(withUnderline(withStrikeout(withItalic(withBold(chosen, false), false), false), false),
-                      "DejaVu Sans");
+                      {"DejaVu Sans"});
     chosen = withSize(chosen, 20, dpiY);
     const Text after = drawn(*window, typed);
     EXPECT_NE(after, before);

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include "engine/cp936.h"
 #include "ui/controls/control_font.h"
 #include "ui/controls/single_line_editor.h"
 
@@ -26,7 +27,7 @@ EditBoxSettings boxSettings(bool multiLine, Text content = "") {
     PanelFont font;
     font.height = -16;
     s.font = font;
-    s.content = std::move(content);
+    s.content = utf8ToCp936(content);
     return s;
 }
 

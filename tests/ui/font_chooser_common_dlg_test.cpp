@@ -19,8 +19,8 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr Colour kRed = 0x0000FF;
-const Text kDejaVu = "DejaVu Sans";
-const Text kZenHei = utf8ToCp936("文泉驿正黑");
+const Cp936Text kDejaVu{"DejaVu Sans"};
+const Cp936Text kZenHei = utf8ToCp936("文泉驿正黑");
 
 // Hands out scripted answers and keeps every request it was started from.
 struct FakeDialog {
@@ -82,7 +82,7 @@ struct RequestCase {
     CommonDlgFontValues values;
     int dpiY;
     std::int32_t weight, italic, strikeout, underline, height;
-    Text face;
+    Cp936Text face;
 };
 
 void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.what; }
@@ -113,22 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"everything", everythingSet(), 96, 700, 1, 1, 1, -16, kZenHei},
         // Only a stored 1 counts as set.
         RequestCase{"twos",
-                    {.bold = 2, .italic = 2, .strikeout = -1, .underline = 2, .faceName = ""},
+                    {.bold = 2, .italic = 2, .strikeout = -1, .underline = 2, .faceName = {}},
                     96,
                     0,
                     0,
                     0,
                     0,
                     0,
-                    ""},
-        RequestCase{"size11", {.size = 11, .faceName = ""}, 96, 0, 0, 0, 0, -15, ""},
-        RequestCase{"size9", {.size = 9, .faceName = ""}, 96, 0, 0, 0, 0, -12, ""},
-        RequestCase{"size12at120", {.size = 12, .faceName = ""}, 120, 0, 0, 0, 0, -20, ""},
-        RequestCase{"colourOnly", {.colour = kRed, .faceName = ""}, 96, 0, 0, 0, 0, 0, ""},
+                    {}},
+        RequestCase{"size11", {.size = 11, .faceName = {}}, 96, 0, 0, 0, 0, -15, {}},
+        RequestCase{"size9", {.size = 9, .faceName = {}}, 96, 0, 0, 0, 0, -12, {}},
+        RequestCase{"size12at120", {.size = 12, .faceName = {}}, 120, 0, 0, 0, 0, -20, {}},
+        RequestCase{"colourOnly", {.colour = kRed, .faceName = {}}, 96, 0, 0, 0, 0, 0, {}},
         // -(size x Y / 72) taken as it stands: a negative size asks for a cell height.
-        RequestCase{"negativeSize", {.size = -12, .faceName = ""}, 96, 0, 0, 0, 0, 16, ""},
+        RequestCase{"negativeSize", {.size = -12, .faceName = {}}, 96, 0, 0, 0, 0, 16, {}},
         // The request's face name field holds 31 bytes.
-        RequestCase{"longFace", {.faceName = Text(40, 'a')}, 96, 0, 0, 0, 0, 0, Text(31, 'a')}),
+        RequestCase{"longFace", {.faceName = {std::string(40, 'a')}}, 96, 0, 0, 0, 0, 0, {std::string(31, 'a')}}),
     [](const auto& info) { return info.param.what; });
 
 struct AnswerCase {
@@ -236,7 +236,7 @@ TEST(ChooseDrawingFontTest, ConfirmWithoutChangeWritesSixFieldsInOrder) {
     ChooseDrawingFont(chooser, panelFont);
 
     EXPECT_THAT(panelFont.writes, ElementsAre("bold:1", "italic:0", "strikeout:1", "underline:0",
-                                              "name:" + kZenHei, "size:12"));
+                                              "name:" + kZenHei.bytes, "size:12"));
 }
 
 // The dialog's sample of a choice is the preview of exactly the values that
@@ -261,7 +261,7 @@ TEST(ChooseDrawingFontTest, TheSampleOfAChoiceShowsTheValuesItHandsOver) {
     ASSERT_EQ(previewed.size(), 1u);
     EXPECT_EQ(previewed[0], chooser.values());
     EXPECT_THAT(panelFont.writes, ElementsAre("bold:0", "italic:0", "strikeout:0", "underline:1",
-                                              "name:" + kDejaVu, "size:11"));
+                                              "name:" + kDejaVu.bytes, "size:11"));
 }
 
 TEST(ChooseDrawingFontTest, CancelWritesNothing) {
@@ -308,28 +308,28 @@ INSTANTIATE_TEST_SUITE_P(
                                    1,
                                    0,
                                    {"bold:0", "italic:0", "strikeout:1", "underline:0",
-                                    "name:" + kDejaVu, "size:12"}},
+                                    "name:" + kDejaVu.bytes, "size:12"}},
                       HandOverCase{"underlineOnly",
                                    400,
                                    -16,
                                    0,
                                    1,
                                    {"bold:0", "italic:0", "strikeout:0", "underline:1",
-                                    "name:" + kDejaVu, "size:12"}},
+                                    "name:" + kDejaVu.bytes, "size:12"}},
                       HandOverCase{"semibold",
                                    600,
                                    -14,
                                    0,
                                    0,
                                    {"bold:0", "italic:0", "strikeout:0", "underline:0",
-                                    "name:" + kDejaVu, "size:11"}},
+                                    "name:" + kDejaVu.bytes, "size:11"}},
                       HandOverCase{"black",
                                    900,
                                    -14,
                                    0,
                                    0,
                                    {"bold:1", "italic:0", "strikeout:0", "underline:0",
-                                    "name:" + kDejaVu, "size:11"}}),
+                                    "name:" + kDejaVu.bytes, "size:11"}}),
     [](const auto& info) { return info.param.what; });
 
 TEST(ChooseDrawingFontTest, ChosenColourIsKeptButNotHandedOver) {

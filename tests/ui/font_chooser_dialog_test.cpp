@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,6 +152,15 @@ TEST(FontChooserDialogTest, ListsCjkFacesUnderTheirChineseNames) {
     }
 }
 
+// The panel's default face heads the list; the others follow by name.
+TEST(FontChooserDialogTest, ListsTheSongFaceFirstAndTheOthersInOrder) {
+    FontChooserDialog dialog(FontChoice{blankFontRequest()}, 96);
+    QStringList faces = listed(faceList(dialog));
+    ASSERT_FALSE(faces.isEmpty());
+    EXPECT_EQ(faces.takeFirst(), QStringLiteral("宋体"));
+    EXPECT_TRUE(std::is_sorted(faces.begin(), faces.end()));
+}
+
 TEST(FontChooserDialogTest, OffersTheFourStylesTheArtCanHave) {
     FontChooserDialog dialog(request(kDejaVu, -16, 400, 0, 0, kBlack), 96);
     EXPECT_EQ(listed(styleList(dialog)), QStringList({"常规", "倾斜", "粗体", "粗偏斜体"}));
@@ -212,7 +223,7 @@ TEST(FontChooserDialogTest, EmptyRequestPreselectsNothing) {
     EXPECT_FALSE(strikeoutBox(dialog)->isChecked());
     EXPECT_FALSE(underlineBox(dialog)->isChecked());
     const FontChoice answer = dialog.choice();
-    EXPECT_EQ(answer.font.faceNameText(), "");
+    EXPECT_TRUE(answer.font.faceNameText().empty());
     EXPECT_EQ(answer.font.height, 0);
     EXPECT_EQ(answer.font.weight, 400);
     EXPECT_EQ(answer.colour, kBlack);

@@ -13,7 +13,7 @@ namespace punctavo {
 inline void PrintTo(const CommonDlgFontValues& v, std::ostream* out) {
     *out << "{colour " << std::hex << v.colour << std::dec << ", bold " << v.bold << ", italic "
          << v.italic << ", strikeout " << v.strikeout << ", underline " << v.underline << ", size "
-         << v.size << ", face '" << v.faceName << "'}";
+         << v.size << ", face '" << v.faceName.bytes << "'}";
 }
 
 // Records every field write as "field:value", in order.
@@ -27,7 +27,7 @@ public:
     void writeStrikeout(bool strikeout) override { record("strikeout", flag(strikeout)); }
     void writeUnderline(bool underline) override { record("underline", flag(underline)); }
     void writeSize(std::int32_t points) override { record("size", std::to_string(points)); }
-    void writeName(const Text& name) override { record("name", name); }
+    void writeName(const Cp936Text& name) override { record("name", name.bytes); }
 
 private:
     static std::string flag(bool value) { return value ? "1" : "0"; }

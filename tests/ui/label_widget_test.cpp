@@ -11,7 +11,7 @@
 namespace punctavo {
 namespace {
 
-const Text kCaption = "\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6";  // 填充文字
+const Cp936Text kCaption{"\xCC\xEE\xB3\xE4\xCE\xC4\xD7\xD6"};  // 填充文字
 
 QFont captionFont() {
     QFont font;
@@ -19,7 +19,7 @@ QFont captionFont() {
     return font;
 }
 
-QImage paintLabel(const Text& caption, QSize size, Colour textColour = kBlack, Colour background = kButtonFaceColour) {
+QImage paintLabel(const Cp936Text& caption, QSize size, Colour textColour = kBlack, Colour background = kButtonFaceColour) {
     LabelWidget label(nullptr, caption, captionFont(), textColour, background);
     label.resize(size);
     return label.grab().toImage();
@@ -41,10 +41,14 @@ struct BackgroundCase {
     Colour shown;
 };
 
+void PrintTo(const BackgroundCase& c, std::ostream* out) {
+    *out << "setting " << std::hex << c.setting << std::dec;
+}
+
 class LabelBackgroundTest : public ::testing::TestWithParam<BackgroundCase> {};
 
 TEST_P(LabelBackgroundTest, AnEmptyCaptionPaintsJustTheFill) {
-    const QImage image = paintLabel("", QSize(80, 24), kBlack, GetParam().setting);
+    const QImage image = paintLabel({}, QSize(80, 24), kBlack, GetParam().setting);
     EXPECT_TRUE(inkBounds(image, GetParam().shown).isEmpty());
 }
 
@@ -53,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, LabelBackgroundTest,
                                            BackgroundCase{0x00FFFFFF, 0x00FFFFFF}));
 
 TEST(LabelWidgetTest, TheButtonFaceBackgroundFollowsThePaletteAtEveryPaint) {
-    EXPECT_TRUE(inkBounds(paintLabel("", QSize(80, 24)), buttonFaceColour()).isEmpty());
+    EXPECT_TRUE(inkBounds(paintLabel({}, QSize(80, 24)), buttonFaceColour()).isEmpty());
 
     const QPalette original = QApplication::palette();
     QPalette changed = original;
@@ -84,8 +88,8 @@ TEST(LabelWidgetTest, TheCaptionIsCentredInTheTextColour) {
 
 TEST(LabelWidgetTest, LineBreaksInACaptionStartNoNewLine) {
     const QImage oneLine = paintLabel(kCaption, QSize(128, 24));
-    for (const Text& broken :
-         {Text("\xCC\xEE\xB3\xE4\r\n\xCE\xC4\xD7\xD6"), Text("\r\xCC\xEE\xB3\xE4\xCE\xC4\n\xD7\xD6\n")}) {
+    for (const Cp936Text& broken :
+         {Cp936Text{"\xCC\xEE\xB3\xE4\r\n\xCE\xC4\xD7\xD6"}, Cp936Text{"\r\xCC\xEE\xB3\xE4\xCE\xC4\n\xD7\xD6\n"}}) {
         EXPECT_TRUE(paintLabel(broken, QSize(128, 24)) == oneLine);
     }
 }

@@ -142,7 +142,7 @@ TEST(WindowButtons, AClickRunsTheHandlerTheFormBinds) {
 // The rows of a button's image that differ from the same button without a caption.
 QRect captionBounds(const ButtonSettings& settings, QSize size) {
     ButtonSettings blank = settings;
-    blank.caption.clear();
+    blank.caption = {};
     PushButton with(settings, QRect(QPoint(), size), nullptr);
     PushButton without(blank, QRect(QPoint(), size), nullptr);
     const QImage a = with.grab().toImage();

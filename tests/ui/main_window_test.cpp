@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "engine/cp936.h"
 #include "test_support.h"
 #include "ui/controls/control_geometry.h"
 #include "ui/controls/draw_panel_widget.h"
@@ -14,8 +15,6 @@ namespace {
 
 using test::record;
 using test::showWindow;
-
-const QString kCaption = QString(135, ' ') + "Punctavo" + QString(61, ' ');
 
 TEST(MainWindow, IsAFixed1199By750FrameCentredOnThePrimaryScreen) {
     const auto window = showWindow();
@@ -43,11 +42,20 @@ TEST(MainWindow, CentringTruncatesAndIsNotClamped) {
     EXPECT_LT(window->geometry().top(), 0);
 }
 
+// The title is the settings' caption, read as code page 936.
+TEST(MainWindow, TitleIsTheCaptionOfItsSettings) {
+    Form form = punctavoForm();
+    std::get<WindowSettings>(form.records.front().settings).caption = {"\xB5\xE3\xD5\xF3 Ab"};  // 点阵 Ab
+    const auto window = loadMainWindow(form);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("点阵 Ab"));
+}
+
 TEST(MainWindow, HasTheCaptionIconAndFrameButtonsOfItsSettings) {
     const auto window = loadMainWindow(punctavoForm());
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->windowTitle(), kCaption);
-    EXPECT_EQ(window->windowTitle().size(), 204);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              cp936ToUtf8(std::get<WindowSettings>(punctavoForm().records.front().settings).caption));
 
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowTitleHint);

@@ -50,9 +50,9 @@ TEST(LoadErrorBox, IsTitledErrorWithTheErrorIconOneOkButtonAndNoOwner) {
     dismissErrorBoxWhenShown(seen);
     showLoadErrorBox();
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(utf8ToCp936(seen.title.toStdString()), "\xB4\xED\xCE\xF3");  // 错误
+    EXPECT_EQ(utf8ToCp936(seen.title.toStdString()).bytes, "\xB4\xED\xCE\xF3");  // 错误
     // 运行时出错! CR LF CR LF 错误信息：载入启动窗口失败 CR LF
-    EXPECT_EQ(utf8ToCp936(seen.text.toStdString()),
+    EXPECT_EQ(utf8ToCp936(seen.text.toStdString()).bytes,
               "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n"
               "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA"
               "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC\r\n");

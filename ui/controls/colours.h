@@ -2,6 +2,7 @@
 // Settings colours as Qt colours.
 #include <QColor>
 
+#include "engine/colours.h"
 #include "engine/text.h"
 
 namespace punctavo {

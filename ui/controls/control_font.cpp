@@ -22,7 +22,7 @@ QFont controlFont(const std::optional<PanelFont>& record) {
 
     // An empty face name gets the drawing panel's Song face where it is
     // installed: its fixed half-width Latin keeps art in the output box aligned.
-    const Text face = record->faceNameText();
+    const Cp936Text face = record->faceNameText();
     if (!face.empty()) {
         font.setFamily(QString::fromStdString(cp936ToUtf8(face)));
     } else if (QFontDatabase::hasFamily(kSongFamily)) {

@@ -11,14 +11,14 @@ namespace {
 
 // The caption is one line: its line-break bytes are dropped. CR and LF never
 // occur inside a double-byte character of code page 936.
-QString singleLineCaption(Text caption) {
-    std::erase_if(caption, [](char byte) { return byte == '\r' || byte == '\n'; });
+QString singleLineCaption(Cp936Text caption) {
+    std::erase_if(caption.bytes, [](char byte) { return byte == '\r' || byte == '\n'; });
     return QString::fromStdString(cp936ToUtf8(caption));
 }
 
 }  // namespace
 
-LabelWidget::LabelWidget(QWidget* parent, const Text& caption, const QFont& font, Colour textColour, Colour background)
+LabelWidget::LabelWidget(QWidget* parent, const Cp936Text& caption, const QFont& font, Colour textColour, Colour background)
     : QWidget(parent), caption_(singleLineCaption(caption)), textColour_(textColour), background_(background) {
     setFont(font);
     setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "engine/colours.h"
 #include "engine/text.h"
 
 namespace punctavo {
@@ -11,9 +12,9 @@ namespace punctavo {
 class LabelWidget : public QWidget {
     Q_OBJECT
 public:
-    // `caption` in code page 936; colours as settings hold them (kButtonFaceColour
+    // Colours as settings hold them (kButtonFaceColour
     // for the background is the running palette's button face at every paint).
-    LabelWidget(QWidget* parent, const Text& caption, const QFont& font, Colour textColour, Colour background);
+    LabelWidget(QWidget* parent, const Cp936Text& caption, const QFont& font, Colour textColour, Colour background);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

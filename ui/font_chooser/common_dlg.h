@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include "engine/colours.h"
 #include "engine/text.h"
 #include "form/common_dlg_settings.h"
 #include "ui/font_chooser/font_chooser_dialog.h"

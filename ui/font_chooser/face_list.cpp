@@ -72,6 +72,8 @@ std::vector<FaceEntry> drawableFaces(FontLibrary& fonts) {
     if (songFace != faces.end() && std::none_of(faces.begin(), faces.end(), named(song)))
         *songFace = {song, songFace->name};
     std::sort(faces.begin(), faces.end(), [](const FaceEntry& a, const FaceEntry& b) { return a.name < b.name; });
+    // The face the panel draws in by default comes first, where a user looks for it.
+    std::stable_partition(faces.begin(), faces.end(), named(song));
     return faces;
 }
 

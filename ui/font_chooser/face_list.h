@@ -15,7 +15,8 @@ struct FaceEntry {
 
 // Every family of `fonts` whose name fits the face-name field, under its
 // simplified Chinese name where the font carries one that fits too (the Song
-// face under 宋体, the name the engine gives it); sorted by the listed name.
+// face under 宋体, the name the engine gives it); 宋体 first, the others sorted
+// by the listed name.
 std::vector<FaceEntry> drawableFaces(FontLibrary& fonts);
 
 }  // namespace punctavo

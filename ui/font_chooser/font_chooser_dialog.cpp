@@ -126,7 +126,15 @@ std::int32_t heightForPoints(double points, int dpiY) {
 FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSample sample, QWidget* owner)
     : QDialog(owner), dpiY_(dpiY), sample_(std::move(sample)) {
     setWindowTitle(QStringLiteral("字体"));
+    createWidgets();
+    layOut();
+    showStart(start);
+    connectWidgets();
+    faceField_->setFocus();
+    updateSample();
+}
 
+void FontChooserDialog::createWidgets() {
     faceField_ = new QLineEdit;
     faceField_->setObjectName(kFaceField);
     faceList_ = new QListWidget;
@@ -143,19 +151,10 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSa
 
     strikeoutBox_ = new QCheckBox(QStringLiteral("删除线(&K)"));
     strikeoutBox_->setObjectName(kStrikeoutBox);
-    strikeoutBox_->setChecked(start.font.strikeout != 0);
     underlineBox_ = new QCheckBox(QStringLiteral("下划线(&U)"));
     underlineBox_->setObjectName(kUnderlineBox);
-    underlineBox_->setChecked(start.font.underline != 0);
     colourCombo_ = new QComboBox;
     colourCombo_->setObjectName(kColourCombo);
-
-    auto* effects = new QGroupBox(QStringLiteral("效果"));
-    auto* effectsLayout = new QVBoxLayout(effects);
-    effectsLayout->addWidget(strikeoutBox_);
-    effectsLayout->addWidget(underlineBox_);
-    effectsLayout->addWidget(labelFor(QStringLiteral("颜色(&C):"), colourCombo_));
-    effectsLayout->addWidget(colourCombo_);
 
     // The panel's pixels one for one, inside a one-pixel line as on the window.
     sampleView_ = new QLabel;
@@ -163,15 +162,25 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSa
     sampleView_->setFrameStyle(QFrame::Box | QFrame::Plain);
     sampleView_->setLineWidth(1);
     sampleView_->setFixedSize(DrawSurface::kPanelWidth + 2, DrawSurface::kPanelHeight + 2);
+
+    buttons_ = new QDialogButtonBox;
+    okButton_ = buttons_->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    okButton_->setObjectName(kOkButton);
+    okButton_->setDefault(true);
+    cancelButton_ = buttons_->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    cancelButton_->setObjectName(kCancelButton);
+}
+
+void FontChooserDialog::layOut() {
+    auto* effects = new QGroupBox(QStringLiteral("效果"));
+    auto* effectsLayout = new QVBoxLayout(effects);
+    effectsLayout->addWidget(strikeoutBox_);
+    effectsLayout->addWidget(underlineBox_);
+    effectsLayout->addWidget(labelFor(QStringLiteral("颜色(&C):"), colourCombo_));
+    effectsLayout->addWidget(colourCombo_);
+
     auto* sampleBox = new QGroupBox(QStringLiteral("示例"));
     (new QVBoxLayout(sampleBox))->addWidget(sampleView_);
-
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(kOkButton);
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(kCancelButton);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(labelFor(QStringLiteral("字体(&F):"), faceField_), 0, 0);
@@ -184,17 +193,23 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSa
     grid->addWidget(sizeList_, 2, 2);
     grid->addWidget(effects, 3, 0);
     grid->addWidget(sampleBox, 3, 1, 1, 2);
-    grid->addWidget(buttons, 4, 0, 1, 3);
-    QWidget* tabOrder[] = {faceField_, faceList_,     styleList_,    sizeField_, sizeList_,
-                           strikeoutBox_, underlineBox_, colourCombo_, ok,         cancel};
+    grid->addWidget(buttons_, 4, 0, 1, 3);
+    QWidget* tabOrder[] = {faceField_,    faceList_,     styleList_,   sizeField_, sizeList_,
+                           strikeoutBox_, underlineBox_, colourCombo_, okButton_,  cancelButton_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
 
+void FontChooserDialog::showStart(const FontChoice& start) {
     fillFaces();
     selectFace(QString::fromStdString(cp936ToUtf8(start.font.faceNameText())));
     styleList_->setCurrentRow(2 * (start.font.weight >= PanelFont::kBoldWeight) + (start.font.italic != 0));
     showSizeOf(start.font.height);
+    strikeoutBox_->setChecked(start.font.strikeout != 0);
+    underlineBox_->setChecked(start.font.underline != 0);
     fillColours(start.colour);
+}
 
+void FontChooserDialog::connectWidgets() {
     connect(faceList_, &QListWidget::itemSelectionChanged, this, &FontChooserDialog::onFaceChosen);
     connect(faceField_, &QLineEdit::textEdited, this, &FontChooserDialog::onFaceTyped);
     connect(styleList_, &QListWidget::itemSelectionChanged, this, &FontChooserDialog::updateSample);
@@ -203,10 +218,8 @@ FontChooserDialog::FontChooserDialog(const FontChoice& start, int dpiY, ChoiceSa
     connect(strikeoutBox_, &QCheckBox::toggled, this, &FontChooserDialog::updateSample);
     connect(underlineBox_, &QCheckBox::toggled, this, &FontChooserDialog::updateSample);
     connect(colourCombo_, &QComboBox::activated, this, &FontChooserDialog::onColourChosen);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    faceField_->setFocus();
-    updateSample();
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 std::optional<FontChoice> FontChooserDialog::ask(const FontChoice& start, int dpiY, const ChoiceSample& sample,

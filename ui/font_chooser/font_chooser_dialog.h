@@ -9,15 +9,18 @@
 #include <functional>
 #include <optional>
 
+#include "engine/colours.h"
 #include "engine/panel_font.h"
 #include "engine/text.h"
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 
 namespace punctavo {
 
@@ -75,6 +78,13 @@ public:
                                          QWidget* owner);
 
 private:
+    // The constructor's steps: the widgets, their places and tab order, the
+    // start's values, then the signals that keep the sample current.
+    void createWidgets();
+    void layOut();
+    void showStart(const FontChoice& start);
+    void connectWidgets();
+
     void fillFaces();
     void fillColours(Colour start);
     QListWidgetItem* faceItem(const QString& typed) const;
@@ -101,6 +111,9 @@ private:
     QCheckBox* underlineBox_;
     QComboBox* colourCombo_;
     QLabel* sampleView_;
+    QDialogButtonBox* buttons_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace punctavo

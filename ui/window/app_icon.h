@@ -1,5 +1,5 @@
 #pragma once
-// The application icon DEFAULT_ICON, in 16, 32, 48, 64 and 128 pixel squares.
+// The application icon DEFAULT_ICON, in every size drawn in ui/window/icons.
 #include <QIcon>
 
 namespace punctavo {

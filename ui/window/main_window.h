@@ -45,9 +45,6 @@ public:
     // that a window manager draws (see holdOuterSize).
     void setClientResizedHandler(std::function<void()> handler);
 
-    // Tab and Shift+Tab.
-    void moveFocus(FocusMove move);
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +58,8 @@ private:
         QPointer<QWidget> widget;
     };
 
+    // Tab and Shift+Tab.
+    void moveFocus(FocusMove move);
     const Control* findControl(const QWidget* widget) const;
     std::vector<int> focusList() const;
     void focusOnActivation();
