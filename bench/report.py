@@ -94,8 +94,11 @@ def window_section() -> list:
         lines.append(f"| {rows} × {columns} | {seconds(window) / seconds(engine):.1f} | {by_cli} | {wall} |")
     big = find(results, "BM_WindowDraw/rows:10000/columns:10000")
     if big:
-        lines += ["", f"Peak memory of the window drawing 10000 × 10000, above its size before the draw: "
+        lines += ["", f"Peak memory of the window drawing 10000 × 10000, above its size before any draw: "
                       f"{big['memory_x_art']:.2f} × the art's bytes (goal ≤ 2.5)."]
+    cancel = find(results, "BM_WindowCancel")
+    if cancel:
+        lines += ["", f"From Esc to the end of a long draw: {seconds(cancel):.3f} s (goal ≤ 0.1)."]
     return lines
 
 
