@@ -63,7 +63,9 @@ def engine_section() -> list:
 
 
 def find(results: dict, prefix: str):
-    return next((b for n, b in results.items() if n.startswith(prefix)), None)
+    """The benchmark named by `prefix`, its median where it was repeated."""
+    named = [n for n in results if n.startswith(prefix)]
+    return results[next((n for n in named if n.endswith("_median")), named[0])] if named else None
 
 
 def window_section() -> list:
@@ -86,14 +88,17 @@ def window_section() -> list:
         by_cli, wall = "", ""
         if (rows, columns) in goals:
             panel = [cli, "--panel", "-r", str(rows), "-c", str(columns), TEXT]
-            cli_time = statistics.median(run_once(panel)[0] for _ in range(5))
+            cli_time = statistics.median(run_once(panel)[0] for _ in range(RUNS))
             by_cli = f"{seconds(window) / cli_time:.1f}"
             wall = f"{seconds(window):.2f} (≤ {goals[(rows, columns)]})"
         lines.append(f"| {rows} × {columns} | {seconds(window) / seconds(engine):.1f} | {by_cli} | {wall} |")
     big = find(results, "BM_WindowDraw/rows:10000/columns:10000")
     if big:
-        lines += ["", f"Peak memory of the window drawing 10000 × 10000, above its size before the draw: "
+        lines += ["", f"Peak memory of the window drawing 10000 × 10000, above its size before any draw: "
                       f"{big['memory_x_art']:.2f} × the art's bytes (goal ≤ 2.5)."]
+    cancel = find(results, "BM_WindowCancel")
+    if cancel:
+        lines += ["", f"From Esc to the end of a long draw: {seconds(cancel):.3f} s (goal ≤ 0.1)."]
     return lines
 
 
@@ -113,8 +118,10 @@ def commands_section() -> list:
 
 
 def main() -> None:
+    load = os.getloadavg()[0]
     report = [START, "",
-              f"Made by `bash bench/report.sh` on {os.cpu_count()} cores; medians of {RUNS} runs for commands.", "",
+              f"Made by `bash bench/report.sh` on {os.cpu_count()} cores (load average {load:.1f} at the start);"
+              f" medians of {RUNS} runs for commands.", "",
               "Engine: composing into memory, against copying the same number of output bytes with memcpy.", "",
               *engine_section(), "",
               "Window: from the click on 开始绘画 to the art in the output box, against the engine alone and"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/numbers.h"
@@ -74,7 +75,10 @@ void writeSymbols(char* out, std::span<const bool> ink, const CellSymbols& symbo
 }  // namespace
 
 void ComposerSurface::readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const {
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = readPixel(x + static_cast<std::int32_t>(i), y);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const std::int64_t column = std::int64_t{x} + static_cast<std::int64_t>(i);
+        colours[i] = column > INT32_MAX ? kOutsideColour : readPixel(static_cast<std::int32_t>(column), y);
+    }
 }
 
 std::uint64_t symbolBytes(std::span<const bool> ink, const CellSymbols& symbols) {

@@ -57,6 +57,8 @@ void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // The real window with the real handlers, shown once for all runs; main
 // owns it, since it must go before the QApplication.
 MainWindow* shownWindow = nullptr;
+// The window's resident size once shown, before any draw.
+double idleWindowBytes = 0;
 
 void BM_WindowDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
@@ -68,15 +70,14 @@ void BM_WindowDraw(benchmark::State& state) {
     w.controls().outputBox->set({});
     QCoreApplication::processEvents();
     resetPeakMemory();
-    const Resident idle = residentMemory();
     for (auto _ : state) {
         drawButton->click();
         // What the user sees of the art: the box's repaint.
         QCoreApplication::processEvents();
     }
-    // The peak above the window's size before the draw, in art bytes.
+    // The peak above the window's size before any draw, in art bytes.
     state.counters["memory_x_art"] =
-        (residentMemory().peak - idle.now) / static_cast<double>(artBytes(rows, columns));
+        (residentMemory().peak - idleWindowBytes) / static_cast<double>(artBytes(rows, columns));
     const Text art = w.controls().outputBox->read();
     if (static_cast<std::int64_t>(art.size()) != artBytes(rows, columns))
         state.SkipWithError("the output box does not hold the whole art");
@@ -126,9 +127,10 @@ void gridSizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
-// A few seconds a draw: measured once per run of the benchmark.
+// A few seconds a draw: one draw at a time, three times.
 void bigGrid(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"rows", "columns"})->Args({10000, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
+    b->ArgNames({"rows", "columns"})->Args({10000, 10000})->Iterations(1)->Repetitions(3);
+    b->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_EngineDraw)->Apply(gridSizes);
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     window->showActivated();
     if (!QTest::qWaitForWindowExposed(window.get())) return 1;
     punctavo::shownWindow = window.get();
+    punctavo::idleWindowBytes = punctavo::residentMemory().now;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

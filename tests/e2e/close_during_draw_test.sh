@@ -6,10 +6,7 @@ set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
-start_program
-type_job "Ab" 10000 10000
-keys space
-wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
+start_long_draw
 keys alt+F4
 expect_exit_after "Alt+F4 during a draw"
 echo "PASS"

@@ -77,3 +77,12 @@ type_job() {
 # The progress window of a long draw is up (the main window's is the other).
 progress_shown() { [ "$(visible_windows | wc -l)" -eq 2 ]; }
 progress_gone() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
+
+# Starts the program and a 10000 x 10000 draw of "Ab", and waits for its
+# progress window; the focus stays on the draw button.
+start_long_draw() {
+    start_program
+    type_job "Ab" 10000 10000
+    keys space
+    wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
+}

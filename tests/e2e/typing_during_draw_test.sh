@@ -8,10 +8,7 @@ set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
-start_program
-type_job "Ab" 10000 10000
-keys space
-wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
+start_long_draw
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool type --delay 20 "xy"
 progress_shown || fail "the draw ended before the keys were typed: nothing was tested"

@@ -61,10 +61,7 @@ wait_for window_has_focus || fail "the window never got the keyboard focus"
 xdotool key Escape
 expect_exit_after_esc
 # Started again: a close request from the manager during a long draw.
-start_program
-type_job "Ab" 10000 10000
-keys space
-wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
+start_long_draw
 keys alt+F4
 expect_exit_after "the window manager's close request during a draw"
 echo "PASS"

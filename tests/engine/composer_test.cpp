@@ -273,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{"ThreeBytesEach", {"点", "阵"}, "点阵阵点"},
                       SymbolCase{"FourBytesEach", {"abcd", "wxyz"}, "abcdwxyzwxyzabcd"},
                       SymbolCase{"FiveBytesEach", {"abcde", "vwxyz"}, "abcdevwxyzvwxyzabcde"},
+                      SymbolCase{"EightBytesEach", {"点阵**", "  阵点"}, "点阵**  阵点  阵点点阵**"},
                       SymbolCase{"LengthsDiffer", {"点", " "}, "点  点"},
                       SymbolCase{"EmptyInk", {"", "-"}, "--"}, SymbolCase{"BothEmpty", {"", ""}, ""}),
     [](const ::testing::TestParamInfo<SymbolCase>& info) { return std::string(info.param.name); });

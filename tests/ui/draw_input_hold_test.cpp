@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <optional>
@@ -94,6 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       CloseRequest{"CloseButton", [](QWidget& window, QWidget&) { window.close(); }}),
     [](const ::testing::TestParamInfo<CloseRequest>& info) { return std::string(info.param.name); });
+
+// The message a run may end with, shown while the hold lasts.
+TEST_F(DrawInputHoldTest, AModalMessageTakesItsOwnKeys) {
+    const DrawInputHold hold(&window);
+    QDialog message(&window);
+    auto* answer = new QLineEdit(&message);
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(answer, QStringLiteral("ok"));
+        message.accept();
+    });
+    message.exec();
+    EXPECT_EQ(answer->text(), QStringLiteral("ok"));
+}
 
 TEST_F(DrawInputHoldTest, PointerInputToTheWindowIsDropped) {
     std::optional<DrawInputHold> hold(std::in_place, &window);

@@ -86,6 +86,10 @@ bool DrawInputHold::aimsAtWindow(QObject* watched) const {
 
 bool DrawInputHold::eventFilter(QObject* watched, QEvent* event) {
     if (!window_) return false;
+    // A message the run ends with takes its own input.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (modal && widget && widget->window() == modal) return false;
     const QEvent::Type type = event->type();
     // Keys are the program's wherever the focus is, the progress indicator's included.
     if (type == QEvent::KeyPress) {

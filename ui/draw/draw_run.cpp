@@ -180,15 +180,11 @@ void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidg
     SteadySurface steadySurface(surface);
     ArtCollector art(output, limits);
     DrawProgressIndicator indicator(owner);
-    bool closing = false;
-    {
-        const DrawInputHold hold(owner ? owner->window() : nullptr);
-        LongRunMonitor monitor(art, indicator, hold, limits);
-        DotMatrixComposer(steadySurface, inputs, art, &monitor);
-        art.deliver();
-        closing = hold.closing();
-    }
-    if (art.full() && !closing) indicator.reportLimitReached(art.wholeRows(), kArtShareOfMemory);
+    const DrawInputHold hold(owner ? owner->window() : nullptr);
+    LongRunMonitor monitor(art, indicator, hold, limits);
+    DotMatrixComposer(steadySurface, inputs, art, &monitor);
+    art.deliver();
+    if (art.full() && !hold.closing()) indicator.reportLimitReached(art.wholeRows(), kArtShareOfMemory);
 }
 
 }  // namespace punctavo

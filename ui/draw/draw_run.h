@@ -41,7 +41,7 @@ struct DrawRunLimits {
     // The most rows and bytes the box takes in one append while a run goes
     // on: a few hundredths of a second of the box's work.
     std::int32_t sliceRows = 4096;
-    std::uint64_t sliceBytes = 4 * 1024 * 1024;
+    std::uint64_t sliceBytes = 6 * 1024 * 1024;
 };
 
 // Runs the composer once. The surface's pixels are read from a copy taken once
