@@ -23,6 +23,7 @@ const Choices<Pixels> kPixelNames{
     {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
 const Choices<Format> kFormatNames{
     {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
+const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
 const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
 
@@ -212,6 +213,8 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
     d.text("-b,--background", "SYM", o.background,
            "symbol for any other pixel; implies --pixels full\n(default two spaces)");
     d.flag("--fit", "the banner's canvas, as large as the text (the default)");
+    d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
+             ": the columns the\nterminal gives ▀ ▄ █ ■ and the other East Asian ambiguous\nsymbols (2 with --encoding cp936)");
 
     d.group("The window's job");
     d.flag("--panel", o.panel,
@@ -333,7 +336,7 @@ void settle(Options& o, const CLI::App& app) {
         throw usageError("--crlf applies to --format text and ansi only");
     o.pixels = settledPixels(o, app);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
-    if (outputEncoding(o) == Encoding::Cp936) o.ambiguousWidth = 2;
+    if (outputEncoding(o) == Encoding::Cp936 && !app.count("--ambiguous-width")) o.ambiguousWidth = 2;
     // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
     if (!o.panel && !app.count("--background"))
         o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');

@@ -45,6 +45,10 @@ _punctavo_cli() {
                 magenta purple pink' -- "$cur")
             return
             ;;
+        --ambiguous-width)
+            mapfile -t COMPREPLY < <(compgen -W '1 2' -- "$cur")
+            return
+            ;;
         --encoding)
             mapfile -t COMPREPLY < <(compgen -W 'utf-8 cp936' -- "$cur")
             return

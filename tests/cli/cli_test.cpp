@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/run.h"
+#include "engine/cp936.h"
 #include "engine/banner/terminal_columns.h"
 
 namespace punctavo::cli {
@@ -252,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliLongInput,
 struct WidthCase {
     std::vector<std::string> args;
     std::int32_t width;
+    std::int32_t ambiguousColumns = 1;  // as the terminal shows ▀ ▄ █
 };
 
 void PrintTo(const WidthCase& c, std::ostream* os) {
@@ -269,7 +271,7 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::int32_t> blockWidths{0};
     for (const auto& line : lines(r.out)) {
-        const std::int32_t columns = terminalColumns(line);
+        const std::int32_t columns = terminalColumns(line, c.ambiguousColumns);
         EXPECT_LE(columns, c.width) << line;
         if (line.empty()) blockWidths.push_back(0);  // the blank row between blocks
         else if (blockWidths.back() == 0) blockWidths.back() = columns;
@@ -280,6 +282,8 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                          ::testing::Values(WidthCase{{}, 40}, WidthCase{{}, 80}, WidthCase{{"--pixels", "braille"}, 12},
+                                           WidthCase{{"--ambiguous-width", "2"}, 41, 2},
+                                           WidthCase{{"--ambiguous-width", "2", "--pixels", "quadrant"}, 30, 2},
                                            WidthCase{{"--pixels", "quadrant"}, 20},
                                            WidthCase{{"-i", "点", "-b", "  "}, 50},
                                            WidthCase{{"-i", "#", "-b", "。"}, 31}));
@@ -313,6 +317,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{{"-i", "#", "-b", "。", "-w", "9", "Hi"}, {"-i", "# ", "-b", "。", "-w", "9", "Hi"}},
                       SymbolCase{{"--panel", "-r", "1", "-c", "3", "-i", "##", "-b", ".", ""},
                                  {"--panel", "-r", "1", "-c", "3", "-i", "#", "-b", ".", ""}}));
+
+// Where the terminal shows the block symbols two columns wide, every cell
+// takes two columns: a blank one is two spaces.
+TEST(CliBanner, AmbiguousWidthTwoPadsEveryCellToTwoColumns) {
+    const auto narrow = lines(run({"Hi"}).out);
+    const auto wide = lines(run({"--ambiguous-width", "2", "Hi"}).out);
+    ASSERT_EQ(wide.size(), narrow.size());
+    for (std::size_t row = 0; row < wide.size(); ++row) {
+        std::string padded;
+        for (const char32_t c : decodeUtf8(narrow[row])) padded += encodeUtf8(std::u32string(1, c)) + (c == U' ' ? " " : "");
+        EXPECT_EQ(wide[row], padded);
+    }
+}
 
 // A tab moves on to the next multiple of eight space widths; other control
 // characters are left out. In a face whose letters are as wide as a space,
