@@ -24,6 +24,8 @@ const Choices<Pixels> kPixelNames{
 const Choices<Format> kFormatNames{
     {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
 const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
+const Choices<ColourDepth> kColourDepths{
+    {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
 
@@ -119,9 +121,10 @@ public:
         })->transform(decoded_);
     }
 
-    template <typename Value>
+    // `target` is a Value with its default or an optional Value, none by default.
+    template <typename Value, typename Target>
     void choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
-                Value& target, const std::string& what, const std::string& help) {
+                Target& target, const std::string& what, const std::string& help) {
         add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
             [&choices, &target, what](const std::string& value) {
                 const auto found = std::find_if(choices.begin(), choices.end(),
@@ -136,9 +139,14 @@ public:
     void colour(const std::string& names, std::optional<InkColour>& target, const std::string& help) {
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = InkColour::named(value);
-            if (!target)
-                throw usageError("unknown colour '" + value + "' (use #rrggbb, rainbow or one of " + colourNames() +
-                                 ")");
+            if (!target) throw unknownColour(value, ", rainbow or FROM:TO");
+        })->transform(decoded_);
+    }
+
+    void colour(const std::string& names, std::optional<Rgb>& target, const std::string& help) {
+        add(names, "COLOUR", help, [&target](const Text& value) {
+            target = namedRgb(value);
+            if (!target) throw unknownColour(value, "");
         })->transform(decoded_);
     }
 
@@ -150,6 +158,11 @@ private:
         return app_.add_option_function<std::string>(names, std::move(take), help)
             ->type_name(typeName)
             ->group(group_);
+    }
+
+    static Failure unknownColour(const Text& value, const std::string& more) {
+        return usageError("unknown colour '" + value + "' (use a CSS colour name, #rgb, #rrggbb" + more +
+                          "; see --list-values colours)");
     }
 
     static Encoding encodingNamed(const std::string& name) {
@@ -226,7 +239,12 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
     d.group("Output");
     d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
     d.colour("--color", o.colour,
-             "ink colour: a name, #rrggbb or rainbow; implies\n--format ansi unless html or svg is asked for");
+             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
+             "implies\n--format ansi unless html or svg is asked for");
+    d.colour("--background-color", o.backgroundColour, "colour of the background cells (ansi), the page\n(html) "
+             "or the picture (svg)");
+    d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
+             ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
     d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
     d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
 
@@ -246,8 +264,12 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
         return "unknown option '" + (first != args.end() ? *first : unknown.front()) + "' (see --help)";
     }
     const std::string what = error.what();
-    if (const auto end = what.find(": "); what.rfind("--", 0) == 0 && end != std::string::npos)
-        return "option " + what.substr(0, end) + " needs a value";
+    if (const auto end = what.find(": "); what.rfind("--", 0) == 0 && end != std::string::npos) {
+        const std::string name = what.substr(0, end);
+        if (name == "--color" || name == "--background-color")
+            return "option " + name + " needs a colour, e.g. " + name + " red (see --list-values colours)";
+        return "option " + name + " needs a value";
+    }
     if (const auto end = what.find(" was given a disallowed flag override"); end != std::string::npos)
         return "option --" + what.substr(0, end) + " takes no value";
     return what + " (see --help)";
@@ -330,8 +352,10 @@ void settle(Options& o, const CLI::App& app) {
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
 
-    if (o.colour && !app.count("--format")) o.format = Format::Ansi;
-    if (o.colour && o.format == Format::Text) throw usageError("--color needs --format ansi, html or svg");
+    const bool coloured = o.colour || o.backgroundColour;
+    if (coloured && !app.count("--format")) o.format = Format::Ansi;
+    if (coloured && o.format == Format::Text)
+        throw usageError("--color and --background-color need --format ansi, html or svg");
     if (o.crlf && (o.format == Format::Html || o.format == Format::Svg))
         throw usageError("--crlf applies to --format text and ansi only");
     o.pixels = settledPixels(o, app);

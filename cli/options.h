@@ -45,6 +45,8 @@ struct Options {
     // The output.
     Format format = Format::Text;
     std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg
+    std::optional<Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
+    std::optional<ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
     std::optional<Text> sample;  // --list-fonts draws it in every face
 };

@@ -36,23 +36,35 @@ std::string oneLine(std::string message) {
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
-std::unique_ptr<ArtWriter> makeWriter(const Options& o, OutputStream& out) {
-    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
-    switch (o.format) {
-        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd(o), std::nullopt);
-        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd(o), o.colour);
-        case Format::Html: return std::make_unique<HtmlWriter>(out, colour);
-        case Format::Svg: return std::make_unique<SvgWriter>(out, colour);
-    }
-    return nullptr;
-}
-
 struct Job {
     const Options& options;
+    const Surroundings& surroundings;
     std::int32_t width;  // terminal columns, 0 for no limit
     std::istream& in;
     OutputStream& out;
 };
+
+// The terminal's colours: none where NO_COLOR asks for none, 24-bit where COLORTERM offers it.
+TerminalColours terminalColours(const Job& job) {
+    const Options& o = job.options;
+    const Surroundings& around = job.surroundings;
+    if (around.noColour) return {};
+    const bool trueColour = around.colourTerm == "truecolor" || around.colourTerm == "24bit";
+    return {o.colour, o.backgroundColour,
+            o.colourDepth.value_or(trueColour ? ColourDepth::TrueColour : ColourDepth::Palette256)};
+}
+
+std::unique_ptr<ArtWriter> makeWriter(const Job& job) {
+    const Options& o = job.options;
+    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
+    switch (o.format) {
+        case Format::Text: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), TerminalColours{});
+        case Format::Ansi: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), terminalColours(job));
+        case Format::Html: return std::make_unique<HtmlWriter>(job.out, colour, o.backgroundColour);
+        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour);
+    }
+    return nullptr;
+}
 
 std::string columnCount(std::int32_t columns) {
     return std::to_string(columns) + (columns == 1 ? " column" : " columns");
@@ -77,7 +89,7 @@ void draw(const Job& job) {
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
-    const auto writer = makeWriter(o, job.out);
+    const auto writer = makeWriter(job);
     if (o.panel) {
         drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding), *writer, job.out);
     } else {
@@ -108,7 +120,7 @@ void listFonts(const Job& job) {
         for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
         return;
     }
-    const auto writer = makeWriter(o, job.out);
+    const auto writer = makeWriter(job);
     const Packing cells = packing(job);
     bool first = true;
     for (const auto& family : FontLibrary::shared().families()) {
@@ -142,7 +154,7 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
          const Surroundings& surroundings) {
     const Options options = parseArguments(args);
     OutputStream stream(out, outputEncoding(options));
-    const Job job{options, options.width.value_or(defaultWidth(surroundings)), in, stream};
+    const Job job{options, surroundings, options.width.value_or(defaultWidth(surroundings)), in, stream};
     switch (options.action) {
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;

@@ -17,6 +17,8 @@ enum class Format { Text, Ansi, Html, Svg };
 class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
+    // Before the rows of a block: how many cells each holds (a gradient spans them).
+    virtual void startBlock(std::int32_t cells) = 0;
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
@@ -25,29 +27,43 @@ public:
     virtual void finish() = 0;
 };
 
-// Text, or with a colour ANSI text: 24-bit SGR codes, a reset at every line end.
+// The colours of a terminal's cells: the ink's and the background cells'.
+struct TerminalColours {
+    std::optional<InkColour> ink;
+    std::optional<Rgb> background;
+    ColourDepth depth = ColourDepth::TrueColour;
+};
+
+// Text, or with colours ANSI text: SGR codes of the depth, a reset at every line end.
 class TerminalWriter : public ArtWriter {
 public:
-    TerminalWriter(ByteSink& out, std::string lineEnd, std::optional<InkColour> colour);
+    TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
+    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
     void finish() override {}
 
 private:
-    void setColour(std::optional<Rgb> colour);
+    struct Pen {
+        std::optional<Rgb> ink, background;
+        bool operator==(const Pen&) const = default;
+    };
+    void setPen(Pen pen);
 
     ByteSink& out_;
     std::string lineEnd_;
-    std::optional<InkColour> colour_;
-    std::optional<Rgb> current_;  // the colour the terminal is set to
-    std::int32_t cellIndex_ = 0;
+    TerminalColours colours_;
+    Pen current_;  // the colours the terminal is set to
+    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
-// A standalone UTF-8 page: the art in a <pre>, every symbol escaped, ink coloured.
+// A standalone UTF-8 page: the art in a <pre> on the background colour,
+// every symbol escaped, ink coloured.
 class HtmlWriter : public ArtWriter {
 public:
-    HtmlWriter(ByteSink& out, InkColour colour);
+    HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background);
+    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -59,15 +75,16 @@ private:
     ByteSink& out_;
     InkColour colour_;
     std::optional<Rgb> current_;  // the colour of the open <span>
-    std::int32_t cellIndex_ = 0;
+    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are
-// rectangles, so the art scales without blur. The document's size is known only
+// rectangles on the background colour, so the art scales without blur. The document's size is known only
 // at the end: the rectangles are gathered and written by finish().
 class SvgWriter : public ArtWriter {
 public:
-    SvgWriter(ByteSink& out, InkColour colour);
+    SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background);
+    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -78,9 +95,10 @@ private:
 
     ByteSink& out_;
     InkColour colour_;
+    std::optional<Rgb> background_;
     std::string rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
-    std::int32_t cellIndex_ = 0;
+    std::int32_t cellIndex_ = 0, blockCells_ = 0;
     std::int32_t runStart_ = -1;  // first cell of the open ink run, -1 for none
     Rgb runColour_;
 };

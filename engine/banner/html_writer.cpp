@@ -3,19 +3,22 @@
 namespace punctavo::cli {
 namespace {
 
-constexpr const char* kPageStart =
-    "<!DOCTYPE html>\n"
-    "<html>\n"
-    "<head>\n"
-    "<meta charset=\"utf-8\">\n"
-    "<title>punctavo-cli</title>\n"
-    "<style>\n"
-    "body { background: #ffffff; color: #000000; }\n"
-    "pre { font-family: \"DejaVu Sans Mono\", monospace; line-height: 1; }\n"
-    "</style>\n"
-    "</head>\n"
-    "<body>\n"
-    "<pre>";
+constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+
+std::string pageStart(Rgb background) {
+    return "<!DOCTYPE html>\n"
+           "<html>\n"
+           "<head>\n"
+           "<meta charset=\"utf-8\">\n"
+           "<title>punctavo-cli</title>\n"
+           "<style>\n"
+           "body { background: " + hexColour(background) + "; color: #000000; }\n"
+           "pre { font-family: \"DejaVu Sans Mono\", monospace; line-height: 1; }\n"
+           "</style>\n"
+           "</head>\n"
+           "<body>\n"
+           "<pre>";
+}
 constexpr const char* kPageEnd = "</pre>\n</body>\n</html>\n";
 
 std::string escaped(const Text& text) {
@@ -35,7 +38,10 @@ std::string escaped(const Text& text) {
 
 }  // namespace
 
-HtmlWriter::HtmlWriter(ByteSink& out, InkColour colour) : out_(out), colour_(colour) { out_.write(kPageStart); }
+HtmlWriter::HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background)
+    : out_(out), colour_(colour) {
+    out_.write(pageStart(background.value_or(kWhite)));
+}
 
 void HtmlWriter::setColour(std::optional<Rgb> colour) {
     if (colour == current_) return;
@@ -50,7 +56,7 @@ void HtmlWriter::space(std::int32_t columns) {
 }
 
 void HtmlWriter::cell(const Text& symbol, bool ink) {
-    setColour(ink ? std::optional(colour_.at(cellIndex_)) : std::nullopt);
+    setColour(ink ? std::optional(colour_.at(cellIndex_, blockCells_)) : std::nullopt);
     out_.write(escaped(symbol));
     ++cellIndex_;
 }

@@ -74,6 +74,7 @@ unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t 
 }
 
 void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
+    writer.startBlock((grid.width + cellWidth_ - 1) / cellWidth_);
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {
         if (indent > 0) writer.space(indent);
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {

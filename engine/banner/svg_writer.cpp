@@ -8,13 +8,14 @@ namespace {
 constexpr std::int64_t kScale = 8;
 }  // namespace
 
-SvgWriter::SvgWriter(ByteSink& out, InkColour colour) : out_(out), colour_(colour) {}
+SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background)
+    : out_(out), colour_(colour), background_(background) {}
 
 void SvgWriter::endRun() {
     if (runStart_ < 0) return;
     rects_ += "<rect x=\"" + std::to_string(runStart_) + "\" y=\"" + std::to_string(y_) + "\" width=\"" +
               std::to_string(x_ - runStart_) + "\" height=\"1\"";
-    if (colour_.rainbow()) rects_ += " fill=\"" + hexColour(runColour_) + "\"";
+    if (colour_.varies()) rects_ += " fill=\"" + hexColour(runColour_) + "\"";
     rects_ += "/>\n";
     runStart_ = -1;
 }
@@ -25,7 +26,7 @@ void SvgWriter::space(std::int32_t columns) {
 }
 
 void SvgWriter::cell(const Text&, bool ink) {
-    const Rgb colour = colour_.at(cellIndex_++);
+    const Rgb colour = colour_.at(cellIndex_++, blockCells_);
     if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
     if (ink && runStart_ < 0) {
         runStart_ = x_;
@@ -46,8 +47,10 @@ void SvgWriter::finish() {
     const std::string width = std::to_string(width_), height = std::to_string(y_);
     out_.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                std::to_string(std::int64_t{width_} * kScale) + "\" height=\"" + std::to_string(std::int64_t{y_} * kScale) + "\" viewBox=\"0 0 " +
-               width + " " + height + "\" shape-rendering=\"crispEdges\">\n<g fill=\"" +
-               hexColour(colour_.at(0)) + "\">\n");
+               width + " " + height + "\" shape-rendering=\"crispEdges\">\n");
+    if (background_)
+        out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) + "\"/>\n");
+    out_.write("<g fill=\"" + hexColour(colour_.at(0, blockCells_)) + "\">\n");
     out_.write(rects_);
     out_.write("</g>\n</svg>\n");
 }

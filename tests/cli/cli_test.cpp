@@ -379,6 +379,47 @@ TEST(CliBidi, RightToLeftWordBesideLatinIsDrawnAsAlone) {
     EXPECT_EQ(rightColumns(run(mixed).out, word.front().size()), word);
 }
 
+// Colour names in any case, the CSS keywords, #rgb; the terminal's depth
+// from COLORTERM or --color-depth; NO_COLOR; gradients and backgrounds.
+struct ColourCase {
+    std::vector<std::string> args;
+    Surroundings surroundings;
+    std::vector<std::string> codes;  // SGR sequences the output holds
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << "COLORTERM=" << c.surroundings.colourTerm.value_or("") << (c.surroundings.noColour ? " NO_COLOR=1" : "");
+}
+
+class CliColour : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(CliColour, WritesTheCodes) {
+    auto args = GetParam().args;
+    args.push_back("Hi");
+    const Result r = run(args, "", GetParam().surroundings);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& code : GetParam().codes) EXPECT_NE(r.out.find("\x1b[" + code + "m"), std::string::npos) << code;
+    if (GetParam().codes.empty()) EXPECT_EQ(r.out, run({"Hi"}).out);
+}
+
+const Surroundings kTrueColour{std::nullopt, "0", "truecolor"};
+const Surroundings kNoColour{std::nullopt, "0", "truecolor", true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliColour,
+    ::testing::Values(ColourCase{{"--color", "RED"}, kTrueColour, {"38;2;255;0;0"}},
+                      ColourCase{{"--color", "#F00"}, kTrueColour, {"38;2;255;0;0"}},
+                      ColourCase{{"--color", "Grey"}, kTrueColour, {"38;2;128;128;128"}},
+                      ColourCase{{"--color", "rebeccapurple"}, kTrueColour, {"38;2;102;51;153"}},
+                      ColourCase{{"--color", "red"}, kNoLimit, {"38;5;196"}},
+                      ColourCase{{"--color", "red", "--color-depth", "16"}, kTrueColour, {"91"}},
+                      ColourCase{{"--color", "navy", "--color-depth", "256"}, kTrueColour, {"38;5;18"}},
+                      ColourCase{{"--color", "red:blue"}, kTrueColour, {"38;2;255;0;0", "38;2;0;0;255"}},
+                      ColourCase{{"--background-color", "blue"}, kTrueColour, {"48;2;0;0;255", "0"}},
+                      ColourCase{{"--color", "red"}, kNoColour, {}},
+                      ColourCase{{"--color", "red", "--background-color", "blue"}, kNoColour, {}}));
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -437,8 +478,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html or svg)"},
         UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center, centre or right)"},
         UsageCase{{"--color", "#12345", "x"},
-                  "unknown colour '#12345' (use #rrggbb, rainbow or one of black, white, gray, red, orange, yellow, "
-                  "green, lime, cyan, blue, magenta, purple, pink)"},
+                  "unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
+                  "--list-values colours)"},
+        UsageCase{{"--color", "red:nope", "x"},
+                  "unknown colour 'red:nope' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
+                  "--list-values colours)"},
+        UsageCase{{"--background-color", "rainbow", "x"},
+                  "unknown colour 'rainbow' (use a CSS colour name, #rgb, #rrggbb; see --list-values colours)"},
+        UsageCase{{"x", "--color"}, "option --color needs a colour, e.g. --color red (see --list-values colours)"},
+        UsageCase{{"--background-color"},
+                  "option --background-color needs a colour, e.g. --background-color red (see --list-values colours)"},
+        UsageCase{{"--color-depth", "8", "x"}, "unknown colour depth '8' (use 24, 256 or 16)"},
         UsageCase{{"-w", "-1", "x"}, "option --width needs 0 (no limit) or a number of columns, got -1"},
         UsageCase{{"--width", "wide", "x"}, "option --width needs a number, got 'wide'"},
         UsageCase{{"-w", "1", "-i", "##", "Hello"},
@@ -463,7 +513,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--pixels does not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "svg", "-b", ".", "x"},
                   "--ink and --background do not apply to --format svg, which draws every pixel"},
-        UsageCase{{"--format", "text", "--color", "red", "x"}, "--color needs --format ansi, html or svg"},
+        UsageCase{{"--format", "text", "--color", "red", "x"},
+                  "--color and --background-color need --format ansi, html or svg"},
         UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
         UsageCase{{"--encoding=cp936", "--pixels", "braille", "x"},
                   "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "

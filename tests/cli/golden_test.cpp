@@ -34,8 +34,9 @@ TEST_P(CliGolden, ArtMatchesTheRecordedFile) {
     const GoldenCase& c = GetParam();
     std::istringstream in(c.input);
     std::ostringstream out, err;
-    // The art is recorded without a terminal and with COLUMNS=0: no width limit unless the row sets one.
-    ASSERT_EQ(runCli(c.args, in, out, err, {std::nullopt, "0"}), 0) << err.str();
+    // The art is recorded without a terminal, with COLUMNS=0 (no width limit
+    // unless the row sets one) and COLORTERM=truecolor.
+    ASSERT_EQ(runCli(c.args, in, out, err, {std::nullopt, "0", "truecolor"}), 0) << err.str();
     if (std::getenv("PUNCTAVO_RECORD_GOLDEN")) {
         std::ofstream(dataPath(c), std::ios::binary) << out.str();
         return;
@@ -97,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"ansi_named", {"--color", "red", "Hi"}},
         GoldenCase{"ansi_rainbow", {"--format", "ansi", "--color", "rainbow", "-i", "#", "-b", ".", "Hi"}},
         GoldenCase{"ansi_crlf", {"--color", "#00aa88", "--crlf", "--pixels", "braille", "Hi"}},
+        GoldenCase{"ansi_gradient", {"--color", "red:blue", "Hi"}},
+        GoldenCase{"ansi_256", {"--color", "Orange", "--color-depth", "256", "Hi"}},
+        GoldenCase{"ansi_16_background", {"--color", "#ff0", "--background-color", "navy", "--color-depth", "16", "Hi"}},
         GoldenCase{"html", {"--format", "html", "Hi"}},
+        GoldenCase{"html_gradient_background", {"--format", "html", "--color", "lime:teal", "--background-color", "black",
+                                                "Hi"}},
+        GoldenCase{"svg_gradient_background", {"--format", "svg", "--color", "red:blue", "--background-color", "ivory",
+                                               "Hi"}},
         GoldenCase{"html_escaped", {"--format", "html", "--color", "blue", "-i", "<&>", "-b", "\"'", "Hi"}},
         GoldenCase{"html_panel", {"--format", "html", "--color", "rainbow", "-r", "14", "-c", "16", "Ab"}},
         GoldenCase{"svg", {"--format", "svg", "-w", "20", "--align", "right", "Hi you"}},
