@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "cli/failure.h"
@@ -72,9 +73,21 @@ public:
 // Declares each option once with its help line and its check. Values land in
 // the options once parsing is done, decoded from the typed encoding; a failed
 // check throws a usage Failure.
+// The values each option takes, by the option's long name, for --list-values.
+using ValueLists = std::map<std::string, std::vector<std::string>>;
+
+template <typename Value>
+std::vector<std::string> namesOf(const Choices<Value>& choices) {
+    std::vector<std::string> names;
+    for (const auto& choice : choices) names.emplace_back(choice.first);
+    return names;
+}
+
+const std::vector<std::string> kEncodingNames{"utf-8", "cp936"};
+
 class Declarations {
 public:
-    Declarations(CLI::App& app, Options& options) : app_(app) {
+    Declarations(CLI::App& app, Options& options, ValueLists& lists) : app_(app), lists_(lists) {
         decoded_ = CLI::Validator(
             [&options](std::string& value) {
                 value = decodeInput(value, options.encoding);
@@ -88,6 +101,7 @@ public:
     // Set while the arguments are read, so that the decoding of every value
     // (which runs once all arguments are read) knows it.
     void encoding(const std::string& names, Encoding& target, const std::string& help) {
+        lists_[longName(names)] = kEncodingNames;
         add(names, "ENC", help, [&target](const std::string& name) { target = encodingNamed(name); })
             ->trigger_on_parse();
     }
@@ -113,10 +127,8 @@ public:
     // A number stays text until TextToNumber, as in the window's boxes.
     template <typename Target>
     void count(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
-        const std::string longName = names.substr(names.find("--") + 2);
-        add(names, typeName, help, [&target, longName](const Text& value) {
-            if (!holdsNumber(value))
-                throw usageError("option --" + longName + " needs a number, got '" + value + "'");
+        add(names, typeName, help, [&target, name = longName(names)](const Text& value) {
+            if (!holdsNumber(value)) throw usageError("option --" + name + " needs a number, got '" + value + "'");
             target = NumberToCount(TextToNumber(value));
         })->transform(decoded_);
     }
@@ -125,6 +137,7 @@ public:
     template <typename Value, typename Target>
     void choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
                 Target& target, const std::string& what, const std::string& help) {
+        lists_[longName(names)] = namesOf(choices);
         add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
             [&choices, &target, what](const std::string& value) {
                 const auto found = std::find_if(choices.begin(), choices.end(),
@@ -137,6 +150,8 @@ public:
     }
 
     void colour(const std::string& names, std::optional<InkColour>& target, const std::string& help) {
+        lists_[longName(names)] = colourNames();
+        lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = InkColour::named(value);
             if (!target) throw unknownColour(value, ", rainbow or FROM:TO");
@@ -144,6 +159,7 @@ public:
     }
 
     void colour(const std::string& names, std::optional<Rgb>& target, const std::string& help) {
+        lists_[longName(names)] = colourNames();
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = namedRgb(value);
             if (!target) throw unknownColour(value, "");
@@ -153,6 +169,9 @@ public:
     void words(std::vector<std::string>& target) { app_.add_option("TEXT", target)->transform(decoded_); }
 
 private:
+    // "--rows" of "-r,--rows".
+    static std::string longName(const std::string& names) { return names.substr(names.find("--") + 2); }
+
     CLI::Option* add(const std::string& names, const std::string& typeName, const std::string& help,
                      std::function<void(const std::string&)> take) {
         return app_.add_option_function<std::string>(names, std::move(take), help)
@@ -170,7 +189,7 @@ private:
             if (name == utf8) return Encoding::Utf8;
         for (const char* cp936 : {"cp936", "CP936", "gbk", "GBK"})
             if (name == cp936) return Encoding::Cp936;
-        throw usageError("unknown encoding '" + name + "' (use utf-8 or cp936)");
+        throw usageError("unknown encoding '" + name + "' (use " + kEncodingNames[0] + " or " + kEncodingNames[1] + ")");
     }
 
     static Text checkedFace(const Text& name) {
@@ -184,11 +203,12 @@ private:
     }
 
     CLI::App& app_;
+    ValueLists& lists_;
     CLI::Validator decoded_;
     std::string group_;
 };
 
-void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
+void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLists& lists) {
     app.description(
         "Draws TEXT as a banner of dot-matrix text art: the rows and columns its ink\n"
         "covers, in as many blocks as the width needs. The TEXT words are joined by\n"
@@ -203,56 +223,63 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
     // As the window's boxes: the last value typed counts; a flag takes no value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
 
-    Declarations d(app, o);
-    d.group("Font");
-    d.face("-f,--font", o.face, "font face (see --list-fonts; default: the panel's face)");
+    Declarations d(app, o, lists);
+    d.group("Text and font");
+    d.face("-f,--font", o.face, "font face (see --list-fonts; default: " + std::string(kSongFamily) + ")");
     d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14-pixel\ncharacters)");
     d.flag("--bold", o.bold, "bold");
     d.flag("--italic", o.italic, "italic");
     d.flag("--underline", o.underline, "underlined");
     d.flag("--strikeout", o.strikeout, "struck out");
-    d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise");
+    d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise\n(default 0)");
+    d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
 
-    d.group("Banner");
+    d.group("Layout");
     d.count("-w,--width", "N", o.width,
             "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
-            "terminal's width; 0: no\nlimit)");
+            "terminal's width, else\n$COLUMNS, else 80; 0: no limit)");
     d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
-    d.flag("--center", "--align center");
-    d.flag("--right", "--align right");
+    d.flag("--center", "the same as --align center");
+    d.flag("--right", "the same as --align right");
     d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
     d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
     d.text("-b,--background", "SYM", o.background,
-           "symbol for any other pixel; implies --pixels full\n(default two spaces)");
-    d.flag("--fit", "the banner's canvas, as large as the text (the default)");
+           "symbol for any other pixel; implies --pixels full\n(default: spaces as wide as the ink)");
     d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
-             ": the columns the\nterminal gives ▀ ▄ █ ■ and the other East Asian ambiguous\nsymbols (2 with --encoding cp936)");
+             ": the columns the terminal\ngives ▀ ▄ █ ■ and the other East Asian ambiguous symbols\n"
+             "(2 with --encoding cp936)");
 
-    d.group("The window's job");
+    d.group("Output");
+    d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
+    d.colour("--color", o.colour,
+             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
+             "implies\n--format ansi unless html or svg is asked for (default:\nthe terminal's colour; black in html "
+             "and svg)");
+    d.colour("--background-color", o.backgroundColour,
+             "colour of the background cells (ansi), the page\n(html) or the picture (svg) (default: none)");
+    d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
+             ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
+    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
+
+    d.group("The window's panel job");
     d.flag("--panel", o.panel,
            "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
     d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
     d.count("-c,--columns", "N", o.columns,
             "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
 
-    d.group("Output");
-    d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
-    d.colour("--color", o.colour,
-             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
-             "implies\n--format ansi unless html or svg is asked for");
-    d.colour("--background-color", o.backgroundColour, "colour of the background cells (ansi), the page\n(html) "
-             "or the picture (svg)");
-    d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
-             ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
-    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
-    d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
-
     d.group("Information");
     d.flag("--list-fonts", "list the installed font faces");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
     d.flag("-h,--help", "show this help");
     d.flag("--version", "show the version");
+
+    // Accepted, left out of the help: --fit is what a banner always does, and
+    // --list-values feeds the bash completion.
+    d.group("");
+    d.flag("--fit", "the banner's canvas, as large as the text");
+    d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
     d.words(words);
 }
 
@@ -332,6 +359,7 @@ void settle(Options& o, const CLI::App& app) {
     if (app.count("--help")) o.action = Action::Help;
     else if (app.count("--version")) o.action = Action::Version;
     else if (app.count("--list-fonts")) o.action = Action::ListFonts;
+    else if (app.count("--list-values")) o.action = Action::ListValues;
 
     const bool gridTyped = app.count("--rows") || app.count("--columns");
     // --fit sizes the grid itself; a typed size would be silently ignored.
@@ -383,8 +411,9 @@ Encoding outputEncoding(const Options& o) {
 Options parseArguments(const std::vector<std::string>& args) {
     Options o;
     std::vector<std::string> words;
+    ValueLists lists;
     CLI::App app("", kProgram);
-    declare(app, o, words);
+    declare(app, o, words, lists);
     try {
         // CLI11 takes the arguments last to first.
         const auto split = emptyValuesSplit(args, app);
@@ -404,9 +433,25 @@ Options parseArguments(const std::vector<std::string>& args) {
 std::string helpText() {
     Options o;
     std::vector<std::string> words;
+    ValueLists lists;
     CLI::App app("", kProgram);
-    declare(app, o, words);
+    declare(app, o, words, lists);
     return app.help();
+}
+
+std::vector<std::string> valuesOf(const Text& option) {
+    Options o;
+    std::vector<std::string> words;
+    ValueLists lists;
+    CLI::App app("", kProgram);
+    declare(app, o, words, lists);
+    for (const CLI::Option* declared : app.get_options())
+        if (!declared->get_lnames().empty()) lists["options"].push_back("--" + declared->get_lnames().front());
+    const auto found = lists.find(option);
+    if (found != lists.end()) return found->second;
+    std::string known;
+    for (const auto& [name, values] : lists) known += (known.empty() ? "" : ", ") + name;
+    throw usageError("no value list for '" + option + "' (use " + known + ")");
 }
 
 }  // namespace punctavo::cli

@@ -14,7 +14,7 @@
 namespace punctavo::cli {
 
 enum class Encoding { Utf8, Cp936 };
-enum class Action { Draw, ListFonts, Help, Version };
+enum class Action { Draw, ListFonts, ListValues, Help, Version };
 
 // Every text here is UTF-8, whatever --encoding says, and every value has
 // passed its check and every default is settled: what uses the options never
@@ -49,6 +49,7 @@ struct Options {
     std::optional<ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
     std::optional<Text> sample;  // --list-fonts draws it in every face
+    Text valuesOf;               // the option --list-values lists the values of
 };
 
 // Throws a usage Failure for anything it cannot accept.
@@ -59,6 +60,11 @@ Text decodeInput(const std::string& typed, Encoding encoding);
 
 // The --help page, made from the same declarations the parser uses.
 std::string helpText();
+
+// The values an option (its long name, "pixels") takes, from the same
+// declarations, or with "options" the options' long names; a usage Failure
+// for anything else.
+std::vector<std::string> valuesOf(const Text& option);
 
 // The encoding of what is written: code page 936 applies to text and ansi only.
 Encoding outputEncoding(const Options& o);

@@ -159,6 +159,9 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
         case Action::ListFonts: listFonts(job); break;
+        case Action::ListValues:
+            for (const auto& value : valuesOf(options.valuesOf)) stream.write(value + "\n");
+            break;
         case Action::Draw: draw(job); break;
     }
     stream.flush();

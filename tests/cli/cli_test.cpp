@@ -3,6 +3,7 @@
 // each option is pinned by the golden table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/run.h"
@@ -430,6 +431,25 @@ TEST(CliInfo, VersionAndFontList) {
     EXPECT_NE(fonts.out.find("DejaVu Sans\n"), std::string::npos);
 }
 
+// The value lists the help, the errors and the bash completion share.
+TEST(CliInfo, ListValuesPrintsWhatAnOptionTakes) {
+    EXPECT_EQ(run({"--list-values", "pixels"}).out, "full\nhalf\nquadrant\nbraille\n");
+    EXPECT_EQ(run({"--list-values", "align"}).out, "left\ncenter\ncentre\nright\n");
+    const auto colours = lines(run({"--list-values", "color"}).out);
+    EXPECT_EQ(colours.front(), "rainbow");
+    EXPECT_NE(std::find(colours.begin(), colours.end(), "grey"), colours.end());
+    const auto options = lines(run({"--list-values", "options"}).out);
+    for (const char* option : {"--fit", "--center", "--background-color", "--panel"})
+        EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+}
+
+TEST(CliInfo, HelpLeavesOutTheHiddenOptions) {
+    const std::string help = run({"--help"}).out;
+    EXPECT_EQ(help.find("--fit"), std::string::npos);
+    EXPECT_EQ(help.find("--list-values"), std::string::npos);
+    EXPECT_EQ(run({"--fit", "Hi"}).out, run({"Hi"}).out);
+}
+
 TEST(CliInfo, ShortAndLongHelpAreTheSamePage) {
     EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
 }
@@ -520,6 +540,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "
                   "out --pixels braille"},
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
+        UsageCase{{"--list-values", "bold"},
+                  "no value list for 'bold' (use align, ambiguous-width, background-color, color, color-depth, "
+                  "encoding, format, options, pixels)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
 
