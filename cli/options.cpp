@@ -120,7 +120,7 @@ public:
         add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
-    void face(const std::string& names, std::optional<Text>& target, const std::string& help) {
+    void face(const std::string& names, std::optional<FaceChoice>& target, const std::string& help) {
         add(names, "FACE", help, [&target](const Text& name) { target = checkedFace(name); })->transform(decoded_);
     }
 
@@ -192,14 +192,14 @@ private:
         throw usageError("unknown encoding '" + name + "' (use " + kEncodingNames[0] + " or " + kEncodingNames[1] + ")");
     }
 
-    static Text checkedFace(const Text& name) {
+    static FaceChoice checkedFace(const Text& name) {
         if (name.empty()) throw usageError("option --font needs a face name");
-        if (!FontLibrary::shared().knowsFamily(name))
-            throw usageError("unknown font face '" + name + "' (see --list-fonts)");
-        if (!faceNameFits(name))
-            throw usageError("font face name '" + name + "' does not fit " +
+        const auto face = chosenFace(name);
+        if (!face) throw usageError("unknown font face '" + name + "' (see --list-fonts)");
+        if (!faceNameFits(face->family))
+            throw usageError("font face name '" + face->family + "' does not fit " +
                              std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
-        return name;
+        return *face;
     }
 
     CLI::App& app_;
@@ -225,7 +225,9 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLi
 
     Declarations d(app, o, lists);
     d.group("Text and font");
-    d.face("-f,--font", o.face, "font face (see --list-fonts; default: " + std::string(kSongFamily) + ")");
+    d.face("-f,--font", o.face,
+           "font face: a family (see --list-fonts), monospace,\nsans-serif, serif, a family and style (\"DejaVu Sans "
+           "Bold\")\nor a font file (default: " + std::string(kSongFamily) + ")");
     d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14-pixel\ncharacters)");
     d.flag("--bold", o.bold, "bold");
     d.flag("--italic", o.italic, "italic");

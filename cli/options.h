@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/face_choice.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "engine/banner/colour.h"
@@ -24,7 +25,7 @@ struct Options {
     Encoding encoding = Encoding::Utf8;
     std::optional<Text> text;  // joined TEXT arguments; none: read standard input
     // The font.
-    std::optional<Text> face;          // an installed face whose name fits the panel font's field
+    std::optional<FaceChoice> face;    // an installed face whose name fits the panel font's field
     std::optional<std::int32_t> size;  // points
     std::optional<std::int32_t> angle; // tenths of a degree
     bool bold = false;

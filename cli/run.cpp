@@ -126,7 +126,7 @@ void listFonts(const Job& job) {
     for (const auto& family : FontLibrary::shared().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
         Options inFace = o;
-        inFace.face = family;
+        inFace.face = FaceChoice{family};
         const PanelFont font = panelFont(inFace);
         const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement);
         if (!first) writer->endRow();

@@ -546,6 +546,38 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
 
+// --font takes a generic family, a family and its style, or a font file.
+struct FaceCase {
+    std::vector<std::string> typed;
+    std::vector<std::string> same;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    for (const auto& arg : c.typed) *os << "'" << arg << "' ";
+}
+
+class CliFaces : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(CliFaces, DrawLikeTheFamilyTheyName) {
+    auto typed = GetParam().typed, same = GetParam().same;
+    typed.push_back("Ag");
+    same.push_back("Ag");
+    const Result r = run(typed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run(same).out);
+    EXPECT_NE(r.out, run({"Ag"}).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFaces,
+    ::testing::Values(FaceCase{{"--font", "monospace"}, {"--font", "DejaVu Sans Mono"}},
+                      FaceCase{{"--font", "sans-serif"}, {"--font", "DejaVu Sans"}},
+                      FaceCase{{"-f", "serif"}, {"-f", "DejaVu Serif"}},
+                      FaceCase{{"--font", "DejaVu Sans Bold"}, {"--font", "DejaVu Sans", "--bold"}},
+                      FaceCase{{"--font", "DejaVu Serif Bold Italic"}, {"--font", "DejaVu Serif", "--bold", "--italic"}},
+                      FaceCase{{"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
+                               {"--font", "DejaVu Sans Mono"}}));
+
 TEST(CliFonts, GalleryShowsEachFaceNameAndItsBanner) {
     std::string expected;
     for (const auto& face : lines(run({"--list-fonts"}).out)) {

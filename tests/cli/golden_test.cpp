@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"banner_mixed_directions", {"--font", "DejaVu Sans", "x שם"}},
         GoldenCase{"banner_long_line_wrapped", {"-w", "40", "--angle", "100", "dot matrix banners wrap word by word"}},
         GoldenCase{"banner_ambiguous_width", {"--ambiguous-width", "2", "Hi"}},
+        GoldenCase{"banner_generic_face", {"--font", "serif", "Ag"}},
+        GoldenCase{"banner_face_and_style", {"--font", "DejaVu Sans Bold Oblique", "Ag"}},
         GoldenCase{"banner_centre", {"-w", "40", "--center", "Hi"}},
         GoldenCase{"banner_right", {"-w", "40", "--right", "Hi"}},
         // The formats.
