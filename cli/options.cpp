@@ -243,6 +243,8 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLi
     d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
     d.flag("--center", "the same as --align center");
     d.flag("--right", "the same as --align right");
+    d.flag("--flip", o.flip, "mirror each block left to right");
+    d.flag("--flop", o.flop, "mirror each block upside down");
     d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
     d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
@@ -369,7 +371,7 @@ void settle(Options& o, const CLI::App& app) {
         throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
     if (app.count("--fit") && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = o.panel || gridTyped;
-    for (const char* banner : {"--width", "--align", "--center", "--right"})
+    for (const char* banner : {"--width", "--align", "--center", "--right", "--flip", "--flop"})
         if (o.panel && app.count(banner))
             throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
                                          "leave out ") + banner);

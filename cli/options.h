@@ -39,6 +39,8 @@ struct Options {
     // The banner.
     std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
     Align align = Align::Left;
+    bool flip = false;
+    bool flop = false;
     Pixels pixels = Pixels::Half;
     Text ink = "**";  // the symbols of --pixels full
     Text background = "  ";  // in a banner: as many spaces as the ink is wide

@@ -95,7 +95,7 @@ void draw(const Job& job) {
     } else {
         const LineRenderer renderer(drawingFont, font.escapement);
         const Packing cells = packing(job);
-        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
         if (o.text) {
             printer.print(decodeUtf8(*o.text));
         } else {
@@ -133,7 +133,7 @@ void listFonts(const Job& job) {
         first = false;
         writer->cell(family, false);
         writer->endRow();
-        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
         printer.print(decodeUtf8(*o.sample));
     }
     writer->finish();

@@ -155,6 +155,18 @@ TEST(CliBanner, AlignmentShortcutsAndSpellings) {
     EXPECT_NE(with({"--right"}), with({"--center"}));
 }
 
+TEST(CliBanner, FlipAndFlopMirrorTheArt) {
+    const std::vector<std::string> symbols{"-i", "#", "-b", ".", "Hi"};
+    const auto art = lines(run(symbols).out);
+    auto flip = symbols, flop = symbols;
+    flip.insert(flip.begin(), "--flip");
+    flop.insert(flop.begin(), "--flop");
+    auto mirrored = art;
+    for (auto& line : mirrored) std::reverse(line.begin(), line.end());
+    EXPECT_EQ(lines(run(flip).out), mirrored);
+    EXPECT_EQ(lines(run(flop).out), std::vector<std::string>(art.rbegin(), art.rend()));
+}
+
 TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
     const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
     EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
@@ -527,6 +539,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--center", "--right", "x"}, "--align, --center and --right each choose the alignment; give one"},
         UsageCase{{"--align", "left", "--center", "x"},
                   "--align, --center and --right each choose the alignment; give one"},
+        UsageCase{{"--panel", "--flop", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --flop"},
         UsageCase{{"--panel", "--right", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --right"},
         UsageCase{{"--format", "svg", "--pixels", "half", "x"},

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"banner_ambiguous_width", {"--ambiguous-width", "2", "Hi"}},
         GoldenCase{"banner_generic_face", {"--font", "serif", "Ag"}},
         GoldenCase{"banner_face_and_style", {"--font", "DejaVu Sans Bold Oblique", "Ag"}},
+        GoldenCase{"banner_flip", {"--flip", "--pixels", "quadrant", "Hello"}},
+        GoldenCase{"banner_flop", {"--flop", "Hello"}},
         GoldenCase{"banner_centre", {"-w", "40", "--center", "Hi"}},
         GoldenCase{"banner_right", {"-w", "40", "--right", "Hi"}},
         // The formats.
