@@ -54,14 +54,15 @@ TerminalColours terminalColours(const Job& job) {
             o.colourDepth.value_or(trueColour ? ColourDepth::TrueColour : ColourDepth::Palette256)};
 }
 
-std::unique_ptr<ArtWriter> makeWriter(const Job& job) {
+// `text` is the art's text, when it is known before the art is written.
+std::unique_ptr<ArtWriter> makeWriter(const Job& job, const std::optional<Text>& text) {
     const Options& o = job.options;
     const InkColour colour = o.colour.value_or(*InkColour::named("black"));
     switch (o.format) {
         case Format::Text: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), TerminalColours{});
         case Format::Ansi: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), terminalColours(job));
-        case Format::Html: return std::make_unique<HtmlWriter>(job.out, colour, o.backgroundColour);
-        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour);
+        case Format::Html: return std::make_unique<HtmlWriter>(job.out, colour, o.backgroundColour, text);
+        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour, text);
     }
     return nullptr;
 }
@@ -89,25 +90,28 @@ void draw(const Job& job) {
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
-    const auto writer = makeWriter(job);
     if (o.panel) {
-        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding), *writer, job.out);
+        const Text text = o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding);
+        const auto writer = makeWriter(job, text);
+        drawPanel(o, drawingFont, text, *writer, job.out);
+        writer->finish();
+        return;
+    }
+    const auto writer = makeWriter(job, o.text);
+    const LineRenderer renderer(drawingFont, font.escapement);
+    const Packing cells = packing(job);
+    BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
+    if (o.text) {
+        printer.print(decodeUtf8(*o.text));
     } else {
-        const LineRenderer renderer(drawingFont, font.escapement);
-        const Packing cells = packing(job);
-        BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
-        if (o.text) {
-            printer.print(decodeUtf8(*o.text));
-        } else {
-            // Each line as soon as it is read: an interactive user sees it after Enter.
-            InputReader input(job.in, o.encoding);
-            Text part;
-            for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
-                printer.add(decodeUtf8(part));
-                if (!endsLine) continue;
-                printer.endLine();
-                job.out.flush();
-            }
+        // Each line as soon as it is read: an interactive user sees it after Enter.
+        InputReader input(job.in, o.encoding);
+        Text part;
+        for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
+            printer.add(decodeUtf8(part));
+            if (!endsLine) continue;
+            printer.endLine();
+            job.out.flush();
         }
     }
     writer->finish();
@@ -120,7 +124,7 @@ void listFonts(const Job& job) {
         for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
         return;
     }
-    const auto writer = makeWriter(job);
+    const auto writer = makeWriter(job, std::nullopt);
     const Packing cells = packing(job);
     bool first = true;
     for (const auto& family : FontLibrary::shared().families()) {

@@ -27,6 +27,9 @@ public:
     virtual void finish() = 0;
 };
 
+// The text with &, <, >, " and ' escaped for HTML and SVG.
+std::string markupEscaped(const Text& text);
+
 // The colours of a terminal's cells: the ink's and the background cells'.
 struct TerminalColours {
     std::optional<InkColour> ink;
@@ -62,7 +65,8 @@ private:
 // every symbol escaped, ink coloured.
 class HtmlWriter : public ArtWriter {
 public:
-    HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background);
+    // `text` is the page's title and the art's text alternative.
+    HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
     void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
@@ -83,7 +87,8 @@ private:
 // at the end: the rectangles are gathered and written by finish().
 class SvgWriter : public ArtWriter {
 public:
-    SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background);
+    // `text` is the picture's title and its text alternative.
+    SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
     void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
@@ -96,6 +101,7 @@ private:
     ByteSink& out_;
     InkColour colour_;
     std::optional<Rgb> background_;
+    std::optional<Text> text_;
     std::string rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
     std::int32_t cellIndex_ = 0, blockCells_ = 0;

@@ -8,8 +8,8 @@ namespace {
 constexpr std::int64_t kScale = 8;
 }  // namespace
 
-SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background)
-    : out_(out), colour_(colour), background_(background) {}
+SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text)
+    : out_(out), colour_(colour), background_(background), text_(std::move(text)) {}
 
 void SvgWriter::endRun() {
     if (runStart_ < 0) return;
@@ -47,7 +47,10 @@ void SvgWriter::finish() {
     const std::string width = std::to_string(width_), height = std::to_string(y_);
     out_.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                std::to_string(std::int64_t{width_} * kScale) + "\" height=\"" + std::to_string(std::int64_t{y_} * kScale) + "\" viewBox=\"0 0 " +
-               width + " " + height + "\" shape-rendering=\"crispEdges\">\n");
+               width + " " + height + "\" shape-rendering=\"crispEdges\"" +
+               (text_ ? " role=\"img\" aria-label=\"" + markupEscaped(*text_) + "\">\n<title>" +
+                            markupEscaped(*text_) + "</title>\n"
+                      : ">\n"));
     if (background_)
         out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) + "\"/>\n");
     out_.write("<g fill=\"" + hexColour(colour_.at(0, blockCells_)) + "\">\n");

@@ -433,6 +433,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{{"--color", "red"}, kNoColour, {}},
                       ColourCase{{"--color", "red", "--background-color", "blue"}, kNoColour, {}}));
 
+// The text is the HTML page's and the SVG picture's title and text alternative.
+TEST(CliFormats, TextIsTheTitleAndTheTextAlternative) {
+    const std::string escaped = "&lt;Hi &amp; &quot;you&quot;&gt;";
+    const std::string page = run({"--format", "html", "<Hi & \"you\">"}).out;
+    EXPECT_NE(page.find("<title>" + escaped + "</title>"), std::string::npos);
+    EXPECT_NE(page.find("<pre role=\"img\" aria-label=\"" + escaped + "\">"), std::string::npos);
+    const std::string picture = run({"--format", "svg", "<Hi & \"you\">"}).out;
+    EXPECT_NE(picture.find(" role=\"img\" aria-label=\"" + escaped + "\">\n<title>" + escaped + "</title>"),
+              std::string::npos);
+    // Standard input is drawn as it is read, after the page has begun: the title is the tool's.
+    EXPECT_NE(run({"--format", "html"}, "Hi\n").out.find("<title>punctavo-cli</title>\n"), std::string::npos);
+}
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
