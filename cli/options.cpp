@@ -23,7 +23,7 @@ using Choices = std::vector<std::pair<const char*, Value>>;
 const Choices<Pixels> kPixelNames{
     {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
 const Choices<Format> kFormatNames{
-    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
+    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}, {"png", Format::Png}};
 const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
 const Choices<ColourDepth> kColourDepths{
     {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
@@ -189,7 +189,8 @@ private:
             if (name == utf8) return Encoding::Utf8;
         for (const char* cp936 : {"cp936", "CP936", "gbk", "GBK"})
             if (name == cp936) return Encoding::Cp936;
-        throw usageError("unknown encoding '" + name + "' (use " + kEncodingNames[0] + " or " + kEncodingNames[1] + ")");
+        throw usageError("unknown encoding '" + name + "' (use " + kEncodingNames[0] + " or " + kEncodingNames[1] +
+                         ")");
     }
 
     static FaceChoice checkedFace(const Text& name) {
@@ -265,6 +266,8 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLi
     d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
              ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
     d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
+    d.count("--scale", "N", o.scale,
+            "screen pixels per art pixel in svg and png (default " + std::to_string(o.scale) + ")");
 
     d.group("The window's panel job");
     d.flag("--panel", o.panel,
@@ -345,10 +348,11 @@ Pixels settledPixels(const Options& o, const CLI::App& app) {
             throw usageError(reason + "; leave out --pixels " + nameOf(kPixelNames, o.pixels));
         return Pixels::Full;
     };
-    if (o.format == Format::Svg) {
-        if (typed) throw usageError("--pixels does not apply to --format svg, which draws every pixel");
+    if (drawsEveryPixel(o.format)) {
+        const std::string format = nameOf(kFormatNames, o.format);
+        if (typed) throw usageError("--pixels does not apply to --format " + format + ", which draws every pixel");
         if (app.count("--ink") || app.count("--background"))
-            throw usageError("--ink and --background do not apply to --format svg, which draws every pixel");
+            throw usageError("--ink and --background do not apply to --format " + format + ", which draws every pixel");
         return Pixels::Full;
     }
     if (o.panel) return fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
@@ -387,9 +391,13 @@ void settle(Options& o, const CLI::App& app) {
     const bool coloured = o.colour || o.backgroundColour;
     if (coloured && !app.count("--format")) o.format = Format::Ansi;
     if (coloured && o.format == Format::Text)
-        throw usageError("--color and --background-color need --format ansi, html or svg");
-    if (o.crlf && (o.format == Format::Html || o.format == Format::Svg))
+        throw usageError("--color and --background-color need --format ansi, html, svg or png");
+    if (o.crlf && (o.format == Format::Html || drawsEveryPixel(o.format)))
         throw usageError("--crlf applies to --format text and ansi only");
+    if (app.count("--scale") && !drawsEveryPixel(o.format))
+        throw usageError("--scale applies to --format svg and png only");
+    if (o.scale < 1)
+        throw usageError("option --scale needs a number of pixels above 0, got " + std::to_string(o.scale));
     o.pixels = settledPixels(o, app);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
     if (outputEncoding(o) == Encoding::Cp936 && !app.count("--ambiguous-width")) o.ambiguousWidth = 2;
@@ -398,8 +406,9 @@ void settle(Options& o, const CLI::App& app) {
         o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
-    if (o.sample && o.format == Format::Svg)
-        throw usageError("--sample writes the faces' names, which --format svg cannot show");
+    if (o.sample && drawsEveryPixel(o.format))
+        throw usageError("--sample writes the faces' names, which --format " +
+                         std::string(nameOf(kFormatNames, o.format)) + " cannot show");
 }
 
 }  // namespace
@@ -407,6 +416,8 @@ void settle(Options& o, const CLI::App& app) {
 Text decodeInput(const std::string& typed, Encoding encoding) {
     return encoding == Encoding::Cp936 ? cp936ToUtf8(typed) : typed;
 }
+
+bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
 
 Encoding outputEncoding(const Options& o) {
     return o.format == Format::Text || o.format == Format::Ansi ? o.encoding : Encoding::Utf8;

@@ -51,6 +51,7 @@ struct Options {
     std::optional<Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
     std::optional<ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
+    std::int32_t scale = 8;  // screen pixels per art pixel in svg and png
     std::optional<Text> sample;  // --list-fonts draws it in every face
     Text valuesOf;               // the option --list-values lists the values of
 };
@@ -68,6 +69,9 @@ std::string helpText();
 // declarations, or with "options" the options' long names; a usage Failure
 // for anything else.
 std::vector<std::string> valuesOf(const Text& option);
+
+// True for the formats that draw every pixel as a square (svg, png).
+bool drawsEveryPixel(Format format);
 
 // The encoding of what is written: code page 936 applies to text and ansi only.
 Encoding outputEncoding(const Options& o);

@@ -62,7 +62,8 @@ std::unique_ptr<ArtWriter> makeWriter(const Job& job, const std::optional<Text>&
         case Format::Text: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), TerminalColours{});
         case Format::Ansi: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), terminalColours(job));
         case Format::Html: return std::make_unique<HtmlWriter>(job.out, colour, o.backgroundColour, text);
-        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour, text);
+        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour, text, o.scale);
+        case Format::Png: return std::make_unique<PngWriter>(job.out, colour, o.backgroundColour, o.scale);
     }
     return nullptr;
 }
@@ -74,8 +75,8 @@ std::string columnCount(std::int32_t columns) {
 // Throws a usage Failure when not even one cell fits in the width: every block would be empty.
 Packing packing(const Job& job) {
     const Options& o = job.options;
-    // SVG draws every pixel as a square: one cell and one column each.
-    const Packing cells = o.format == Format::Svg ? Packing(Pixels::Full, "#", " ")
+    // SVG and PNG draw every pixel as a square: one cell and one column each.
+    const Packing cells = drawsEveryPixel(o.format) ? Packing(Pixels::Full, "#", " ")
                                                   : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth);
     if (job.width > 0 && job.width < cells.cellColumns())
         throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +

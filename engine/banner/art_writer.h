@@ -6,13 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
 
 namespace punctavo::cli {
 
-enum class Format { Text, Ansi, Html, Svg };
+enum class Format { Text, Ansi, Html, Svg, Png };
 
 class ArtWriter {
 public:
@@ -87,8 +88,10 @@ private:
 // at the end: the rectangles are gathered and written by finish().
 class SvgWriter : public ArtWriter {
 public:
-    // `text` is the picture's title and its text alternative.
-    SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
+    // `text` is the picture's title and its text alternative; `scale` the
+    // screen pixels of a cell at the document's own size (it scales freely).
+    SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
+              std::int32_t scale);
     void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
@@ -102,11 +105,37 @@ private:
     InkColour colour_;
     std::optional<Rgb> background_;
     std::optional<Text> text_;
+    std::int32_t scale_;
     std::string rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
     std::int32_t cellIndex_ = 0, blockCells_ = 0;
     std::int32_t runStart_ = -1;  // first cell of the open ink run, -1 for none
     Rgb runColour_;
+};
+
+// A PNG image: every cell a square of `scale` pixels, the ink in its colour
+// on the background colour (transparent without one). The image's size is
+// known only at the end: the rows are gathered and encoded by finish().
+class PngWriter : public ArtWriter {
+public:
+    PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);
+    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
+    void space(std::int32_t columns) override;
+    void cell(const Text& symbol, bool ink) override;
+    void endRow() override;
+    void finish() override;
+
+private:
+    using Row = std::vector<std::optional<Rgb>>;  // the ink's colour in each cell, none for the background
+
+    ByteSink& out_;
+    InkColour colour_;
+    std::optional<Rgb> background_;
+    std::int32_t scale_;
+    std::vector<Row> rows_;
+    Row row_;
+    std::int64_t width_ = 0;  // cells in the widest row
+    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
 }  // namespace punctavo::cli

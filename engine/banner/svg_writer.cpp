@@ -3,13 +3,9 @@
 #include <algorithm>
 
 namespace punctavo::cli {
-namespace {
-// Screen pixels per art pixel at the document's own size; it scales freely.
-constexpr std::int64_t kScale = 8;
-}  // namespace
-
-SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text)
-    : out_(out), colour_(colour), background_(background), text_(std::move(text)) {}
+SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
+                     std::int32_t scale)
+    : out_(out), colour_(colour), background_(background), text_(std::move(text)), scale_(scale) {}
 
 void SvgWriter::endRun() {
     if (runStart_ < 0) return;
@@ -46,13 +42,16 @@ void SvgWriter::endRow() {
 void SvgWriter::finish() {
     const std::string width = std::to_string(width_), height = std::to_string(y_);
     out_.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-               std::to_string(std::int64_t{width_} * kScale) + "\" height=\"" + std::to_string(std::int64_t{y_} * kScale) + "\" viewBox=\"0 0 " +
+               std::to_string(std::int64_t{width_} * scale_) + "\" height=\"" +
+               std::to_string(std::int64_t{y_} * scale_) +
+               "\" viewBox=\"0 0 " +
                width + " " + height + "\" shape-rendering=\"crispEdges\"" +
                (text_ ? " role=\"img\" aria-label=\"" + markupEscaped(*text_) + "\">\n<title>" +
                             markupEscaped(*text_) + "</title>\n"
                       : ">\n"));
     if (background_)
-        out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) + "\"/>\n");
+        out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) +
+                   "\"/>\n");
     out_.write("<g fill=\"" + hexColour(colour_.at(0, blockCells_)) + "\">\n");
     out_.write(rects_);
     out_.write("</g>\n</svg>\n");

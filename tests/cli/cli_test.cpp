@@ -2,6 +2,7 @@
 // banner's width and packing, standard input and usage errors. The art of
 // each option is pinned by the golden table.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <sstream>
@@ -20,7 +21,7 @@ struct Result {
 };
 
 // Without a terminal and with COLUMNS=0 nothing limits the width unless the arguments do.
-const Surroundings kNoLimit{std::nullopt, "0"};
+const Surroundings kNoLimit{std::nullopt, "0", std::nullopt};
 
 Result run(const std::vector<std::string>& args, const std::string& input = "",
            const Surroundings& surroundings = kNoLimit) {
@@ -179,7 +180,7 @@ TEST(CliBanner, StandardInputLineByLineMatchesTheLinesAsArguments) {
 
 TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     const std::string text = "Hello world again";
-    EXPECT_EQ(run({text}, "", {40, "100"}).out, run({"-w", "40", text}).out);
+    EXPECT_EQ(run({text}, "", {40, "100", std::nullopt}).out, run({"-w", "40", text}).out);
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
 
@@ -197,7 +198,7 @@ class CliDefaultWidth : public ::testing::TestWithParam<DefaultWidthCase> {};
 
 TEST_P(CliDefaultWidth, WithoutATerminal) {
     const std::string text = "Hello world again and again";
-    const Surroundings surroundings{std::nullopt, GetParam().columns};
+    const Surroundings surroundings{std::nullopt, GetParam().columns, std::nullopt};
     EXPECT_EQ(run({text}, "", surroundings).out, run({"-w", GetParam().sameAs, text}).out);
     EXPECT_EQ(run({"-w", "30", text}, "", surroundings).out, run({"-w", "30", text}).out);
 }
@@ -413,7 +414,9 @@ TEST_P(CliColour, WritesTheCodes) {
     const Result r = run(args, "", GetParam().surroundings);
     ASSERT_EQ(r.status, 0) << r.err;
     for (const auto& code : GetParam().codes) EXPECT_NE(r.out.find("\x1b[" + code + "m"), std::string::npos) << code;
-    if (GetParam().codes.empty()) EXPECT_EQ(r.out, run({"Hi"}).out);
+    if (GetParam().codes.empty()) {
+        EXPECT_EQ(r.out, run({"Hi"}).out);
+    }
 }
 
 const Surroundings kTrueColour{std::nullopt, "0", "truecolor"};
@@ -444,6 +447,32 @@ TEST(CliFormats, TextIsTheTitleAndTheTextAlternative) {
               std::string::npos);
     // Standard input is drawn as it is read, after the page has begun: the title is the tool's.
     EXPECT_NE(run({"--format", "html"}, "Hi\n").out.find("<title>punctavo-cli</title>\n"), std::string::npos);
+}
+
+// A PNG image: a square of --scale pixels for every pixel of the art, the
+// ink opaque in its colour, the background transparent.
+TEST(CliFormats, PngHasAnOpaqueSquareForEveryInkPixel) {
+    const Result png = run({"--format", "png", "--scale", "3", "--color", "#102030", "Hi"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.out.data(), png.out.size()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+
+    const auto art = lines(run({"--pixels", "full", "-i", "#", "-b", ".", "Hi"}).out);
+    ASSERT_EQ(image.width, art.front().size() * 3);
+    ASSERT_EQ(image.height, art.size() * 3);
+    for (std::uint32_t y = 0; y < image.height; ++y)
+        for (std::uint32_t x = 0; x < image.width; ++x) {
+            const std::uint8_t* pixel = &pixels[(y * image.width + x) * 4];
+            const bool ink = art[y / 3][x / 3] == '#';
+            EXPECT_EQ(pixel[3], ink ? 0xFF : 0x00) << x << ", " << y;
+            if (ink) {
+                EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2]}), (std::vector<int>{0x10, 0x20, 0x30}));
+            }
+        }
 }
 
 TEST(CliInfo, VersionAndFontList) {
@@ -520,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "unknown packing 'sixel' (use full, half, quadrant or braille)"},
-        UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html or svg)"},
+        UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html, svg or png)"},
         UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center, centre or right)"},
         UsageCase{{"--color", "#12345", "x"},
                   "unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
@@ -561,8 +590,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "svg", "-b", ".", "x"},
                   "--ink and --background do not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "text", "--color", "red", "x"},
-                  "--color and --background-color need --format ansi, html or svg"},
+                  "--color and --background-color need --format ansi, html, svg or png"},
         UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
+        UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
+        UsageCase{{"--format", "png", "--scale", "0", "x"}, "option --scale needs a number of pixels above 0, got 0"},
+        UsageCase{{"--format", "png", "-i", "#", "x"},
+                  "--ink and --background do not apply to --format png, which draws every pixel"},
         UsageCase{{"--encoding=cp936", "--pixels", "braille", "x"},
                   "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "
                   "out --pixels braille"},

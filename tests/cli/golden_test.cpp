@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"html_escaped", {"--format", "html", "--color", "blue", "-i", "<&>", "-b", "\"'", "Hi"}},
         GoldenCase{"html_panel", {"--format", "html", "--color", "rainbow", "-r", "14", "-c", "16", "Ab"}},
         GoldenCase{"svg", {"--format", "svg", "-w", "20", "--align", "right", "Hi you"}},
-        GoldenCase{"svg_rainbow", {"--format", "svg", "--color", "rainbow", "Hi"}}));
+        GoldenCase{"svg_rainbow", {"--format", "svg", "--color", "rainbow", "Hi"}},
+        GoldenCase{"svg_scale", {"--format", "svg", "--scale", "3", "Hi"}},
+        GoldenCase{"png_gradient", {"--format", "png", "--scale", "2", "--color", "red:blue", "Hi"}}));
 
 }  // namespace
 }  // namespace punctavo::cli
