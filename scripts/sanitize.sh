@@ -11,4 +11,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The list of suppressions used would follow the one line a failing run must print.
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0
 cd "$build"
-ctest --output-on-failure -L 'engine|cli|ui' -j "$(nproc)"
+ctest --output-on-failure -L 'engine|form|cli|ui' -j "$(nproc)"
