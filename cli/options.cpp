@@ -100,24 +100,24 @@ public:
 
     // Set while the arguments are read, so that the decoding of every value
     // (which runs once all arguments are read) knows it.
-    void encoding(const std::string& names, Encoding& target, const std::string& help) {
+    CLI::Option* encoding(const std::string& names, Encoding& target, const std::string& help) {
         lists_[longName(names)] = kEncodingNames;
-        add(names, "ENC", help, [&target](const std::string& name) { target = encodingNamed(name); })
+        return add(names, "ENC", help, [&target](const std::string& name) { target = encodingNamed(name); })
             ->trigger_on_parse();
     }
 
-    void flag(const std::string& names, bool& target, const std::string& help) {
-        app_.add_flag(names, target, help)->group(group_);
+    CLI::Option* flag(const std::string& names, bool& target, const std::string& help) {
+        return app_.add_flag(names, target, help)->group(group_);
     }
 
-    // A flag whose meaning is read from the parse (CLI::App::count) afterwards.
-    void flag(const std::string& names, const std::string& help) {
-        app_.add_flag(names)->description(help)->group(group_);
+    // A flag whose meaning is read from its handle once the arguments are parsed.
+    CLI::Option* flag(const std::string& names, const std::string& help) {
+        return app_.add_flag(names)->description(help)->group(group_);
     }
 
     template <typename Target>
-    void text(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
-        add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
+    CLI::Option* text(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
+        return add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
     void face(const std::string& names, std::optional<FaceChoice>& target, const std::string& help) {
@@ -126,8 +126,9 @@ public:
 
     // A number stays text until TextToNumber, as in the window's boxes.
     template <typename Target>
-    void count(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
-        add(names, typeName, help, [&target, name = longName(names)](const Text& value) {
+    CLI::Option* count(const std::string& names, const std::string& typeName, Target& target,
+                       const std::string& help) {
+        return add(names, typeName, help, [&target, name = longName(names)](const Text& value) {
             if (!holdsNumber(value)) throw usageError("option --" + name + " needs a number, got '" + value + "'");
             target = NumberToCount(TextToNumber(value));
         })->transform(decoded_);
@@ -135,10 +136,10 @@ public:
 
     // `target` is a Value with its default or an optional Value, none by default.
     template <typename Value, typename Target>
-    void choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
-                Target& target, const std::string& what, const std::string& help) {
+    CLI::Option* choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
+                        Target& target, const std::string& what, const std::string& help) {
         lists_[longName(names)] = namesOf(choices);
-        add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
+        return add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
             [&choices, &target, what](const std::string& value) {
                 const auto found = std::find_if(choices.begin(), choices.end(),
                                                 [&value](const auto& c) { return value == c.first; });
@@ -209,7 +210,16 @@ private:
     std::string group_;
 };
 
-void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLists& lists) {
+// The options whose presence settle() reads, by the handles declared for them.
+struct Declared {
+    CLI::Option *help, *version, *listFonts, *listValues;
+    CLI::Option *rows, *columns, *fit;
+    CLI::Option *width, *align, *center, *right, *flip, *flop;
+    CLI::Option *pixels, *ink, *background, *ambiguousWidth;
+    CLI::Option *format, *scale;
+};
+
+Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLists& lists) {
     app.description(
         "Draws TEXT as a banner of dot-matrix text art: the rows and columns its ink\n"
         "covers, in as many blocks as the width needs. The TEXT words are joined by\n"
@@ -225,6 +235,7 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLi
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
 
     Declarations d(app, o, lists);
+    Declared declared{};
     d.group("Text and font");
     d.face("-f,--font", o.face,
            "font face: a family (see --list-fonts), monospace,\nsans-serif, serif, a family and style (\"DejaVu Sans "
@@ -238,25 +249,25 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLi
     d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
 
     d.group("Layout");
-    d.count("-w,--width", "N", o.width,
+    declared.width = d.count("-w,--width", "N", o.width,
             "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
             "terminal's width, else\n$COLUMNS, else 80; 0: no limit)");
-    d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
-    d.flag("--center", "the same as --align center");
-    d.flag("--right", "the same as --align right");
-    d.flag("--flip", o.flip, "mirror each block left to right");
-    d.flag("--flop", o.flop, "mirror each block upside down");
-    d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
+    declared.align = d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
+    declared.center = d.flag("--center", "the same as --align center");
+    declared.right = d.flag("--right", "the same as --align right");
+    declared.flip = d.flag("--flip", o.flip, "mirror each block left to right");
+    declared.flop = d.flag("--flop", o.flop, "mirror each block upside down");
+    declared.pixels = d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
-    d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
-    d.text("-b,--background", "SYM", o.background,
+    declared.ink = d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
+    declared.background = d.text("-b,--background", "SYM", o.background,
            "symbol for any other pixel; implies --pixels full\n(default: spaces as wide as the ink)");
-    d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
+    declared.ambiguousWidth = d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
              ": the columns the terminal\ngives ▀ ▄ █ ■ and the other East Asian ambiguous symbols\n"
              "(2 with --encoding cp936)");
 
     d.group("Output");
-    d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
+    declared.format = d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
     d.colour("--color", o.colour,
              "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
              "implies\n--format ansi unless html or svg is asked for (default:\nthe terminal's colour; black in html "
@@ -266,28 +277,29 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLi
     d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
              ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
     d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
-    d.count("--scale", "N", o.scale,
+    declared.scale = d.count("--scale", "N", o.scale,
             "screen pixels per art pixel in svg and png (default " + std::to_string(o.scale) + ")");
 
     d.group("The window's panel job");
     d.flag("--panel", o.panel,
            "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
-    d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
-    d.count("-c,--columns", "N", o.columns,
+    declared.rows = d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
+    declared.columns = d.count("-c,--columns", "N", o.columns,
             "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
 
     d.group("Information");
-    d.flag("--list-fonts", "list the installed font faces");
+    declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
-    d.flag("-h,--help", "show this help");
-    d.flag("--version", "show the version");
+    declared.help = d.flag("-h,--help", "show this help");
+    declared.version = d.flag("--version", "show the version");
 
     // Accepted, left out of the help: --fit is what a banner always does, and
     // --list-values feeds the bash completion.
     d.group("");
-    d.flag("--fit", "the banner's canvas, as large as the text");
-    d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
+    declared.fit = d.flag("--fit", "the banner's canvas, as large as the text");
+    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
     d.words(words);
+    return declared;
 }
 
 // CLI11's own complaints, in the tool's words where it has them.
@@ -341,8 +353,8 @@ std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, 
 }
 
 // The settled packing, or a usage error when the options ask for two.
-Pixels settledPixels(const Options& o, const CLI::App& app) {
-    const bool typed = app.count("--pixels") > 0;
+Pixels settledPixels(const Options& o, const Declared& declared) {
+    const bool typed = declared.pixels->count() > 0;
     const auto fullOnly = [&](const std::string& reason) {
         if (typed && o.pixels != Pixels::Full)
             throw usageError(reason + "; leave out --pixels " + nameOf(kPixelNames, o.pixels));
@@ -351,58 +363,59 @@ Pixels settledPixels(const Options& o, const CLI::App& app) {
     if (drawsEveryPixel(o.format)) {
         const std::string format = nameOf(kFormatNames, o.format);
         if (typed) throw usageError("--pixels does not apply to --format " + format + ", which draws every pixel");
-        if (app.count("--ink") || app.count("--background"))
+        if (declared.ink->count() || declared.background->count())
             throw usageError("--ink and --background do not apply to --format " + format + ", which draws every pixel");
         return Pixels::Full;
     }
     if (o.panel) return fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
-    if (app.count("--ink") || app.count("--background"))
+    if (declared.ink->count() || declared.background->count())
         return fullOnly("--ink and --background are the symbols of --pixels full");
     if (outputEncoding(o) == Encoding::Cp936)
         return fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
     return o.pixels;
 }
 
-void settle(Options& o, const CLI::App& app) {
-    if (app.count("--help")) o.action = Action::Help;
-    else if (app.count("--version")) o.action = Action::Version;
-    else if (app.count("--list-fonts")) o.action = Action::ListFonts;
-    else if (app.count("--list-values")) o.action = Action::ListValues;
+void settle(Options& o, const Declared& declared) {
+    if (declared.help->count()) o.action = Action::Help;
+    else if (declared.version->count()) o.action = Action::Version;
+    else if (declared.listFonts->count()) o.action = Action::ListFonts;
+    else if (declared.listValues->count()) o.action = Action::ListValues;
 
-    const bool gridTyped = app.count("--rows") || app.count("--columns");
+    const bool gridTyped = declared.rows->count() || declared.columns->count();
     // --fit sizes the grid itself; a typed size would be silently ignored.
-    if (app.count("--fit") && gridTyped)
+    if (declared.fit->count() && gridTyped)
         throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
-    if (app.count("--fit") && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
+    if (declared.fit->count() && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = o.panel || gridTyped;
-    for (const char* banner : {"--width", "--align", "--center", "--right", "--flip", "--flop"})
-        if (o.panel && app.count(banner))
-            throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
-                                         "leave out ") + banner);
-    const int alignments = (app.count("--align") > 0) + (app.count("--center") > 0) + (app.count("--right") > 0);
+    for (const CLI::Option* banner :
+         {declared.width, declared.align, declared.center, declared.right, declared.flip, declared.flop})
+        if (o.panel && banner->count())
+            throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
+                             banner->get_lnames().front());
+    const int alignments = (declared.align->count() > 0) + (declared.center->count() > 0) + (declared.right->count() > 0);
     if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
-    if (app.count("--center")) o.align = Align::Center;
-    if (app.count("--right")) o.align = Align::Right;
+    if (declared.center->count()) o.align = Align::Center;
+    if (declared.right->count()) o.align = Align::Right;
     if (o.size && *o.size <= 0)
         throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
 
     const bool coloured = o.colour || o.backgroundColour;
-    if (coloured && !app.count("--format")) o.format = Format::Ansi;
+    if (coloured && !declared.format->count()) o.format = Format::Ansi;
     if (coloured && o.format == Format::Text)
         throw usageError("--color and --background-color need --format ansi, html, svg or png");
     if (o.crlf && (o.format == Format::Html || drawsEveryPixel(o.format)))
         throw usageError("--crlf applies to --format text and ansi only");
-    if (app.count("--scale") && !drawsEveryPixel(o.format))
+    if (declared.scale->count() && !drawsEveryPixel(o.format))
         throw usageError("--scale applies to --format svg and png only");
     if (o.scale < 1)
         throw usageError("option --scale needs a number of pixels above 0, got " + std::to_string(o.scale));
-    o.pixels = settledPixels(o, app);
+    o.pixels = settledPixels(o, declared);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
-    if (outputEncoding(o) == Encoding::Cp936 && !app.count("--ambiguous-width")) o.ambiguousWidth = 2;
+    if (outputEncoding(o) == Encoding::Cp936 && !declared.ambiguousWidth->count()) o.ambiguousWidth = 2;
     // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
-    if (!o.panel && !app.count("--background"))
+    if (!o.panel && !declared.background->count())
         o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
@@ -428,7 +441,7 @@ Options parseArguments(const std::vector<std::string>& args) {
     std::vector<std::string> words;
     ValueLists lists;
     CLI::App app("", kProgram);
-    declare(app, o, words, lists);
+    const Declared declared = declare(app, o, words, lists);
     try {
         // CLI11 takes the arguments last to first.
         const auto split = emptyValuesSplit(args, app);
@@ -441,7 +454,7 @@ Options parseArguments(const std::vector<std::string>& args) {
         for (auto word = words.begin() + 1; word != words.end(); ++word) joined += ' ' + *word;
         o.text = joined;
     }
-    settle(o, app);
+    settle(o, declared);
     return o;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/face_choice.h"
+#include "cli/output_stream.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "engine/banner/colour.h"
@@ -14,7 +15,6 @@
 
 namespace punctavo::cli {
 
-enum class Encoding { Utf8, Cp936 };
 enum class Action { Draw, ListFonts, ListValues, Help, Version };
 
 // Every text here is UTF-8, whatever --encoding says, and every value has
