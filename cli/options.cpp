@@ -214,7 +214,7 @@ private:
 struct Declared {
     CLI::Option *help, *version, *listFonts, *listValues;
     CLI::Option *rows, *columns, *fit;
-    CLI::Option *width, *align, *center, *right, *flip, *flop;
+    CLI::Option *width, *align, *center, *right, *flip, *flop, *border;
     CLI::Option *pixels, *ink, *background, *ambiguousWidth;
     CLI::Option *format, *scale;
 };
@@ -255,11 +255,13 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     declared.align = d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
     declared.center = d.flag("--center", "the same as --align center");
     declared.right = d.flag("--right", "the same as --align right");
+    declared.border = d.flag("--border", o.border, "draw a frame of box symbols round each block");
     declared.flip = d.flag("--flip", o.flip, "mirror each block left to right");
     declared.flop = d.flag("--flop", o.flop, "mirror each block upside down");
     declared.pixels = d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
-    declared.ink = d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
+    declared.ink = d.text("-i,--ink", "SYMBOL", o.ink,
+                          "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
     declared.background = d.text("-b,--background", "SYM", o.background,
            "symbol for any other pixel; implies --pixels full\n(default: spaces as wide as the ink)");
     declared.ambiguousWidth = d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
@@ -283,7 +285,8 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     d.group("The window's panel job");
     d.flag("--panel", o.panel,
            "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
-    declared.rows = d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
+    declared.rows = d.count("-r,--rows", "N", o.rows,
+                            "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
     declared.columns = d.count("-c,--columns", "N", o.columns,
             "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
 
@@ -388,11 +391,13 @@ void settle(Options& o, const Declared& declared) {
     if (declared.fit->count() && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = o.panel || gridTyped;
     for (const CLI::Option* banner :
-         {declared.width, declared.align, declared.center, declared.right, declared.flip, declared.flop})
+         {declared.width, declared.align, declared.center, declared.right, declared.flip, declared.flop,
+          declared.border})
         if (o.panel && banner->count())
             throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
                              banner->get_lnames().front());
-    const int alignments = (declared.align->count() > 0) + (declared.center->count() > 0) + (declared.right->count() > 0);
+    const int alignments =
+        (declared.align->count() > 0) + (declared.center->count() > 0) + (declared.right->count() > 0);
     if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
     if (declared.center->count()) o.align = Align::Center;
     if (declared.right->count()) o.align = Align::Right;
@@ -407,6 +412,9 @@ void settle(Options& o, const Declared& declared) {
         throw usageError("--color and --background-color need --format ansi, html, svg or png");
     if (o.crlf && (o.format == Format::Html || drawsEveryPixel(o.format)))
         throw usageError("--crlf applies to --format text and ansi only");
+    if (o.border && drawsEveryPixel(o.format))
+        throw usageError("--border does not apply to --format " + std::string(nameOf(kFormatNames, o.format)) +
+                         ", which draws every pixel");
     if (declared.scale->count() && !drawsEveryPixel(o.format))
         throw usageError("--scale applies to --format svg and png only");
     if (o.scale < 1)

@@ -41,6 +41,7 @@ struct Options {
     Align align = Align::Left;
     bool flip = false;
     bool flop = false;
+    bool border = false;
     Pixels pixels = Pixels::Half;
     Text ink = "**";  // the symbols of --pixels full
     Text background = "  ";  // in a banner: as many spaces as the ink is wide

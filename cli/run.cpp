@@ -72,15 +72,15 @@ std::string columnCount(std::int32_t columns) {
     return std::to_string(columns) + (columns == 1 ? " column" : " columns");
 }
 
-// Throws a usage Failure when not even one cell fits in the width: every block would be empty.
+// Throws a usage Failure when not even one cell (and the frame) fits in the width: every block would be empty.
 Packing packing(const Job& job) {
     const Options& o = job.options;
     // SVG and PNG draw every pixel as a square: one cell and one column each.
     const Packing cells = drawsEveryPixel(o.format) ? Packing(Pixels::Full, "#", " ")
-                                                  : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth);
-    if (job.width > 0 && job.width < cells.cellColumns())
+                                                  : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
+    if (job.width > 0 && job.width < cells.columns(1))
         throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
-                         columnCount(cells.cellColumns()) + " (see --width)");
+                         columnCount(cells.columns(1)) + " (see --width)");
     return cells;
 }
 

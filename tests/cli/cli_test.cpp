@@ -168,6 +168,18 @@ TEST(CliBanner, FlipAndFlopMirrorTheArt) {
     EXPECT_EQ(lines(run(flop).out), std::vector<std::string>(art.rbegin(), art.rend()));
 }
 
+// The frame: box corners and lines round the block, a side on every row.
+TEST(CliBanner, BorderFramesEachBlock) {
+    const auto plain = lines(run({"Hi"}).out);
+    const auto framed = lines(run({"--border", "Hi"}).out);
+    ASSERT_EQ(framed.size(), plain.size() + 2);
+    std::string line;
+    for (std::int32_t i = 0; i < terminalColumns(plain.front()); ++i) line += "─";
+    EXPECT_EQ(framed.front(), "┌" + line + "┐");
+    EXPECT_EQ(framed.back(), "└" + line + "┘");
+    for (std::size_t row = 0; row < plain.size(); ++row) EXPECT_EQ(framed[row + 1], "│" + plain[row] + "│");
+}
+
 TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
     const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
     EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
@@ -296,6 +308,8 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                          ::testing::Values(WidthCase{{}, 40}, WidthCase{{}, 80}, WidthCase{{"--pixels", "braille"}, 12},
+                                           WidthCase{{"--border"}, 40}, WidthCase{{"--border", "-i", "点"}, 31},
+                                           WidthCase{{"--border", "--ambiguous-width", "2"}, 44, 2},
                                            WidthCase{{"--ambiguous-width", "2"}, 41, 2},
                                            WidthCase{{"--ambiguous-width", "2", "--pixels", "quadrant"}, 30, 2},
                                            WidthCase{{"--pixels", "quadrant"}, 20},
@@ -593,6 +607,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--color and --background-color need --format ansi, html, svg or png"},
         UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
         UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
+        UsageCase{{"--format", "svg", "--border", "x"},
+                  "--border does not apply to --format svg, which draws every pixel"},
+        UsageCase{{"-r", "4", "--border", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --border"},
         UsageCase{{"--format", "png", "--scale", "0", "x"}, "option --scale needs a number of pixels above 0, got 0"},
         UsageCase{{"--format", "png", "-i", "#", "x"},
                   "--ink and --background do not apply to --format png, which draws every pixel"},

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"banner_face_and_style", {"--font", "DejaVu Sans Bold Oblique", "Ag"}},
         GoldenCase{"banner_flip", {"--flip", "--pixels", "quadrant", "Hello"}},
         GoldenCase{"banner_flop", {"--flop", "Hello"}},
+        GoldenCase{"banner_border", {"--border", "-w", "30", "--align", "right", "Hello world"}},
         GoldenCase{"banner_centre", {"-w", "40", "--center", "Hi"}},
         GoldenCase{"banner_right", {"-w", "40", "--right", "Hi"}},
         // The formats.
