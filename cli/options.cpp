@@ -214,7 +214,7 @@ private:
 struct Declared {
     CLI::Option *help, *version, *listFonts, *listValues;
     CLI::Option *rows, *columns, *fit;
-    CLI::Option *width, *align, *center, *right, *flip, *flop, *border;
+    CLI::Option *width, *align, *center, *right, *flip, *flop, *border, *spacing;
     CLI::Option *pixels, *ink, *background, *ambiguousWidth;
     CLI::Option *format, *scale;
 };
@@ -255,6 +255,8 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     declared.align = d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
     declared.center = d.flag("--center", "the same as --align center");
     declared.right = d.flag("--right", "the same as --align right");
+    declared.spacing = d.count("--spacing", "N", o.spacing,
+                               "N pixels more (negative: fewer) between characters\n(default 0)");
     declared.border = d.flag("--border", o.border, "draw a frame of box symbols round each block");
     declared.flip = d.flag("--flip", o.flip, "mirror each block left to right");
     declared.flop = d.flag("--flop", o.flop, "mirror each block upside down");
@@ -392,7 +394,7 @@ void settle(Options& o, const Declared& declared) {
     o.panel = o.panel || gridTyped;
     for (const CLI::Option* banner :
          {declared.width, declared.align, declared.center, declared.right, declared.flip, declared.flop,
-          declared.border})
+          declared.border, declared.spacing})
         if (o.panel && banner->count())
             throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
                              banner->get_lnames().front());

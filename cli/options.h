@@ -42,6 +42,7 @@ struct Options {
     bool flip = false;
     bool flop = false;
     bool border = false;
+    std::int32_t spacing = 0;  // pixels more (or, negative, fewer) between characters
     Pixels pixels = Pixels::Half;
     Text ink = "**";  // the symbols of --pixels full
     Text background = "  ";  // in a banner: as many spaces as the ink is wide

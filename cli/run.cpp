@@ -99,7 +99,7 @@ void draw(const Job& job) {
         return;
     }
     const auto writer = makeWriter(job, o.text);
-    const LineRenderer renderer(drawingFont, font.escapement);
+    const LineRenderer renderer(drawingFont, font.escapement, o.spacing);
     const Packing cells = packing(job);
     BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
     if (o.text) {
@@ -133,7 +133,7 @@ void listFonts(const Job& job) {
         Options inFace = o;
         inFace.face = FaceChoice{family};
         const PanelFont font = panelFont(inFace);
-        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement);
+        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement, o.spacing);
         if (!first) writer->endRow();
         first = false;
         writer->cell(family, false);

@@ -53,11 +53,11 @@ PixelGrid mirrored(const PixelGrid& grid, bool leftRight, bool topBottom) {
     return turned;
 }
 
-LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement)
-    : font_(std::move(font)), escapement_(escapement) {}
+LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement, std::int32_t spacing)
+    : font_(std::move(font)), escapement_(escapement), spacing_(spacing) {}
 
 PixelGrid LineRenderer::render(std::u32string_view line) const {
-    const std::vector<LinePiece> pieces = visualPieces(*font_, line);
+    const std::vector<LinePiece> pieces = visualPieces(*font_, line, spacing_);
     const auto canvas = fitCanvas(*font_, piecesAdvance(*font_, pieces), escapement_);
     if (!canvas) throw std::length_error("the text is too large to draw");
     DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);

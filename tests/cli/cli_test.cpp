@@ -168,6 +168,17 @@ TEST(CliBanner, FlipAndFlopMirrorTheArt) {
     EXPECT_EQ(lines(run(flop).out), std::vector<std::string>(art.rbegin(), art.rend()));
 }
 
+// --spacing N moves every character after the first N pixels further on.
+TEST(CliBanner, SpacingWidensEveryGapBetweenCharacters) {
+    const auto width = [](const std::string& spacing) {
+        const Result r = run({"--font", "DejaVu Sans Mono", "-i", "#", "-b", ".", "--spacing", spacing, "abc"});
+        return lines(r.out).front().size();
+    };
+    EXPECT_EQ(width("4"), width("0") + 8);
+    EXPECT_EQ(width("-1"), width("0") - 2);
+    EXPECT_EQ(run({"--spacing", "0", "Hi"}).out, run({"Hi"}).out);
+}
+
 // The frame: box corners and lines round the block, a side on every row.
 TEST(CliBanner, BorderFramesEachBlock) {
     const auto plain = lines(run({"Hi"}).out);
@@ -609,6 +620,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
         UsageCase{{"--format", "svg", "--border", "x"},
                   "--border does not apply to --format svg, which draws every pixel"},
+        UsageCase{{"--panel", "--spacing", "2", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --spacing"},
         UsageCase{{"-r", "4", "--border", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --border"},
         UsageCase{{"--format", "png", "--scale", "0", "x"}, "option --scale needs a number of pixels above 0, got 0"},

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"banner_flip", {"--flip", "--pixels", "quadrant", "Hello"}},
         GoldenCase{"banner_flop", {"--flop", "Hello"}},
         GoldenCase{"banner_border", {"--border", "-w", "30", "--align", "right", "Hello world"}},
+        GoldenCase{"banner_spacing", {"--spacing", "3", "Hello"}},
+        GoldenCase{"banner_negative_spacing", {"--spacing", "-2", "--pixels", "quadrant", "Hello"}},
         GoldenCase{"banner_centre", {"-w", "40", "--center", "Hi"}},
         GoldenCase{"banner_right", {"-w", "40", "--right", "Hi"}},
         // The formats.
