@@ -155,7 +155,7 @@ public:
         lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = InkColour::named(value);
-            if (!target) throw unknownColour(value, ", rainbow or FROM:TO");
+            if (!target) throw unknownColour(value, "#rgb, #rrggbb, rainbow or FROM:TO");
         })->transform(decoded_);
     }
 
@@ -163,7 +163,7 @@ public:
         lists_[longName(names)] = colourNames();
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = namedRgb(value);
-            if (!target) throw unknownColour(value, "");
+            if (!target) throw unknownColour(value, "#rgb or #rrggbb");
         })->transform(decoded_);
     }
 
@@ -180,9 +180,10 @@ private:
             ->group(group_);
     }
 
-    static Failure unknownColour(const Text& value, const std::string& more) {
-        return usageError("unknown colour '" + value + "' (use a CSS colour name, #rgb, #rrggbb" + more +
-                          "; see --list-values colours)");
+    // `forms`: the forms of colour the option takes besides a name.
+    static Failure unknownColour(const Text& value, const std::string& forms) {
+        return usageError("unknown colour '" + value + "' (use a CSS colour name, " + forms +
+                          "; see --list-values color)");
     }
 
     static Encoding encodingNamed(const std::string& name) {
@@ -318,7 +319,7 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
     if (const auto end = what.find(": "); what.rfind("--", 0) == 0 && end != std::string::npos) {
         const std::string name = what.substr(0, end);
         if (name == "--color" || name == "--background-color")
-            return "option " + name + " needs a colour, e.g. " + name + " red (see --list-values colours)";
+            return "option " + name + " needs a colour, e.g. " + name + " red (see --list-values color)";
         return "option " + name + " needs a value";
     }
     if (const auto end = what.find(" was given a disallowed flag override"); end != std::string::npos)
