@@ -19,13 +19,23 @@ class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
     // Before the rows of a block: how many cells each holds (a gradient spans them).
-    virtual void startBlock(std::int32_t cells) = 0;
+    void startBlock(std::int32_t cells) { blockCells_ = cells; }
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
     virtual void endRow() = 0;
     // After the last row: what the format needs to close.
     virtual void finish() = 0;
+
+protected:
+    // The ink's colour in the row's current cell.
+    Rgb cellColour(const InkColour& colour) const { return colour.at(cellIndex_, blockCells_); }
+    // Every cell counts, ink or not, so that colours follow the columns.
+    void nextCell() { ++cellIndex_; }
+    void nextRow() { cellIndex_ = 0; }
+
+private:
+    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
 // The text with &, <, >, " and ' escaped for HTML and SVG.
@@ -42,7 +52,6 @@ struct TerminalColours {
 class TerminalWriter : public ArtWriter {
 public:
     TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
-    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -59,7 +68,6 @@ private:
     std::string lineEnd_;
     TerminalColours colours_;
     Pen current_;  // the colours the terminal is set to
-    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
 // A standalone UTF-8 page: the art in a <pre> on the background colour,
@@ -68,7 +76,6 @@ class HtmlWriter : public ArtWriter {
 public:
     // `text` is the page's title and the art's text alternative.
     HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
-    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -80,7 +87,6 @@ private:
     ByteSink& out_;
     InkColour colour_;
     std::optional<Rgb> current_;  // the colour of the open <span>
-    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are
@@ -92,7 +98,6 @@ public:
     // screen pixels of a cell at the document's own size (it scales freely).
     SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
               std::int32_t scale);
-    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -108,7 +113,6 @@ private:
     std::int32_t scale_;
     std::string rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
-    std::int32_t cellIndex_ = 0, blockCells_ = 0;
     std::int32_t runStart_ = -1;  // first cell of the open ink run, -1 for none
     Rgb runColour_;
 };
@@ -119,7 +123,6 @@ private:
 class PngWriter : public ArtWriter {
 public:
     PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);
-    void startBlock(std::int32_t cells) override { blockCells_ = cells; }
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -135,7 +138,6 @@ private:
     std::vector<Row> rows_;
     Row row_;
     std::int64_t width_ = 0;  // cells in the widest row
-    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
 }  // namespace punctavo::cli

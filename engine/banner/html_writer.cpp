@@ -58,15 +58,15 @@ void HtmlWriter::space(std::int32_t columns) {
 }
 
 void HtmlWriter::cell(const Text& symbol, bool ink) {
-    setColour(ink ? std::optional(colour_.at(cellIndex_, blockCells_)) : std::nullopt);
+    setColour(ink ? std::optional(cellColour(colour_)) : std::nullopt);
     out_.write(markupEscaped(symbol));
-    ++cellIndex_;
+    nextCell();
 }
 
 void HtmlWriter::endRow() {
     setColour(std::nullopt);
     out_.write("\n");
-    cellIndex_ = 0;
+    nextRow();
 }
 
 void HtmlWriter::finish() { out_.write(kPageEnd); }

@@ -25,15 +25,15 @@ PngWriter::PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> backgro
 void PngWriter::space(std::int32_t columns) { row_.insert(row_.end(), static_cast<std::size_t>(columns), {}); }
 
 void PngWriter::cell(const Text&, bool ink) {
-    row_.push_back(ink ? std::optional(colour_.at(cellIndex_, blockCells_)) : std::nullopt);
-    ++cellIndex_;
+    row_.push_back(ink ? std::optional(cellColour(colour_)) : std::nullopt);
+    nextCell();
 }
 
 void PngWriter::endRow() {
     width_ = std::max(width_, static_cast<std::int64_t>(row_.size()));
     rows_.push_back(std::move(row_));
     row_.clear();
-    cellIndex_ = 0;
+    nextRow();
 }
 
 void PngWriter::finish() {

@@ -22,7 +22,8 @@ void SvgWriter::space(std::int32_t columns) {
 }
 
 void SvgWriter::cell(const Text&, bool ink) {
-    const Rgb colour = colour_.at(cellIndex_++, blockCells_);
+    const Rgb colour = cellColour(colour_);
+    nextCell();
     if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
     if (ink && runStart_ < 0) {
         runStart_ = x_;
@@ -36,7 +37,7 @@ void SvgWriter::endRow() {
     width_ = std::max(width_, x_);
     x_ = 0;
     ++y_;
-    cellIndex_ = 0;
+    nextRow();
 }
 
 void SvgWriter::finish() {
@@ -52,7 +53,8 @@ void SvgWriter::finish() {
     if (background_)
         out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) +
                    "\"/>\n");
-    out_.write("<g fill=\"" + hexColour(colour_.at(0, blockCells_)) + "\">\n");
+    // The group's fill is a row's first colour; where colours vary, every run names its own.
+    out_.write("<g fill=\"" + hexColour(colour_.at(0, 1)) + "\">\n");
     out_.write(rects_);
     out_.write("</g>\n</svg>\n");
 }

@@ -22,17 +22,17 @@ void TerminalWriter::space(std::int32_t columns) {
 }
 
 void TerminalWriter::cell(const Text& symbol, bool ink) {
-    if (ink && colours_.ink) setPen({colours_.ink->at(cellIndex_, blockCells_), std::nullopt});
+    if (ink && colours_.ink) setPen({cellColour(*colours_.ink), std::nullopt});
     else if (!ink && colours_.background) setPen({std::nullopt, colours_.background});
     else setPen({});
     out_.write(symbol);
-    ++cellIndex_;
+    nextCell();
 }
 
 void TerminalWriter::endRow() {
     setPen({});
     out_.write(lineEnd_);
-    cellIndex_ = 0;
+    nextRow();
 }
 
 }  // namespace punctavo::cli
