@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Times punctavo-cli from start to exit against figlet, toilet and fc-match
-(the floor of any program that asks fontconfig for a font), and a 200-line
-standard input, and writes the ratios into README.md between its markers.
+(the floor of any program that asks fontconfig for a font), a 200-line
+standard input and the memory of one long wrapped line, and writes the ratios
+into README.md between its markers.
 Times are hyperfine's medians; instructions are counted by callgrind, which
 gives the same count on a busy machine; peak memory is GNU time's maximum
 resident set size, the median of a few runs. Every figure is a ratio to a
@@ -81,13 +82,28 @@ def streaming(directory: Path) -> list:
             f"| peak memory, 2,000 lines ÷ 1 line | {memory[two_thousand] / memory[one]:.2f} |"]
 
 
+def long_lines(directory: Path) -> list:
+    """One line of words, wrapped at -w 80 as it is drawn: memory stays flat however long it is."""
+    def line_file(size: int) -> Path:
+        path = directory / f"line-{size}.txt"
+        words = "dot matrix banners wrap word by word "
+        path.write_text((words * (size // len(words) + 1))[:size] + "\n")
+        return path
+
+    sizes = [("1 kB", 1000), ("100 kB", 100_000), ("1 MB", 1_000_000)]
+    memory = {name: peak_kib(f"{CLI} -w 80 < {line_file(size)}") for name, size in sizes}
+    return ["| one line wrapped at `-w 80` | peak memory ÷ a 1 kB line |", "|---|---|",
+            *(f"| {name} | {memory[name] / memory['1 kB']:.2f} |" for name, _ in sizes)]
+
+
 def main() -> None:
     with tempfile.TemporaryDirectory() as directory:
         stream_lines = streaming(Path(directory))
+        long_line_lines = long_lines(Path(directory))
     report = [START, "",
               f"Made by `bash bench/cli_report.sh` on {os.cpu_count()} cores: hyperfine medians of {RUNS} runs, "
               f"instructions counted by callgrind, peak memory from GNU time (median of {MEMORY_RUNS}).", "",
-              *start_to_exit(), "", *stream_lines, "", END]
+              *start_to_exit(), "", *stream_lines, "", *long_line_lines, "", END]
     text = README.read_text()
     head, rest = text.split(START, 1)
     README.write_text(head + "\n".join(report) + rest.split(END, 1)[1])

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times punctavo-cli's banner against the classic banner tools and fontconfig's
-# own fc-match, and a 200-line standard input line by line, then writes the
-# ratios into README.md.
+# own fc-match, a 200-line standard input line by line and one long line
+# wrapped, then writes the ratios into README.md.
 #   bash bench/cli_report.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,10 +6,10 @@ namespace punctavo::cli {
 
 PanelFont panelFont(const Options& o) {
     PanelFont font;
-    if (o.face) font = withName(font, utf8ToCp936(*o.face));
+    if (o.face) font = withName(font, utf8ToCp936(o.face->family));
     if (o.size) font = withSize(font, *o.size, kStandardDpi);  // the tool draws for a standard screen
-    if (o.bold) font = withBold(font, true);
-    if (o.italic) font = withItalic(font, true);
+    if (o.bold || (o.face && o.face->bold)) font = withBold(font, true);
+    if (o.italic || (o.face && o.face->italic)) font = withItalic(font, true);
     if (o.underline) font = withUnderline(font, true);
     if (o.strikeout) font = withStrikeout(font, true);
     if (o.angle) font = withAngle(font, *o.angle);

@@ -24,7 +24,11 @@ std::optional<std::int32_t> terminalWidth() {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    punctavo::cli::Surroundings surroundings{terminalWidth(), std::nullopt};
+    punctavo::cli::Surroundings surroundings;
+    surroundings.terminalWidth = terminalWidth();
     if (const char* columns = std::getenv("COLUMNS")) surroundings.columns = columns;
+    if (const char* colourTerm = std::getenv("COLORTERM")) surroundings.colourTerm = colourTerm;
+    const char* noColour = std::getenv("NO_COLOR");
+    surroundings.noColour = noColour && *noColour;
     return punctavo::cli::runCli(args, std::cin, std::cout, std::cerr, surroundings);
 }

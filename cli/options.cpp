@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "cli/failure.h"
@@ -22,7 +23,10 @@ using Choices = std::vector<std::pair<const char*, Value>>;
 const Choices<Pixels> kPixelNames{
     {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
 const Choices<Format> kFormatNames{
-    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
+    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}, {"png", Format::Png}};
+const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
+const Choices<ColourDepth> kColourDepths{
+    {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
 
@@ -69,9 +73,21 @@ public:
 // Declares each option once with its help line and its check. Values land in
 // the options once parsing is done, decoded from the typed encoding; a failed
 // check throws a usage Failure.
+// The values each option takes, by the option's long name, for --list-values.
+using ValueLists = std::map<std::string, std::vector<std::string>>;
+
+template <typename Value>
+std::vector<std::string> namesOf(const Choices<Value>& choices) {
+    std::vector<std::string> names;
+    for (const auto& choice : choices) names.emplace_back(choice.first);
+    return names;
+}
+
+const std::vector<std::string> kEncodingNames{"utf-8", "cp936"};
+
 class Declarations {
 public:
-    Declarations(CLI::App& app, Options& options) : app_(app) {
+    Declarations(CLI::App& app, Options& options, ValueLists& lists) : app_(app), lists_(lists) {
         decoded_ = CLI::Validator(
             [&options](std::string& value) {
                 value = decodeInput(value, options.encoding);
@@ -84,44 +100,46 @@ public:
 
     // Set while the arguments are read, so that the decoding of every value
     // (which runs once all arguments are read) knows it.
-    void encoding(const std::string& names, Encoding& target, const std::string& help) {
-        add(names, "ENC", help, [&target](const std::string& name) { target = encodingNamed(name); })
+    CLI::Option* encoding(const std::string& names, Encoding& target, const std::string& help) {
+        lists_[longName(names)] = kEncodingNames;
+        return add(names, "ENC", help, [&target](const std::string& name) { target = encodingNamed(name); })
             ->trigger_on_parse();
     }
 
-    void flag(const std::string& names, bool& target, const std::string& help) {
-        app_.add_flag(names, target, help)->group(group_);
+    CLI::Option* flag(const std::string& names, bool& target, const std::string& help) {
+        return app_.add_flag(names, target, help)->group(group_);
     }
 
-    // A flag whose meaning is read from the parse (CLI::App::count) afterwards.
-    void flag(const std::string& names, const std::string& help) {
-        app_.add_flag(names)->description(help)->group(group_);
+    // A flag whose meaning is read from its handle once the arguments are parsed.
+    CLI::Option* flag(const std::string& names, const std::string& help) {
+        return app_.add_flag(names)->description(help)->group(group_);
     }
 
     template <typename Target>
-    void text(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
-        add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
+    CLI::Option* text(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
+        return add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
-    void face(const std::string& names, std::optional<Text>& target, const std::string& help) {
+    void face(const std::string& names, std::optional<FaceChoice>& target, const std::string& help) {
         add(names, "FACE", help, [&target](const Text& name) { target = checkedFace(name); })->transform(decoded_);
     }
 
     // A number stays text until TextToNumber, as in the window's boxes.
     template <typename Target>
-    void count(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
-        const std::string longName = names.substr(names.find("--") + 2);
-        add(names, typeName, help, [&target, longName](const Text& value) {
-            if (!holdsNumber(value))
-                throw usageError("option --" + longName + " needs a number, got '" + value + "'");
+    CLI::Option* count(const std::string& names, const std::string& typeName, Target& target,
+                       const std::string& help) {
+        return add(names, typeName, help, [&target, name = longName(names)](const Text& value) {
+            if (!holdsNumber(value)) throw usageError("option --" + name + " needs a number, got '" + value + "'");
             target = NumberToCount(TextToNumber(value));
         })->transform(decoded_);
     }
 
-    template <typename Value>
-    void choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
-                Value& target, const std::string& what, const std::string& help) {
-        add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
+    // `target` is a Value with its default or an optional Value, none by default.
+    template <typename Value, typename Target>
+    CLI::Option* choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
+                        Target& target, const std::string& what, const std::string& help) {
+        lists_[longName(names)] = namesOf(choices);
+        return add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
             [&choices, &target, what](const std::string& value) {
                 const auto found = std::find_if(choices.begin(), choices.end(),
                                                 [&value](const auto& c) { return value == c.first; });
@@ -133,17 +151,28 @@ public:
     }
 
     void colour(const std::string& names, std::optional<InkColour>& target, const std::string& help) {
+        lists_[longName(names)] = colourNames();
+        lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = InkColour::named(value);
-            if (!target)
-                throw usageError("unknown colour '" + value + "' (use #rrggbb, rainbow or one of " + colourNames() +
-                                 ")");
+            if (!target) throw unknownColour(value, "#rgb, #rrggbb, rainbow or FROM:TO");
+        })->transform(decoded_);
+    }
+
+    void colour(const std::string& names, std::optional<Rgb>& target, const std::string& help) {
+        lists_[longName(names)] = colourNames();
+        add(names, "COLOUR", help, [&target](const Text& value) {
+            target = namedRgb(value);
+            if (!target) throw unknownColour(value, "#rgb or #rrggbb");
         })->transform(decoded_);
     }
 
     void words(std::vector<std::string>& target) { app_.add_option("TEXT", target)->transform(decoded_); }
 
 private:
+    // "--rows" of "-r,--rows".
+    static std::string longName(const std::string& names) { return names.substr(names.find("--") + 2); }
+
     CLI::Option* add(const std::string& names, const std::string& typeName, const std::string& help,
                      std::function<void(const std::string&)> take) {
         return app_.add_option_function<std::string>(names, std::move(take), help)
@@ -151,30 +180,47 @@ private:
             ->group(group_);
     }
 
+    // `forms`: the forms of colour the option takes besides a name.
+    static Failure unknownColour(const Text& value, const std::string& forms) {
+        return usageError("unknown colour '" + value + "' (use a CSS colour name, " + forms +
+                          "; see --list-values color)");
+    }
+
     static Encoding encodingNamed(const std::string& name) {
         for (const char* utf8 : {"utf-8", "utf8", "UTF-8"})
             if (name == utf8) return Encoding::Utf8;
         for (const char* cp936 : {"cp936", "CP936", "gbk", "GBK"})
             if (name == cp936) return Encoding::Cp936;
-        throw usageError("unknown encoding '" + name + "' (use utf-8 or cp936)");
+        throw usageError("unknown encoding '" + name + "' (use " + kEncodingNames[0] + " or " + kEncodingNames[1] +
+                         ")");
     }
 
-    static Text checkedFace(const Text& name) {
+    static FaceChoice checkedFace(const Text& name) {
         if (name.empty()) throw usageError("option --font needs a face name");
-        if (!FontLibrary::shared().knowsFamily(name))
-            throw usageError("unknown font face '" + name + "' (see --list-fonts)");
-        if (!faceNameFits(name))
-            throw usageError("font face name '" + name + "' does not fit " +
+        const auto face = chosenFace(name);
+        if (!face) throw usageError("unknown font face '" + name + "' (see --list-fonts)");
+        if (!faceNameFits(face->family))
+            throw usageError("font face name '" + face->family + "' does not fit " +
                              std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
-        return name;
+        return *face;
     }
 
     CLI::App& app_;
+    ValueLists& lists_;
     CLI::Validator decoded_;
     std::string group_;
 };
 
-void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
+// The options whose presence settle() reads, by the handles declared for them.
+struct Declared {
+    CLI::Option *help, *version, *listFonts, *listValues;
+    CLI::Option *rows, *columns, *fit;
+    CLI::Option *width, *align, *center, *right, *flip, *flop, *border, *spacing;
+    CLI::Option *pixels, *ink, *background, *ambiguousWidth;
+    CLI::Option *format, *scale;
+};
+
+Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLists& lists) {
     app.description(
         "Draws TEXT as a banner of dot-matrix text art: the rows and columns its ink\n"
         "covers, in as many blocks as the width needs. The TEXT words are joined by\n"
@@ -189,50 +235,77 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
     // As the window's boxes: the last value typed counts; a flag takes no value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
 
-    Declarations d(app, o);
-    d.group("Font");
-    d.face("-f,--font", o.face, "font face (see --list-fonts; default: the panel's face)");
+    Declarations d(app, o, lists);
+    Declared declared{};
+    d.group("Text and font");
+    d.face("-f,--font", o.face,
+           "font face: a family (see --list-fonts), monospace,\nsans-serif, serif, a family and style (\"DejaVu Sans "
+           "Bold\")\nor a font file (default: " + std::string(kSongFamily) + ")");
     d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14-pixel\ncharacters)");
     d.flag("--bold", o.bold, "bold");
     d.flag("--italic", o.italic, "italic");
     d.flag("--underline", o.underline, "underlined");
     d.flag("--strikeout", o.strikeout, "struck out");
-    d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise");
-
-    d.group("Banner");
-    d.count("-w,--width", "N", o.width,
-            "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
-            "terminal's width; 0: no\nlimit)");
-    d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
-    d.flag("--center", "--align center");
-    d.flag("--right", "--align right");
-    d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
-             ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
-    d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
-    d.text("-b,--background", "SYM", o.background,
-           "symbol for any other pixel; implies --pixels full\n(default two spaces)");
-    d.flag("--fit", "the banner's canvas, as large as the text (the default)");
-
-    d.group("The window's job");
-    d.flag("--panel", o.panel,
-           "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
-    d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
-    d.count("-c,--columns", "N", o.columns,
-            "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
-
-    d.group("Output");
-    d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
-    d.colour("--color", o.colour,
-             "ink colour: a name, #rrggbb or rainbow; implies\n--format ansi unless html or svg is asked for");
-    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
+    d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise\n(default 0)");
     d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
 
+    d.group("Layout");
+    declared.width = d.count("-w,--width", "N", o.width,
+            "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
+            "terminal's width, else\n$COLUMNS, else 80; 0: no limit)");
+    declared.align = d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
+    declared.center = d.flag("--center", "the same as --align center");
+    declared.right = d.flag("--right", "the same as --align right");
+    declared.spacing = d.count("--spacing", "N", o.spacing,
+                               "N pixels more (negative: fewer) between characters\n(default 0)");
+    declared.border = d.flag("--border", o.border, "draw a frame of box symbols round each block");
+    declared.flip = d.flag("--flip", o.flip, "mirror each block left to right");
+    declared.flop = d.flag("--flop", o.flop, "mirror each block upside down");
+    declared.pixels = d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
+             ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
+    declared.ink = d.text("-i,--ink", "SYMBOL", o.ink,
+                          "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
+    declared.background = d.text("-b,--background", "SYM", o.background,
+           "symbol for any other pixel; implies --pixels full\n(default: spaces as wide as the ink)");
+    declared.ambiguousWidth = d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
+             ": the columns the terminal\ngives ▀ ▄ █ ■ and the other East Asian ambiguous symbols\n"
+             "(2 with --encoding cp936)");
+
+    d.group("Output");
+    declared.format = d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
+    d.colour("--color", o.colour,
+             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
+             "implies\n--format ansi unless html or svg is asked for (default:\nthe terminal's colour; black in html "
+             "and svg)");
+    d.colour("--background-color", o.backgroundColour,
+             "colour of the background cells (ansi), the page\n(html) or the picture (svg) (default: none)");
+    d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
+             ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
+    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
+    declared.scale = d.count("--scale", "N", o.scale,
+            "screen pixels per art pixel in svg and png (default " + std::to_string(o.scale) + ")");
+
+    d.group("The window's panel job");
+    d.flag("--panel", o.panel,
+           "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
+    declared.rows = d.count("-r,--rows", "N", o.rows,
+                            "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
+    declared.columns = d.count("-c,--columns", "N", o.columns,
+            "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
+
     d.group("Information");
-    d.flag("--list-fonts", "list the installed font faces");
+    declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
-    d.flag("-h,--help", "show this help");
-    d.flag("--version", "show the version");
+    declared.help = d.flag("-h,--help", "show this help");
+    declared.version = d.flag("--version", "show the version");
+
+    // Accepted, left out of the help: --fit is what a banner always does, and
+    // --list-values feeds the bash completion.
+    d.group("");
+    declared.fit = d.flag("--fit", "the banner's canvas, as large as the text");
+    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
     d.words(words);
+    return declared;
 }
 
 // CLI11's own complaints, in the tool's words where it has them.
@@ -243,8 +316,12 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
         return "unknown option '" + (first != args.end() ? *first : unknown.front()) + "' (see --help)";
     }
     const std::string what = error.what();
-    if (const auto end = what.find(": "); what.rfind("--", 0) == 0 && end != std::string::npos)
-        return "option " + what.substr(0, end) + " needs a value";
+    if (const auto end = what.find(": "); what.rfind("--", 0) == 0 && end != std::string::npos) {
+        const std::string name = what.substr(0, end);
+        if (name == "--color" || name == "--background-color")
+            return "option " + name + " needs a colour, e.g. " + name + " red (see --list-values color)";
+        return "option " + name + " needs a value";
+    }
     if (const auto end = what.find(" was given a disallowed flag override"); end != std::string::npos)
         return "option --" + what.substr(0, end) + " takes no value";
     return what + " (see --help)";
@@ -282,65 +359,80 @@ std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, 
 }
 
 // The settled packing, or a usage error when the options ask for two.
-Pixels settledPixels(const Options& o, const CLI::App& app) {
-    const bool typed = app.count("--pixels") > 0;
+Pixels settledPixels(const Options& o, const Declared& declared) {
+    const bool typed = declared.pixels->count() > 0;
     const auto fullOnly = [&](const std::string& reason) {
         if (typed && o.pixels != Pixels::Full)
             throw usageError(reason + "; leave out --pixels " + nameOf(kPixelNames, o.pixels));
         return Pixels::Full;
     };
-    if (o.format == Format::Svg) {
-        if (typed) throw usageError("--pixels does not apply to --format svg, which draws every pixel");
-        if (app.count("--ink") || app.count("--background"))
-            throw usageError("--ink and --background do not apply to --format svg, which draws every pixel");
+    if (drawsEveryPixel(o.format)) {
+        const std::string format = nameOf(kFormatNames, o.format);
+        if (typed) throw usageError("--pixels does not apply to --format " + format + ", which draws every pixel");
+        if (declared.ink->count() || declared.background->count())
+            throw usageError("--ink and --background do not apply to --format " + format + ", which draws every pixel");
         return Pixels::Full;
     }
     if (o.panel) return fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
-    if (app.count("--ink") || app.count("--background"))
+    if (declared.ink->count() || declared.background->count())
         return fullOnly("--ink and --background are the symbols of --pixels full");
     if (outputEncoding(o) == Encoding::Cp936)
         return fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
     return o.pixels;
 }
 
-void settle(Options& o, const CLI::App& app) {
-    if (app.count("--help")) o.action = Action::Help;
-    else if (app.count("--version")) o.action = Action::Version;
-    else if (app.count("--list-fonts")) o.action = Action::ListFonts;
+void settle(Options& o, const Declared& declared) {
+    if (declared.help->count()) o.action = Action::Help;
+    else if (declared.version->count()) o.action = Action::Version;
+    else if (declared.listFonts->count()) o.action = Action::ListFonts;
+    else if (declared.listValues->count()) o.action = Action::ListValues;
 
-    const bool gridTyped = app.count("--rows") || app.count("--columns");
+    const bool gridTyped = declared.rows->count() || declared.columns->count();
     // --fit sizes the grid itself; a typed size would be silently ignored.
-    if (app.count("--fit") && gridTyped)
+    if (declared.fit->count() && gridTyped)
         throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
-    if (app.count("--fit") && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
+    if (declared.fit->count() && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = o.panel || gridTyped;
-    for (const char* banner : {"--width", "--align", "--center", "--right"})
-        if (o.panel && app.count(banner))
-            throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
-                                         "leave out ") + banner);
-    const int alignments = (app.count("--align") > 0) + (app.count("--center") > 0) + (app.count("--right") > 0);
+    for (const CLI::Option* banner :
+         {declared.width, declared.align, declared.center, declared.right, declared.flip, declared.flop,
+          declared.border, declared.spacing})
+        if (o.panel && banner->count())
+            throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
+                             banner->get_lnames().front());
+    const int alignments =
+        (declared.align->count() > 0) + (declared.center->count() > 0) + (declared.right->count() > 0);
     if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
-    if (app.count("--center")) o.align = Align::Center;
-    if (app.count("--right")) o.align = Align::Right;
+    if (declared.center->count()) o.align = Align::Center;
+    if (declared.right->count()) o.align = Align::Right;
     if (o.size && *o.size <= 0)
         throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
 
-    if (o.colour && !app.count("--format")) o.format = Format::Ansi;
-    if (o.colour && o.format == Format::Text) throw usageError("--color needs --format ansi, html or svg");
-    if (o.crlf && (o.format == Format::Html || o.format == Format::Svg))
+    const bool coloured = o.colour || o.backgroundColour;
+    if (coloured && !declared.format->count()) o.format = Format::Ansi;
+    if (coloured && o.format == Format::Text)
+        throw usageError("--color and --background-color need --format ansi, html, svg or png");
+    if (o.crlf && (o.format == Format::Html || drawsEveryPixel(o.format)))
         throw usageError("--crlf applies to --format text and ansi only");
-    o.pixels = settledPixels(o, app);
+    if (o.border && drawsEveryPixel(o.format))
+        throw usageError("--border does not apply to --format " + std::string(nameOf(kFormatNames, o.format)) +
+                         ", which draws every pixel");
+    if (declared.scale->count() && !drawsEveryPixel(o.format))
+        throw usageError("--scale applies to --format svg and png only");
+    if (o.scale < 1)
+        throw usageError("option --scale needs a number of pixels above 0, got " + std::to_string(o.scale));
+    o.pixels = settledPixels(o, declared);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
-    if (outputEncoding(o) == Encoding::Cp936) o.ambiguousWidth = 2;
+    if (outputEncoding(o) == Encoding::Cp936 && !declared.ambiguousWidth->count()) o.ambiguousWidth = 2;
     // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
-    if (!o.panel && !app.count("--background"))
+    if (!o.panel && !declared.background->count())
         o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
-    if (o.sample && o.format == Format::Svg)
-        throw usageError("--sample writes the faces' names, which --format svg cannot show");
+    if (o.sample && drawsEveryPixel(o.format))
+        throw usageError("--sample writes the faces' names, which --format " +
+                         std::string(nameOf(kFormatNames, o.format)) + " cannot show");
 }
 
 }  // namespace
@@ -349,6 +441,8 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
     return encoding == Encoding::Cp936 ? cp936ToUtf8(Cp936Text{typed}) : typed;
 }
 
+bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
+
 Encoding outputEncoding(const Options& o) {
     return o.format == Format::Text || o.format == Format::Ansi ? o.encoding : Encoding::Utf8;
 }
@@ -356,8 +450,9 @@ Encoding outputEncoding(const Options& o) {
 Options parseArguments(const std::vector<std::string>& args) {
     Options o;
     std::vector<std::string> words;
+    ValueLists lists;
     CLI::App app("", kProgram);
-    declare(app, o, words);
+    const Declared declared = declare(app, o, words, lists);
     try {
         // CLI11 takes the arguments last to first.
         const auto split = emptyValuesSplit(args, app);
@@ -370,16 +465,32 @@ Options parseArguments(const std::vector<std::string>& args) {
         for (auto word = words.begin() + 1; word != words.end(); ++word) joined += ' ' + *word;
         o.text = joined;
     }
-    settle(o, app);
+    settle(o, declared);
     return o;
 }
 
 std::string helpText() {
     Options o;
     std::vector<std::string> words;
+    ValueLists lists;
     CLI::App app("", kProgram);
-    declare(app, o, words);
+    declare(app, o, words, lists);
     return app.help();
+}
+
+std::vector<std::string> valuesOf(const Text& option) {
+    Options o;
+    std::vector<std::string> words;
+    ValueLists lists;
+    CLI::App app("", kProgram);
+    declare(app, o, words, lists);
+    for (const CLI::Option* declared : app.get_options())
+        if (!declared->get_lnames().empty()) lists["options"].push_back("--" + declared->get_lnames().front());
+    const auto found = lists.find(option);
+    if (found != lists.end()) return found->second;
+    std::string known;
+    for (const auto& [name, values] : lists) known += (known.empty() ? "" : ", ") + name;
+    throw usageError("no value list for '" + option + "' (use " + known + ")");
 }
 
 }  // namespace punctavo::cli

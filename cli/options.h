@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/face_choice.h"
+#include "cli/output_stream.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "engine/banner/colour.h"
@@ -13,8 +15,7 @@
 
 namespace punctavo::cli {
 
-enum class Encoding { Utf8, Cp936 };
-enum class Action { Draw, ListFonts, Help, Version };
+enum class Action { Draw, ListFonts, ListValues, Help, Version };
 
 // Every text here is UTF-8, whatever --encoding says, and every value has
 // passed its check and every default is settled: what uses the options never
@@ -24,7 +25,7 @@ struct Options {
     Encoding encoding = Encoding::Utf8;
     std::optional<Text> text;  // joined TEXT arguments; none: read standard input
     // The font.
-    std::optional<Text> face;          // an installed face whose name fits the panel font's field
+    std::optional<FaceChoice> face;    // an installed face whose name fits the panel font's field
     std::optional<std::int32_t> size;  // points
     std::optional<std::int32_t> angle; // tenths of a degree
     bool bold = false;
@@ -38,6 +39,10 @@ struct Options {
     // The banner.
     std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
     Align align = Align::Left;
+    bool flip = false;
+    bool flop = false;
+    bool border = false;
+    std::int32_t spacing = 0;  // pixels more (or, negative, fewer) between characters
     Pixels pixels = Pixels::Half;
     Text ink = "**";  // the symbols of --pixels full
     Text background = "  ";  // in a banner: as many spaces as the ink is wide
@@ -45,8 +50,12 @@ struct Options {
     // The output.
     Format format = Format::Text;
     std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg
+    std::optional<Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
+    std::optional<ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
+    std::int32_t scale = 8;  // screen pixels per art pixel in svg and png
     std::optional<Text> sample;  // --list-fonts draws it in every face
+    Text valuesOf;               // the option --list-values lists the values of
 };
 
 // Throws a usage Failure for anything it cannot accept.
@@ -57,6 +66,14 @@ Text decodeInput(const std::string& typed, Encoding encoding);
 
 // The --help page, made from the same declarations the parser uses.
 std::string helpText();
+
+// The values an option (its long name, "pixels") takes, from the same
+// declarations, or with "options" the options' long names; a usage Failure
+// for anything else.
+std::vector<std::string> valuesOf(const Text& option);
+
+// True for the formats that draw every pixel as a square (svg, png).
+bool drawsEveryPixel(Format format);
 
 // The encoding of what is written: code page 936 applies to text and ansi only.
 Encoding outputEncoding(const Options& o);

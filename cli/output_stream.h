@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/options.h"
 #include "engine/banner/byte_sink.h"
+#include "engine/text.h"
 
 namespace punctavo::cli {
+
+// The bytes standard input is read in and the art is written in.
+enum class Encoding { Utf8, Cp936 };
 
 class OutputStream : public ByteSink {
 public:

@@ -47,6 +47,7 @@ void drawPanel(const Options& o, std::shared_ptr<const DrawingFont> font, const 
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
                         [] { return kStandaloneButtonFace; }, std::move(font));
     PanelCells cells(o, text, writer);
+    writer.startBlock(o.columns);
     OutputWatch watch(out);
     DotMatrixComposer(surface, cells, cells, &watch);
 }

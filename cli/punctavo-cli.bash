@@ -1,6 +1,6 @@
 # bash completion for punctavo-cli: option names, the installed face names after
-# --font and -f, and the names the other options take (packings, formats,
-# alignments, colours, encodings).
+# --font and -f, and the values the other options take (packings, formats,
+# alignments, colours, encodings...), all as the tool itself lists them.
 
 _punctavo_cli() {
     # shellcheck disable=SC2034 # words and cword are set for _init_completion
@@ -28,36 +28,19 @@ _punctavo_cli() {
             done < <("$1" --list-fonts 2>/dev/null)
             return
             ;;
-        --pixels)
-            mapfile -t COMPREPLY < <(compgen -W 'full half quadrant braille' -- "$cur")
-            return
-            ;;
-        --format)
-            mapfile -t COMPREPLY < <(compgen -W 'text ansi html svg' -- "$cur")
-            return
-            ;;
-        --align)
-            mapfile -t COMPREPLY < <(compgen -W 'left center centre right' -- "$cur")
-            return
-            ;;
-        --color)
-            mapfile -t COMPREPLY < <(compgen -W 'rainbow black white gray red orange yellow green lime cyan blue
-                magenta purple pink' -- "$cur")
-            return
-            ;;
-        --encoding)
-            mapfile -t COMPREPLY < <(compgen -W 'utf-8 cp936' -- "$cur")
-            return
+        --*)
+            # An option that takes one of a list of values: the tool lists them.
+            local values
+            if values=$("$1" --list-values "${prev#--}" 2>/dev/null); then
+                mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+                return
+            fi
             ;;
     esac
     $split && return
 
     if [[ $cur == -* ]]; then
-        # The long option names as the help lists them: an option's line starts
-        # "  -r, --rows" or "      --bold", a wrapped help line further in.
-        local options
-        options=$("$1" --help 2>/dev/null | sed -n 's/^  \(-[a-z], \|    \)\(--[a-z-]*\).*/\2/p')
-        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "$("$1" --list-values options 2>/dev/null)" -- "$cur")
     fi
 } &&
     complete -F _punctavo_cli punctavo-cli

@@ -36,37 +36,51 @@ std::string oneLine(std::string message) {
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
-std::unique_ptr<ArtWriter> makeWriter(const Options& o, OutputStream& out) {
-    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
-    switch (o.format) {
-        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd(o), std::nullopt);
-        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd(o), o.colour);
-        case Format::Html: return std::make_unique<HtmlWriter>(out, colour);
-        case Format::Svg: return std::make_unique<SvgWriter>(out, colour);
-    }
-    return nullptr;
-}
-
 struct Job {
     const Options& options;
+    const Surroundings& surroundings;
     std::int32_t width;  // terminal columns, 0 for no limit
     std::istream& in;
     OutputStream& out;
 };
 
+// The terminal's colours: none where NO_COLOR asks for none, 24-bit where COLORTERM offers it.
+TerminalColours terminalColours(const Job& job) {
+    const Options& o = job.options;
+    const Surroundings& around = job.surroundings;
+    if (around.noColour) return {};
+    const bool trueColour = around.colourTerm == "truecolor" || around.colourTerm == "24bit";
+    return {o.colour, o.backgroundColour,
+            o.colourDepth.value_or(trueColour ? ColourDepth::TrueColour : ColourDepth::Palette256)};
+}
+
+// `text` is the art's text, when it is known before the art is written.
+std::unique_ptr<ArtWriter> makeWriter(const Job& job, const std::optional<Text>& text) {
+    const Options& o = job.options;
+    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
+    switch (o.format) {
+        case Format::Text: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), TerminalColours{});
+        case Format::Ansi: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), terminalColours(job));
+        case Format::Html: return std::make_unique<HtmlWriter>(job.out, colour, o.backgroundColour, text);
+        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour, text, o.scale);
+        case Format::Png: return std::make_unique<PngWriter>(job.out, colour, o.backgroundColour, o.scale);
+    }
+    return nullptr;
+}
+
 std::string columnCount(std::int32_t columns) {
     return std::to_string(columns) + (columns == 1 ? " column" : " columns");
 }
 
-// Throws a usage Failure when not even one cell fits in the width: every block would be empty.
+// Throws a usage Failure when not even one cell (and the frame) fits in the width: every block would be empty.
 Packing packing(const Job& job) {
     const Options& o = job.options;
-    // SVG draws every pixel as a square: one cell and one column each.
-    const Packing cells = o.format == Format::Svg ? Packing(Pixels::Full, "#", " ")
-                                                  : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth);
-    if (job.width > 0 && job.width < cells.cellColumns())
+    // SVG and PNG draw every pixel as a square: one cell and one column each.
+    const Packing cells = drawsEveryPixel(o.format) ? Packing(Pixels::Full, "#", " ")
+                                                  : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
+    if (job.width > 0 && job.width < cells.columns(1))
         throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
-                         columnCount(cells.cellColumns()) + " (see --width)");
+                         columnCount(cells.columns(1)) + " (see --width)");
     return cells;
 }
 
@@ -77,25 +91,28 @@ void draw(const Job& job) {
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
-    const auto writer = makeWriter(o, job.out);
     if (o.panel) {
-        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding), *writer, job.out);
+        const Text text = o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding);
+        const auto writer = makeWriter(job, text);
+        drawPanel(o, drawingFont, text, *writer, job.out);
+        writer->finish();
+        return;
+    }
+    const auto writer = makeWriter(job, o.text);
+    const LineRenderer renderer(drawingFont, font.escapement, o.spacing);
+    const Packing cells = packing(job);
+    BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
+    if (o.text) {
+        printer.print(decodeUtf8(*o.text));
     } else {
-        const LineRenderer renderer(drawingFont, font.escapement);
-        const Packing cells = packing(job);
-        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
-        if (o.text) {
-            printer.print(decodeUtf8(*o.text));
-        } else {
-            // Each line as soon as it is read: an interactive user sees it after Enter.
-            InputReader input(job.in, o.encoding);
-            Text part;
-            for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
-                printer.add(decodeUtf8(part));
-                if (!endsLine) continue;
-                printer.endLine();
-                job.out.flush();
-            }
+        // Each line as soon as it is read: an interactive user sees it after Enter.
+        InputReader input(job.in, o.encoding);
+        Text part;
+        for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
+            printer.add(decodeUtf8(part));
+            if (!endsLine) continue;
+            printer.endLine();
+            job.out.flush();
         }
     }
     writer->finish();
@@ -108,20 +125,20 @@ void listFonts(const Job& job) {
         for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
         return;
     }
-    const auto writer = makeWriter(o, job.out);
+    const auto writer = makeWriter(job, std::nullopt);
     const Packing cells = packing(job);
     bool first = true;
     for (const auto& family : FontLibrary::shared().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
         Options inFace = o;
-        inFace.face = family;
+        inFace.face = FaceChoice{family};
         const PanelFont font = panelFont(inFace);
-        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement);
+        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement, o.spacing);
         if (!first) writer->endRow();
         first = false;
         writer->cell(family, false);
         writer->endRow();
-        BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
+        BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
         printer.print(decodeUtf8(*o.sample));
     }
     writer->finish();
@@ -142,11 +159,14 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
          const Surroundings& surroundings) {
     const Options options = parseArguments(args);
     OutputStream stream(out, outputEncoding(options));
-    const Job job{options, options.width.value_or(defaultWidth(surroundings)), in, stream};
+    const Job job{options, surroundings, options.width.value_or(defaultWidth(surroundings)), in, stream};
     switch (options.action) {
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
         case Action::ListFonts: listFonts(job); break;
+        case Action::ListValues:
+            for (const auto& value : valuesOf(options.valuesOf)) stream.write(value + "\n");
+            break;
         case Action::Draw: draw(job); break;
     }
     stream.flush();

@@ -14,6 +14,8 @@ namespace punctavo::cli {
 struct Surroundings {
     std::optional<std::int32_t> terminalWidth;  // of the terminal `out` shows on; none when it goes elsewhere
     std::optional<std::string> columns;         // $COLUMNS
+    std::optional<std::string> colourTerm;      // $COLORTERM: "truecolor" or "24bit" for 24-bit colour
+    bool noColour = false;                      // $NO_COLOR is set and not empty: no colour in a terminal
 };
 
 // `args` excludes the program name. Returns the exit status.

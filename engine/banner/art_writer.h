@@ -6,48 +6,76 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
 
 namespace punctavo::cli {
 
-enum class Format { Text, Ansi, Html, Svg };
+enum class Format { Text, Ansi, Html, Svg, Png };
 
 class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
+    // Before the rows of a block: how many cells each holds (a gradient spans them).
+    void startBlock(std::int32_t cells) { blockCells_ = cells; }
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
     virtual void endRow() = 0;
     // After the last row: what the format needs to close.
     virtual void finish() = 0;
+
+protected:
+    // The ink's colour in the row's current cell.
+    Rgb cellColour(const InkColour& colour) const { return colour.at(cellIndex_, blockCells_); }
+    // Every cell counts, ink or not, so that colours follow the columns.
+    void nextCell() { ++cellIndex_; }
+    void nextRow() { cellIndex_ = 0; }
+
+private:
+    std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
-// Text, or with a colour ANSI text: 24-bit SGR codes, a reset at every line end.
+// The text with &, <, >, " and ' escaped for HTML and SVG.
+std::string markupEscaped(const Text& text);
+
+// The colours of a terminal's cells: the ink's and the background cells'.
+struct TerminalColours {
+    std::optional<InkColour> ink;
+    std::optional<Rgb> background;
+    ColourDepth depth = ColourDepth::TrueColour;
+};
+
+// Text, or with colours ANSI text: SGR codes of the depth, a reset at every line end.
 class TerminalWriter : public ArtWriter {
 public:
-    TerminalWriter(ByteSink& out, std::string lineEnd, std::optional<InkColour> colour);
+    TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
     void finish() override {}
 
 private:
-    void setColour(std::optional<Rgb> colour);
+    struct Pen {
+        std::optional<Rgb> ink, background;
+        bool operator==(const Pen&) const = default;
+    };
+    void setPen(Pen pen);
 
     ByteSink& out_;
     std::string lineEnd_;
-    std::optional<InkColour> colour_;
-    std::optional<Rgb> current_;  // the colour the terminal is set to
-    std::int32_t cellIndex_ = 0;
+    TerminalColours colours_;
+    Pen current_;  // the colours the terminal is set to
 };
 
-// A standalone UTF-8 page: the art in a <pre>, every symbol escaped, ink coloured.
+// A standalone UTF-8 page: the art in a <pre> on the background colour,
+// every symbol escaped, ink coloured.
 class HtmlWriter : public ArtWriter {
 public:
-    HtmlWriter(ByteSink& out, InkColour colour);
+    // `text` is the page's title and the art's text alternative.
+    HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -59,15 +87,17 @@ private:
     ByteSink& out_;
     InkColour colour_;
     std::optional<Rgb> current_;  // the colour of the open <span>
-    std::int32_t cellIndex_ = 0;
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are
-// rectangles, so the art scales without blur. The document's size is known only
+// rectangles on the background colour, so the art scales without blur. The document's size is known only
 // at the end: the rectangles are gathered and written by finish().
 class SvgWriter : public ArtWriter {
 public:
-    SvgWriter(ByteSink& out, InkColour colour);
+    // `text` is the picture's title and its text alternative; `scale` the
+    // screen pixels of a cell at the document's own size (it scales freely).
+    SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
+              std::int32_t scale);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void endRow() override;
@@ -78,11 +108,36 @@ private:
 
     ByteSink& out_;
     InkColour colour_;
+    std::optional<Rgb> background_;
+    std::optional<Text> text_;
+    std::int32_t scale_;
     std::string rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
-    std::int32_t cellIndex_ = 0;
     std::int32_t runStart_ = -1;  // first cell of the open ink run, -1 for none
     Rgb runColour_;
+};
+
+// A PNG image: every cell a square of `scale` pixels, the ink in its colour
+// on the background colour (transparent without one). The image's size is
+// known only at the end: the rows are gathered and encoded by finish().
+class PngWriter : public ArtWriter {
+public:
+    PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);
+    void space(std::int32_t columns) override;
+    void cell(const Text& symbol, bool ink) override;
+    void endRow() override;
+    void finish() override;
+
+private:
+    using Row = std::vector<std::optional<Rgb>>;  // the ink's colour in each cell, none for the background
+
+    ByteSink& out_;
+    InkColour colour_;
+    std::optional<Rgb> background_;
+    std::int32_t scale_;
+    std::vector<Row> rows_;
+    Row row_;
+    std::int64_t width_ = 0;  // cells in the widest row
 };
 
 }  // namespace punctavo::cli

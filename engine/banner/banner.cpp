@@ -109,6 +109,7 @@ void BannerPrinter::breakWord(std::u32string_view word) {
 
 void BannerPrinter::emit(PixelGrid block) {
     if (block.empty()) return;
+    if (layout_.flip || layout_.flop) block = mirrored(block, layout_.flip, layout_.flop);
     waiting_.push_back({blankLines_, std::move(block)});
     blankLines_ = 0;
     lineHasInk_ = true;

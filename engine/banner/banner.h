@@ -19,6 +19,8 @@ enum class Align { Left, Center, Right };
 struct BannerLayout {
     std::int32_t width = 0;  // terminal columns; 0 for no limit
     Align align = Align::Left;
+    bool flip = false;  // each block mirrored left to right
+    bool flop = false;  // each block mirrored top to bottom
 };
 
 class BannerPrinter {

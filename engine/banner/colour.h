@@ -1,9 +1,11 @@
 #pragma once
-// The colour of the ink in the coloured formats: one colour for every cell, or
-// hues that cycle along the columns.
+// The colours of the coloured formats: the ink's, one colour for every cell,
+// hues that cycle along the columns or a gradient across them; and how a
+// terminal of fewer colours shows a colour.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text.h"
 
@@ -14,26 +16,39 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// A CSS colour name in any case (grey and gray alike), #rgb or #rrggbb.
+std::optional<Rgb> namedRgb(const Text& name);
+
 class InkColour {
 public:
-    // A colour name (red, orange, ...), #rrggbb or rainbow; nothing for anything else.
+    // A colour (namedRgb), rainbow, or FROM:TO, a gradient from one colour
+    // to the other across a block's columns; nothing for anything else.
     static std::optional<InkColour> named(const Text& name);
 
-    // The colour of the ink in a row's cell, counted from 0.
-    Rgb at(std::int32_t cell) const;
-    bool rainbow() const { return rainbow_; }
+    // The colour of the ink in cell `cell` (from 0) of a block `cells` wide.
+    Rgb at(std::int32_t cell, std::int32_t cells) const;
+    // False when every cell has the one colour.
+    bool varies() const { return kind_ != Kind::Plain; }
 
 private:
-    InkColour(Rgb rgb, bool rainbow) : rgb_(rgb), rainbow_(rainbow) {}
+    enum class Kind { Plain, Rainbow, Gradient };
+    InkColour(Kind kind, Rgb from, Rgb to) : kind_(kind), from_(from), to_(to) {}
 
-    Rgb rgb_;
-    bool rainbow_;
+    Kind kind_;
+    Rgb from_, to_;
 };
 
 // "#rrggbb", as HTML and SVG write a colour.
 std::string hexColour(Rgb rgb);
 
-// The names named() knows, for messages and the help page.
-std::string colourNames();
+// The names namedRgb() knows, for the value lists.
+std::vector<std::string> colourNames();
+
+// The colours a terminal can show: every one, the 256 of the xterm palette or its first 16.
+enum class ColourDepth { TrueColour, Palette256, Palette16 };
+
+// The SGR parameters that set the foreground (or the background) to the
+// colour, or the nearest the depth has.
+std::string sgrColour(Rgb rgb, ColourDepth depth, bool background);
 
 }  // namespace punctavo::cli

@@ -3,22 +3,29 @@
 namespace punctavo::cli {
 namespace {
 
-constexpr const char* kPageStart =
-    "<!DOCTYPE html>\n"
-    "<html>\n"
-    "<head>\n"
-    "<meta charset=\"utf-8\">\n"
-    "<title>punctavo-cli</title>\n"
-    "<style>\n"
-    "body { background: #ffffff; color: #000000; }\n"
-    "pre { font-family: \"DejaVu Sans Mono\", monospace; line-height: 1; }\n"
-    "</style>\n"
-    "</head>\n"
-    "<body>\n"
-    "<pre>";
+constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+
+// The text is the page's title and the art's text alternative; without one the title is the tool's name.
+std::string pageStart(Rgb background, const std::optional<Text>& text) {
+    return "<!DOCTYPE html>\n"
+           "<html>\n"
+           "<head>\n"
+           "<meta charset=\"utf-8\">\n"
+           "<title>" + markupEscaped(text.value_or("punctavo-cli")) + "</title>\n"
+           "<style>\n"
+           "body { background: " + hexColour(background) + "; color: #000000; }\n"
+           "pre { font-family: \"DejaVu Sans Mono\", monospace; line-height: 1; }\n"
+           "</style>\n"
+           "</head>\n"
+           "<body>\n"
+           "<pre" + (text ? " role=\"img\" aria-label=\"" + markupEscaped(*text) + "\"" : "") + ">";
+}
+
 constexpr const char* kPageEnd = "</pre>\n</body>\n</html>\n";
 
-std::string escaped(const Text& text) {
+}  // namespace
+
+std::string markupEscaped(const Text& text) {
     std::string html;
     for (char c : text) {
         switch (c) {
@@ -33,9 +40,10 @@ std::string escaped(const Text& text) {
     return html;
 }
 
-}  // namespace
-
-HtmlWriter::HtmlWriter(ByteSink& out, InkColour colour) : out_(out), colour_(colour) { out_.write(kPageStart); }
+HtmlWriter::HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text)
+    : out_(out), colour_(colour) {
+    out_.write(pageStart(background.value_or(kWhite), text));
+}
 
 void HtmlWriter::setColour(std::optional<Rgb> colour) {
     if (colour == current_) return;
@@ -50,15 +58,15 @@ void HtmlWriter::space(std::int32_t columns) {
 }
 
 void HtmlWriter::cell(const Text& symbol, bool ink) {
-    setColour(ink ? std::optional(colour_.at(cellIndex_)) : std::nullopt);
-    out_.write(escaped(symbol));
-    ++cellIndex_;
+    setColour(ink ? std::optional(cellColour(colour_)) : std::nullopt);
+    out_.write(markupEscaped(symbol));
+    nextCell();
 }
 
 void HtmlWriter::endRow() {
     setColour(std::nullopt);
     out_.write("\n");
-    cellIndex_ = 0;
+    nextRow();
 }
 
 void HtmlWriter::finish() { out_.write(kPageEnd); }

@@ -44,11 +44,20 @@ PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width) {
     return left;
 }
 
-LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement)
-    : font_(std::move(font)), escapement_(escapement) {}
+PixelGrid mirrored(const PixelGrid& grid, bool leftRight, bool topBottom) {
+    PixelGrid turned{grid.width, grid.height, {}};
+    turned.ink.reserve(grid.ink.size());
+    for (std::int32_t y = 0; y < grid.height; ++y)
+        for (std::int32_t x = 0; x < grid.width; ++x)
+            turned.ink.push_back(grid.at(leftRight ? grid.width - 1 - x : x, topBottom ? grid.height - 1 - y : y));
+    return turned;
+}
+
+LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement, std::int32_t spacing)
+    : font_(std::move(font)), escapement_(escapement), spacing_(spacing) {}
 
 PixelGrid LineRenderer::render(std::u32string_view line) const {
-    const std::vector<LinePiece> pieces = visualPieces(*font_, line);
+    const std::vector<LinePiece> pieces = visualPieces(*font_, line, spacing_);
     const auto canvas = fitCanvas(*font_, piecesAdvance(*font_, pieces), escapement_);
     if (!canvas) throw std::length_error("the text is too large to draw");
     DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);

@@ -26,9 +26,13 @@ struct PixelGrid {
 // The grid's leftmost `width` columns.
 PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width);
 
+// The grid mirrored: left and right swapped, or top and bottom.
+PixelGrid mirrored(const PixelGrid& grid, bool leftRight, bool topBottom);
+
 class LineRenderer {
 public:
-    LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement);
+    // `spacing`: pixels more (or fewer) between characters.
+    LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement, std::int32_t spacing = 0);
     // An empty grid when the line has no ink. Throws std::length_error when the
     // line would need a larger canvas than the engine allocates.
     PixelGrid render(std::u32string_view line) const;
@@ -36,6 +40,7 @@ public:
 private:
     std::shared_ptr<const DrawingFont> font_;
     std::int32_t escapement_;
+    std::int32_t spacing_;
 };
 
 }  // namespace punctavo::cli

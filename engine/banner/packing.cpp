@@ -17,6 +17,11 @@ constexpr std::array<const char*, 16> kQuadrants{" ", "▘", "▝", "▀", "▖"
 // The braille dot of each pixel of a 2 x 4 cell, by row and column.
 constexpr std::uint8_t kBrailleDots[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
+// The box symbols of --border; all are as wide as each other.
+constexpr struct {
+    const char *topLeft, *topRight, *bottomLeft, *bottomRight, *line, *side;
+} kFrame{"┌", "┐", "└", "┘", "─", "│"};
+
 // A cell without dots is a space, as in the other packings.
 Text brailleSymbol(unsigned dots) {
     return dots == 0 ? Text(" ") : encodeUtf8(std::u32string(1, static_cast<char32_t>(U'\u2800' + dots)));
@@ -24,7 +29,8 @@ Text brailleSymbol(unsigned dots) {
 
 }  // namespace
 
-Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns) : pixels_(pixels) {
+Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns, bool framed)
+    : pixels_(pixels), framed_(framed), frameColumns_(terminalColumns(kFrame.side, ambiguousColumns)) {
     switch (pixels_) {
         case Pixels::Full:
             cellWidth_ = 1, cellHeight_ = 1;
@@ -47,13 +53,15 @@ Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguou
 }
 
 std::int32_t Packing::columns(std::int32_t pixelWidth) const {
-    return (pixelWidth + cellWidth_ - 1) / cellWidth_ * cellColumns_;
+    return (pixelWidth + cellWidth_ - 1) / cellWidth_ * cellColumns_ + frameSides();
 }
 
 std::int32_t Packing::pixelsWithin(std::int32_t columns) const {
     if (cellColumns_ == 0) return std::numeric_limits<std::int32_t>::max();
-    return columns / cellColumns_ * cellWidth_;
+    return std::max(columns - frameSides(), 0) / cellColumns_ * cellWidth_;
 }
+
+std::int32_t Packing::frameSides() const { return framed_ ? 2 * frameColumns_ : 0; }
 
 unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t top) const {
     const auto ink = [&](std::int32_t dx, std::int32_t dy) { return grid.at(left + dx, top + dy); };
@@ -74,14 +82,30 @@ unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t 
 }
 
 void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
+    const std::int32_t cells = (grid.width + cellWidth_ - 1) / cellWidth_;
+    // A line of the frame: its corners and as many lines as span the cells' columns.
+    const auto frameLine = [&](const char* left, const char* right) {
+        if (indent > 0) writer.space(indent);
+        const std::int32_t inner = cells * cellColumns_;
+        Text line = left;
+        for (std::int32_t i = 0; i < inner / frameColumns_; ++i) line += kFrame.line;
+        line.append(static_cast<std::size_t>(inner % frameColumns_), ' ');
+        writer.cell(line + right, false);
+        writer.endRow();
+    };
+    writer.startBlock(cells);
+    if (framed_) frameLine(kFrame.topLeft, kFrame.topRight);
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {
         if (indent > 0) writer.space(indent);
+        if (framed_) writer.cell(kFrame.side, false);
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
             const unsigned cell = cellAt(grid, left, top);
             writer.cell(symbols_[cell], cell != 0);
         }
+        if (framed_) writer.cell(kFrame.side, false);
         writer.endRow();
     }
+    if (framed_) frameLine(kFrame.bottomLeft, kFrame.bottomRight);
 }
 
 }  // namespace punctavo::cli

@@ -3,18 +3,15 @@
 #include <algorithm>
 
 namespace punctavo::cli {
-namespace {
-// Screen pixels per art pixel at the document's own size; it scales freely.
-constexpr std::int64_t kScale = 8;
-}  // namespace
-
-SvgWriter::SvgWriter(ByteSink& out, InkColour colour) : out_(out), colour_(colour) {}
+SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
+                     std::int32_t scale)
+    : out_(out), colour_(colour), background_(background), text_(std::move(text)), scale_(scale) {}
 
 void SvgWriter::endRun() {
     if (runStart_ < 0) return;
     rects_ += "<rect x=\"" + std::to_string(runStart_) + "\" y=\"" + std::to_string(y_) + "\" width=\"" +
               std::to_string(x_ - runStart_) + "\" height=\"1\"";
-    if (colour_.rainbow()) rects_ += " fill=\"" + hexColour(runColour_) + "\"";
+    if (colour_.varies()) rects_ += " fill=\"" + hexColour(runColour_) + "\"";
     rects_ += "/>\n";
     runStart_ = -1;
 }
@@ -25,7 +22,8 @@ void SvgWriter::space(std::int32_t columns) {
 }
 
 void SvgWriter::cell(const Text&, bool ink) {
-    const Rgb colour = colour_.at(cellIndex_++);
+    const Rgb colour = cellColour(colour_);
+    nextCell();
     if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
     if (ink && runStart_ < 0) {
         runStart_ = x_;
@@ -39,15 +37,24 @@ void SvgWriter::endRow() {
     width_ = std::max(width_, x_);
     x_ = 0;
     ++y_;
-    cellIndex_ = 0;
+    nextRow();
 }
 
 void SvgWriter::finish() {
     const std::string width = std::to_string(width_), height = std::to_string(y_);
     out_.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-               std::to_string(std::int64_t{width_} * kScale) + "\" height=\"" + std::to_string(std::int64_t{y_} * kScale) + "\" viewBox=\"0 0 " +
-               width + " " + height + "\" shape-rendering=\"crispEdges\">\n<g fill=\"" +
-               hexColour(colour_.at(0)) + "\">\n");
+               std::to_string(std::int64_t{width_} * scale_) + "\" height=\"" +
+               std::to_string(std::int64_t{y_} * scale_) +
+               "\" viewBox=\"0 0 " +
+               width + " " + height + "\" shape-rendering=\"crispEdges\"" +
+               (text_ ? " role=\"img\" aria-label=\"" + markupEscaped(*text_) + "\">\n<title>" +
+                            markupEscaped(*text_) + "</title>\n"
+                      : ">\n"));
+    if (background_)
+        out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) +
+                   "\"/>\n");
+    // The group's fill is a row's first colour; where colours vary, every run names its own.
+    out_.write("<g fill=\"" + hexColour(colour_.at(0, 1)) + "\">\n");
     out_.write(rects_);
     out_.write("</g>\n</svg>\n");
 }

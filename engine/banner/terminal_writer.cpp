@@ -2,35 +2,37 @@
 
 namespace punctavo::cli {
 
-TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, std::optional<InkColour> colour)
-    : out_(out), lineEnd_(std::move(lineEnd)), colour_(colour) {}
+TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours)
+    : out_(out), lineEnd_(std::move(lineEnd)), colours_(std::move(colours)) {}
 
-void TerminalWriter::setColour(std::optional<Rgb> colour) {
-    if (colour == current_) return;
-    current_ = colour;
-    if (!colour) {
-        out_.write("\x1b[0m");
-        return;
-    }
-    out_.write("\x1b[38;2;" + std::to_string(colour->red) + ';' + std::to_string(colour->green) + ';' +
-               std::to_string(colour->blue) + 'm');
+void TerminalWriter::setPen(Pen pen) {
+    if (pen == current_) return;
+    // A colour the new pen lacks is only undone by a reset.
+    const bool reset = (current_.ink && !pen.ink) || (current_.background && !pen.background);
+    current_ = pen;
+    std::string codes = reset ? "0" : "";
+    for (const auto& [colour, background] : {std::pair{pen.ink, false}, std::pair{pen.background, true}})
+        if (colour) codes += (codes.empty() ? "" : ";") + sgrColour(*colour, colours_.depth, background);
+    out_.write("\x1b[" + codes + "m");
 }
 
 void TerminalWriter::space(std::int32_t columns) {
-    setColour(std::nullopt);
+    setPen({});
     out_.write(std::string(static_cast<std::size_t>(columns), ' '));
 }
 
 void TerminalWriter::cell(const Text& symbol, bool ink) {
-    if (colour_) setColour(ink ? std::optional(colour_->at(cellIndex_)) : std::nullopt);
+    if (ink && colours_.ink) setPen({cellColour(*colours_.ink), std::nullopt});
+    else if (!ink && colours_.background) setPen({std::nullopt, colours_.background});
+    else setPen({});
     out_.write(symbol);
-    ++cellIndex_;
+    nextCell();
 }
 
 void TerminalWriter::endRow() {
-    setColour(std::nullopt);
+    setPen({});
     out_.write(lineEnd_);
-    cellIndex_ = 0;
+    nextRow();
 }
 
 }  // namespace punctavo::cli

@@ -1,6 +1,7 @@
 #include "engine/banner/visual_line.h"
 
 #include <fribidi.h>
+#include <unigbrk.h>
 
 #include <algorithm>
 #include <iterator>
@@ -56,9 +57,22 @@ std::vector<Run> visualRuns(std::u32string_view text) {
     return runs;
 }
 
+// The text's user-perceived characters, in visual order.
+std::vector<std::u32string> graphemes(const std::u32string& text, bool rightToLeft) {
+    std::vector<char> breaks(text.size());
+    u32_grapheme_breaks(reinterpret_cast<const std::uint32_t*>(text.data()), text.size(), breaks.data());
+    std::vector<std::u32string> clusters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || breaks[i]) clusters.emplace_back();
+        clusters.back() += text[i];
+    }
+    if (rightToLeft) std::reverse(clusters.begin(), clusters.end());
+    return clusters;
+}
+
 }  // namespace
 
-std::vector<LinePiece> visualPieces(const DrawingFont& font, std::u32string_view line) {
+std::vector<LinePiece> visualPieces(const DrawingFont& font, std::u32string_view line, std::int32_t spacing) {
     std::vector<LinePiece> pieces;
     const std::int32_t tabWidth = font.lineAdvance(kTabStop);
     std::int32_t pen = 0;
@@ -68,8 +82,11 @@ std::vector<LinePiece> visualPieces(const DrawingFont& font, std::u32string_view
         std::copy_if(line.begin() + start, line.begin() + tab, std::back_inserter(segment),
                      [](char32_t c) { return !leftOut(c); });
         for (const Run& run : segment.empty() ? std::vector<Run>{} : visualRuns(segment)) {
-            pieces.push_back({segment.substr(run.start, run.end - run.start), pen});
-            pen += font.lineAdvance(pieces.back().text);
+            const std::u32string text = segment.substr(run.start, run.end - run.start);
+            for (std::u32string& piece : spacing == 0 ? std::vector{text} : graphemes(text, run.level % 2 == 1)) {
+                pieces.push_back({std::move(piece), pen});
+                pen += font.lineAdvance(pieces.back().text) + spacing;
+            }
         }
         if (tab < line.size() && tabWidth > 0) pen = (pen / tabWidth + 1) * tabWidth;
         start = tab + 1;

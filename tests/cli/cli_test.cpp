@@ -2,10 +2,13 @@
 // banner's width and packing, standard input and usage errors. The art of
 // each option is pinned by the golden table.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/run.h"
+#include "engine/cp936.h"
 #include "engine/banner/terminal_columns.h"
 
 namespace punctavo::cli {
@@ -18,7 +21,7 @@ struct Result {
 };
 
 // Without a terminal and with COLUMNS=0 nothing limits the width unless the arguments do.
-const Surroundings kNoLimit{std::nullopt, "0"};
+const Surroundings kNoLimit{std::nullopt, "0", std::nullopt};
 
 Result run(const std::vector<std::string>& args, const std::string& input = "",
            const Surroundings& surroundings = kNoLimit) {
@@ -155,6 +158,41 @@ TEST(CliBanner, AlignmentShortcutsAndSpellings) {
     EXPECT_NE(with({"--right"}), with({"--center"}));
 }
 
+TEST(CliBanner, FlipAndFlopMirrorTheArt) {
+    const std::vector<std::string> symbols{"-i", "#", "-b", ".", "Hi"};
+    const auto art = lines(run(symbols).out);
+    auto flip = symbols, flop = symbols;
+    flip.insert(flip.begin(), "--flip");
+    flop.insert(flop.begin(), "--flop");
+    auto mirrored = art;
+    for (auto& line : mirrored) std::reverse(line.begin(), line.end());
+    EXPECT_EQ(lines(run(flip).out), mirrored);
+    EXPECT_EQ(lines(run(flop).out), std::vector<std::string>(art.rbegin(), art.rend()));
+}
+
+// --spacing N moves every character after the first N pixels further on.
+TEST(CliBanner, SpacingWidensEveryGapBetweenCharacters) {
+    const auto width = [](const std::string& spacing) {
+        const Result r = run({"--font", "DejaVu Sans Mono", "-i", "#", "-b", ".", "--spacing", spacing, "abc"});
+        return lines(r.out).front().size();
+    };
+    EXPECT_EQ(width("4"), width("0") + 8);
+    EXPECT_EQ(width("-1"), width("0") - 2);
+    EXPECT_EQ(run({"--spacing", "0", "Hi"}).out, run({"Hi"}).out);
+}
+
+// The frame: box corners and lines round the block, a side on every row.
+TEST(CliBanner, BorderFramesEachBlock) {
+    const auto plain = lines(run({"Hi"}).out);
+    const auto framed = lines(run({"--border", "Hi"}).out);
+    ASSERT_EQ(framed.size(), plain.size() + 2);
+    std::string line;
+    for (std::int32_t i = 0; i < terminalColumns(plain.front()); ++i) line += "─";
+    EXPECT_EQ(framed.front(), "┌" + line + "┐");
+    EXPECT_EQ(framed.back(), "└" + line + "┘");
+    for (std::size_t row = 0; row < plain.size(); ++row) EXPECT_EQ(framed[row + 1], "│" + plain[row] + "│");
+}
+
 TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
     const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
     EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
@@ -167,7 +205,7 @@ TEST(CliBanner, StandardInputLineByLineMatchesTheLinesAsArguments) {
 
 TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     const std::string text = "Hello world again";
-    EXPECT_EQ(run({text}, "", {40, "100"}).out, run({"-w", "40", text}).out);
+    EXPECT_EQ(run({text}, "", {40, "100", std::nullopt}).out, run({"-w", "40", text}).out);
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
 
@@ -185,7 +223,7 @@ class CliDefaultWidth : public ::testing::TestWithParam<DefaultWidthCase> {};
 
 TEST_P(CliDefaultWidth, WithoutATerminal) {
     const std::string text = "Hello world again and again";
-    const Surroundings surroundings{std::nullopt, GetParam().columns};
+    const Surroundings surroundings{std::nullopt, GetParam().columns, std::nullopt};
     EXPECT_EQ(run({text}, "", surroundings).out, run({"-w", GetParam().sameAs, text}).out);
     EXPECT_EQ(run({"-w", "30", text}, "", surroundings).out, run({"-w", "30", text}).out);
 }
@@ -254,6 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliLongInput,
 struct WidthCase {
     std::vector<std::string> args;
     std::int32_t width;
+    std::int32_t ambiguousColumns = 1;  // as the terminal shows ▀ ▄ █
 };
 
 void PrintTo(const WidthCase& c, std::ostream* os) {
@@ -271,7 +310,7 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::int32_t> blockWidths{0};
     for (const auto& line : lines(r.out)) {
-        const std::int32_t columns = terminalColumns(line);
+        const std::int32_t columns = terminalColumns(line, c.ambiguousColumns);
         EXPECT_LE(columns, c.width) << line;
         if (line.empty()) blockWidths.push_back(0);  // the blank row between blocks
         else if (blockWidths.back() == 0) blockWidths.back() = columns;
@@ -282,6 +321,10 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                          ::testing::Values(WidthCase{{}, 40}, WidthCase{{}, 80}, WidthCase{{"--pixels", "braille"}, 12},
+                                           WidthCase{{"--border"}, 40}, WidthCase{{"--border", "-i", "点"}, 31},
+                                           WidthCase{{"--border", "--ambiguous-width", "2"}, 44, 2},
+                                           WidthCase{{"--ambiguous-width", "2"}, 41, 2},
+                                           WidthCase{{"--ambiguous-width", "2", "--pixels", "quadrant"}, 30, 2},
                                            WidthCase{{"--pixels", "quadrant"}, 20},
                                            WidthCase{{"-i", "点", "-b", "  "}, 50},
                                            WidthCase{{"-i", "#", "-b", "。"}, 31}));
@@ -315,6 +358,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{{"-i", "#", "-b", "。", "-w", "9", "Hi"}, {"-i", "# ", "-b", "。", "-w", "9", "Hi"}},
                       SymbolCase{{"--panel", "-r", "1", "-c", "3", "-i", "##", "-b", ".", ""},
                                  {"--panel", "-r", "1", "-c", "3", "-i", "#", "-b", ".", ""}}));
+
+// Where the terminal shows the block symbols two columns wide, every cell
+// takes two columns: a blank one is two spaces.
+TEST(CliBanner, AmbiguousWidthTwoPadsEveryCellToTwoColumns) {
+    const auto narrow = lines(run({"Hi"}).out);
+    const auto wide = lines(run({"--ambiguous-width", "2", "Hi"}).out);
+    ASSERT_EQ(wide.size(), narrow.size());
+    for (std::size_t row = 0; row < wide.size(); ++row) {
+        std::string padded;
+        for (const char32_t c : decodeUtf8(narrow[row])) padded += encodeUtf8(std::u32string(1, c)) + (c == U' ' ? " " : "");
+        EXPECT_EQ(wide[row], padded);
+    }
+}
 
 // A tab moves on to the next multiple of eight space widths; other control
 // characters are left out. In a face whose letters are as wide as a space,
@@ -364,6 +420,88 @@ TEST(CliBidi, RightToLeftWordBesideLatinIsDrawnAsAlone) {
     EXPECT_EQ(rightColumns(run(mixed).out, word.front().size()), word);
 }
 
+// Colour names in any case, the CSS keywords, #rgb; the terminal's depth
+// from COLORTERM or --color-depth; NO_COLOR; gradients and backgrounds.
+struct ColourCase {
+    std::vector<std::string> args;
+    Surroundings surroundings;
+    std::vector<std::string> codes;  // SGR sequences the output holds
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << "COLORTERM=" << c.surroundings.colourTerm.value_or("") << (c.surroundings.noColour ? " NO_COLOR=1" : "");
+}
+
+class CliColour : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(CliColour, WritesTheCodes) {
+    auto args = GetParam().args;
+    args.push_back("Hi");
+    const Result r = run(args, "", GetParam().surroundings);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& code : GetParam().codes) EXPECT_NE(r.out.find("\x1b[" + code + "m"), std::string::npos) << code;
+    if (GetParam().codes.empty()) {
+        EXPECT_EQ(r.out, run({"Hi"}).out);
+    }
+}
+
+const Surroundings kTrueColour{std::nullopt, "0", "truecolor"};
+const Surroundings kNoColour{std::nullopt, "0", "truecolor", true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliColour,
+    ::testing::Values(ColourCase{{"--color", "RED"}, kTrueColour, {"38;2;255;0;0"}},
+                      ColourCase{{"--color", "#F00"}, kTrueColour, {"38;2;255;0;0"}},
+                      ColourCase{{"--color", "Grey"}, kTrueColour, {"38;2;128;128;128"}},
+                      ColourCase{{"--color", "rebeccapurple"}, kTrueColour, {"38;2;102;51;153"}},
+                      ColourCase{{"--color", "red"}, kNoLimit, {"38;5;196"}},
+                      ColourCase{{"--color", "red", "--color-depth", "16"}, kTrueColour, {"91"}},
+                      ColourCase{{"--color", "navy", "--color-depth", "256"}, kTrueColour, {"38;5;18"}},
+                      ColourCase{{"--color", "red:blue"}, kTrueColour, {"38;2;255;0;0", "38;2;0;0;255"}},
+                      ColourCase{{"--background-color", "blue"}, kTrueColour, {"48;2;0;0;255", "0"}},
+                      ColourCase{{"--color", "red"}, kNoColour, {}},
+                      ColourCase{{"--color", "red", "--background-color", "blue"}, kNoColour, {}}));
+
+// The text is the HTML page's and the SVG picture's title and text alternative.
+TEST(CliFormats, TextIsTheTitleAndTheTextAlternative) {
+    const std::string escaped = "&lt;Hi &amp; &quot;you&quot;&gt;";
+    const std::string page = run({"--format", "html", "<Hi & \"you\">"}).out;
+    EXPECT_NE(page.find("<title>" + escaped + "</title>"), std::string::npos);
+    EXPECT_NE(page.find("<pre role=\"img\" aria-label=\"" + escaped + "\">"), std::string::npos);
+    const std::string picture = run({"--format", "svg", "<Hi & \"you\">"}).out;
+    EXPECT_NE(picture.find(" role=\"img\" aria-label=\"" + escaped + "\">\n<title>" + escaped + "</title>"),
+              std::string::npos);
+    // Standard input is drawn as it is read, after the page has begun: the title is the tool's.
+    EXPECT_NE(run({"--format", "html"}, "Hi\n").out.find("<title>punctavo-cli</title>\n"), std::string::npos);
+}
+
+// A PNG image: a square of --scale pixels for every pixel of the art, the
+// ink opaque in its colour, the background transparent.
+TEST(CliFormats, PngHasAnOpaqueSquareForEveryInkPixel) {
+    const Result png = run({"--format", "png", "--scale", "3", "--color", "#102030", "Hi"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.out.data(), png.out.size()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+
+    const auto art = lines(run({"--pixels", "full", "-i", "#", "-b", ".", "Hi"}).out);
+    ASSERT_EQ(image.width, art.front().size() * 3);
+    ASSERT_EQ(image.height, art.size() * 3);
+    for (std::uint32_t y = 0; y < image.height; ++y)
+        for (std::uint32_t x = 0; x < image.width; ++x) {
+            const std::uint8_t* pixel = &pixels[(y * image.width + x) * 4];
+            const bool ink = art[y / 3][x / 3] == '#';
+            EXPECT_EQ(pixel[3], ink ? 0xFF : 0x00) << x << ", " << y;
+            if (ink) {
+                EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2]}), (std::vector<int>{0x10, 0x20, 0x30}));
+            }
+        }
+}
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -372,6 +510,25 @@ TEST(CliInfo, VersionAndFontList) {
     const Result fonts = run({"--list-fonts"});
     EXPECT_EQ(fonts.status, 0);
     EXPECT_NE(fonts.out.find("DejaVu Sans\n"), std::string::npos);
+}
+
+// The value lists the help, the errors and the bash completion share.
+TEST(CliInfo, ListValuesPrintsWhatAnOptionTakes) {
+    EXPECT_EQ(run({"--list-values", "pixels"}).out, "full\nhalf\nquadrant\nbraille\n");
+    EXPECT_EQ(run({"--list-values", "align"}).out, "left\ncenter\ncentre\nright\n");
+    const auto colours = lines(run({"--list-values", "color"}).out);
+    EXPECT_EQ(colours.front(), "rainbow");
+    EXPECT_NE(std::find(colours.begin(), colours.end(), "grey"), colours.end());
+    const auto options = lines(run({"--list-values", "options"}).out);
+    for (const char* option : {"--fit", "--center", "--background-color", "--panel"})
+        EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+}
+
+TEST(CliInfo, HelpLeavesOutTheHiddenOptions) {
+    const std::string help = run({"--help"}).out;
+    EXPECT_EQ(help.find("--fit"), std::string::npos);
+    EXPECT_EQ(help.find("--list-values"), std::string::npos);
+    EXPECT_EQ(run({"--fit", "Hi"}).out, run({"Hi"}).out);
 }
 
 TEST(CliInfo, ShortAndLongHelpAreTheSamePage) {
@@ -419,11 +576,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "unknown packing 'sixel' (use full, half, quadrant or braille)"},
-        UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html or svg)"},
+        UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html, svg or png)"},
         UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center, centre or right)"},
         UsageCase{{"--color", "#12345", "x"},
-                  "unknown colour '#12345' (use #rrggbb, rainbow or one of black, white, gray, red, orange, yellow, "
-                  "green, lime, cyan, blue, magenta, purple, pink)"},
+                  "unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
+                  "--list-values color)"},
+        UsageCase{{"--color", "red:nope", "x"},
+                  "unknown colour 'red:nope' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
+                  "--list-values color)"},
+        UsageCase{{"--background-color", "rainbow", "x"},
+                  "unknown colour 'rainbow' (use a CSS colour name, #rgb or #rrggbb; see --list-values color)"},
+        UsageCase{{"x", "--color"}, "option --color needs a colour, e.g. --color red (see --list-values color)"},
+        UsageCase{{"--background-color"},
+                  "option --background-color needs a colour, e.g. --background-color red (see --list-values color)"},
+        UsageCase{{"--color-depth", "8", "x"}, "unknown colour depth '8' (use 24, 256 or 16)"},
         UsageCase{{"-w", "-1", "x"}, "option --width needs 0 (no limit) or a number of columns, got -1"},
         UsageCase{{"--width", "wide", "x"}, "option --width needs a number, got 'wide'"},
         UsageCase{{"-w", "1", "-i", "##", "Hello"},
@@ -442,20 +608,68 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--center", "--right", "x"}, "--align, --center and --right each choose the alignment; give one"},
         UsageCase{{"--align", "left", "--center", "x"},
                   "--align, --center and --right each choose the alignment; give one"},
+        UsageCase{{"--panel", "--flop", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --flop"},
         UsageCase{{"--panel", "--right", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --right"},
         UsageCase{{"--format", "svg", "--pixels", "half", "x"},
                   "--pixels does not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "svg", "-b", ".", "x"},
                   "--ink and --background do not apply to --format svg, which draws every pixel"},
-        UsageCase{{"--format", "text", "--color", "red", "x"}, "--color needs --format ansi, html or svg"},
+        UsageCase{{"--format", "text", "--color", "red", "x"},
+                  "--color and --background-color need --format ansi, html, svg or png"},
         UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
+        UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
+        UsageCase{{"--format", "svg", "--border", "x"},
+                  "--border does not apply to --format svg, which draws every pixel"},
+        UsageCase{{"--panel", "--spacing", "2", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --spacing"},
+        UsageCase{{"-r", "4", "--border", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --border"},
+        UsageCase{{"--format", "png", "--scale", "0", "x"}, "option --scale needs a number of pixels above 0, got 0"},
+        UsageCase{{"--format", "png", "-i", "#", "x"},
+                  "--ink and --background do not apply to --format png, which draws every pixel"},
         UsageCase{{"--encoding=cp936", "--pixels", "braille", "x"},
                   "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "
                   "out --pixels braille"},
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
+        UsageCase{{"--list-values", "bold"},
+                  "no value list for 'bold' (use align, ambiguous-width, background-color, color, color-depth, "
+                  "encoding, format, options, pixels)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
+
+// --font takes a generic family, a family and its style, or a font file.
+struct FaceCase {
+    std::vector<std::string> typed;
+    std::vector<std::string> same;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    for (const auto& arg : c.typed) *os << "'" << arg << "' ";
+}
+
+class CliFaces : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(CliFaces, DrawLikeTheFamilyTheyName) {
+    auto typed = GetParam().typed, same = GetParam().same;
+    typed.push_back("Ag");
+    same.push_back("Ag");
+    const Result r = run(typed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run(same).out);
+    EXPECT_NE(r.out, run({"Ag"}).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFaces,
+    ::testing::Values(FaceCase{{"--font", "monospace"}, {"--font", "DejaVu Sans Mono"}},
+                      FaceCase{{"--font", "sans-serif"}, {"--font", "DejaVu Sans"}},
+                      FaceCase{{"-f", "serif"}, {"-f", "DejaVu Serif"}},
+                      FaceCase{{"--font", "DejaVu Sans Bold"}, {"--font", "DejaVu Sans", "--bold"}},
+                      FaceCase{{"--font", "DejaVu Serif Bold Italic"}, {"--font", "DejaVu Serif", "--bold", "--italic"}},
+                      FaceCase{{"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
+                               {"--font", "DejaVu Sans Mono"}}));
 
 TEST(CliFonts, GalleryShowsEachFaceNameAndItsBanner) {
     std::string expected;

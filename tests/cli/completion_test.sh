@@ -25,6 +25,10 @@ cases=(
     $'punctavo-cli --font "It\t'                       "<--font><It's>"
     $'punctavo-cli --font \'It\t'                      "<--font><It's>"
     $'punctavo-cli --bold \t'                          '<--bold>'
+    $'punctavo-cli --pix\tbr\t'                        '<--pixels><braille>'
+    $'punctavo-cli --color rebecca\t'                  '<--color><rebeccapurple>'
+    $'punctavo-cli --background-c\tnavaj\t'            '<--background-color><navajowhite>'
+    $'punctavo-cli --color-depth 25\t'                 '<--color-depth><256>'
 )
 
 # punctavo-cli with the fixed faces, which writes its arguments down instead of drawing.
@@ -34,7 +38,7 @@ cat >"$work/bin/punctavo-cli" <<EOF
 case "\$1" in
     --list-fonts) printf '%s\n' 'AR PL UMing CN' 'AR PL UMing TW' 'AR PL UMing TW MBE' 'DejaVu Sans' \
         "Odd \\\$(touch $work/ran) \\\`x\\\` \\"y\\"" "It's" ;;
-    --help) exec "$cli" --help ;;
+    --help | --list-values) exec "$cli" "\$@" ;;
     *) printf '<%s>' "\$@" >>"$work/arguments"; echo >>"$work/arguments" ;;
 esac
 EOF

@@ -34,8 +34,9 @@ TEST_P(CliGolden, ArtMatchesTheRecordedFile) {
     const GoldenCase& c = GetParam();
     std::istringstream in(c.input);
     std::ostringstream out, err;
-    // The art is recorded without a terminal and with COLUMNS=0: no width limit unless the row sets one.
-    ASSERT_EQ(runCli(c.args, in, out, err, {std::nullopt, "0"}), 0) << err.str();
+    // The art is recorded without a terminal, with COLUMNS=0 (no width limit
+    // unless the row sets one) and COLORTERM=truecolor.
+    ASSERT_EQ(runCli(c.args, in, out, err, {std::nullopt, "0", "truecolor"}), 0) << err.str();
     if (std::getenv("PUNCTAVO_RECORD_GOLDEN")) {
         std::ofstream(dataPath(c), std::ios::binary) << out.str();
         return;
@@ -85,15 +86,39 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"banner_crlf", {"--crlf", "Hi"}},
         GoldenCase{"banner_cp936", {"--encoding=cp936", "-i", "\xA1\xF6", "\xB5\xE3"}},
         GoldenCase{"banner_standard_input", {"-w", "30"}, "one\n\ntwo three\n"},
+        GoldenCase{"banner_narrow_ink", {"-i", "#", "Hi"}},
+        GoldenCase{"banner_wide_ink_narrow_background", {"-i", "点", "-b", ".", "Hi"}},
+        GoldenCase{"banner_tab_and_controls", {"--font", "DejaVu Sans Mono", "a\tb\x01" "c"}},
+        GoldenCase{"banner_mixed_directions", {"--font", "DejaVu Sans", "x שם"}},
+        GoldenCase{"banner_long_line_wrapped", {"-w", "40", "--angle", "100", "dot matrix banners wrap word by word"}},
+        GoldenCase{"banner_ambiguous_width", {"--ambiguous-width", "2", "Hi"}},
+        GoldenCase{"banner_generic_face", {"--font", "serif", "Ag"}},
+        GoldenCase{"banner_face_and_style", {"--font", "DejaVu Sans Bold Oblique", "Ag"}},
+        GoldenCase{"banner_flip", {"--flip", "--pixels", "quadrant", "Hello"}},
+        GoldenCase{"banner_flop", {"--flop", "Hello"}},
+        GoldenCase{"banner_border", {"--border", "-w", "30", "--align", "right", "Hello world"}},
+        GoldenCase{"banner_spacing", {"--spacing", "3", "Hello"}},
+        GoldenCase{"banner_negative_spacing", {"--spacing", "-2", "--pixels", "quadrant", "Hello"}},
+        GoldenCase{"banner_centre", {"-w", "40", "--center", "Hi"}},
+        GoldenCase{"banner_right", {"-w", "40", "--right", "Hi"}},
         // The formats.
         GoldenCase{"ansi_named", {"--color", "red", "Hi"}},
         GoldenCase{"ansi_rainbow", {"--format", "ansi", "--color", "rainbow", "-i", "#", "-b", ".", "Hi"}},
         GoldenCase{"ansi_crlf", {"--color", "#00aa88", "--crlf", "--pixels", "braille", "Hi"}},
+        GoldenCase{"ansi_gradient", {"--color", "red:blue", "Hi"}},
+        GoldenCase{"ansi_256", {"--color", "Orange", "--color-depth", "256", "Hi"}},
+        GoldenCase{"ansi_16_background", {"--color", "#ff0", "--background-color", "navy", "--color-depth", "16", "Hi"}},
         GoldenCase{"html", {"--format", "html", "Hi"}},
+        GoldenCase{"html_gradient_background", {"--format", "html", "--color", "lime:teal", "--background-color", "black",
+                                                "Hi"}},
+        GoldenCase{"svg_gradient_background", {"--format", "svg", "--color", "red:blue", "--background-color", "ivory",
+                                               "Hi"}},
         GoldenCase{"html_escaped", {"--format", "html", "--color", "blue", "-i", "<&>", "-b", "\"'", "Hi"}},
         GoldenCase{"html_panel", {"--format", "html", "--color", "rainbow", "-r", "14", "-c", "16", "Ab"}},
         GoldenCase{"svg", {"--format", "svg", "-w", "20", "--align", "right", "Hi you"}},
-        GoldenCase{"svg_rainbow", {"--format", "svg", "--color", "rainbow", "Hi"}}));
+        GoldenCase{"svg_rainbow", {"--format", "svg", "--color", "rainbow", "Hi"}},
+        GoldenCase{"svg_scale", {"--format", "svg", "--scale", "3", "Hi"}},
+        GoldenCase{"png_gradient", {"--format", "png", "--scale", "2", "--color", "red:blue", "Hi"}}));
 
 }  // namespace
 }  // namespace punctavo::cli

@@ -1,0 +1,73 @@
+#include <png.h>
+
+#include <csetjmp>
+#include <stdexcept>
+
+#include "engine/banner/art_writer.h"
+
+namespace punctavo::cli {
+namespace {
+
+// libpng's limit on either side of an image.
+constexpr std::int64_t kMostPixels = PNG_USER_WIDTH_MAX;
+
+void writeToSink(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<ByteSink*>(png_get_io_ptr(png))->write({reinterpret_cast<const char*>(data), length});
+}
+
+void flushNothing(png_structp) {}
+
+}  // namespace
+
+PngWriter::PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale)
+    : out_(out), colour_(colour), background_(background), scale_(scale) {}
+
+void PngWriter::space(std::int32_t columns) { row_.insert(row_.end(), static_cast<std::size_t>(columns), {}); }
+
+void PngWriter::cell(const Text&, bool ink) {
+    row_.push_back(ink ? std::optional(cellColour(colour_)) : std::nullopt);
+    nextCell();
+}
+
+void PngWriter::endRow() {
+    width_ = std::max(width_, static_cast<std::int64_t>(row_.size()));
+    rows_.push_back(std::move(row_));
+    row_.clear();
+    nextRow();
+}
+
+void PngWriter::finish() {
+    const std::int64_t width = width_ * scale_, height = static_cast<std::int64_t>(rows_.size()) * scale_;
+    if (width == 0 || height == 0) throw std::length_error("there is no art to write as an image");
+    if (width > kMostPixels || height > kMostPixels) throw std::length_error("the image is too large to write");
+    // Red, green, blue and alpha; without a background colour the background is transparent.
+    const Rgb paper = background_.value_or(Rgb{0xFF, 0xFF, 0xFF});
+    const png_byte paperAlpha = background_ ? 0xFF : 0x00;
+    std::vector<png_byte> line(static_cast<std::size_t>(width) * 4);
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("the image could not be encoded");
+    }
+    png_set_write_fn(png, &out_, writeToSink, flushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (const auto& row : rows_) {
+        for (std::int64_t x = 0; x < width; ++x) {
+            const auto cell = static_cast<std::size_t>(x / scale_);
+            const bool ink = cell < row.size() && row[cell];
+            const Rgb colour = ink ? *row[cell] : paper;
+            png_byte* pixel = &line[static_cast<std::size_t>(x) * 4];
+            pixel[0] = colour.red, pixel[1] = colour.green, pixel[2] = colour.blue;
+            pixel[3] = ink ? 0xFF : paperAlpha;
+        }
+        for (std::int32_t copy = 0; copy < scale_; ++copy) png_write_row(png, line.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+}  // namespace punctavo::cli
