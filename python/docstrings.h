@@ -71,8 +71,9 @@ constexpr const char* kFontsDoc = R"(The faces the module can draw with, sorted 
 constexpr const char* kPanelDoc = R"(The art of the window's draw button, byte for byte.
 
 The text is written at (3, 1) on the 270 x 78 pixel panel in the font and
-sampled from pixel (1, 1) on a grid of `rows` by `columns` pixels: `ink` for
-every ink pixel, `background` for any other, every row ended by CR LF.
+sampled from pixel (1, 1) on a grid of `rows` by `columns` pixels: `ink`
+(default "**") for every ink pixel, `background` (default two spaces) for any
+other, every row ended by CR LF.
 `rows` and `columns` are 0 to 100000 each, at most 16777216 cells in all.
 Besides `font`, the font keywords of render() apply: size, bold, italic,
 underline, strikeout and angle.)";

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,10 +27,11 @@ struct Failure {
     std::string message;
 };
 
-void check(punctavo_status status, char* error) {
+// `error` is read after the call that fills it.
+void check(punctavo_status status, char** error) {
     if (status == PUNCTAVO_OK) return;
-    Failure failure{status, error ? error : "punctavo failed"};
-    punctavo_string_free(error);
+    Failure failure{status, *error ? *error : "punctavo failed"};
+    punctavo_string_free(*error);
     throw failure;
 }
 
@@ -54,7 +56,7 @@ auto withContext(Call call) {
     const std::lock_guard<std::mutex> lock(mutex);
     if (!context) {
         char* error = nullptr;
-        check(punctavo_context_open(&context, &error), error);
+        check(punctavo_context_open(&context, &error), &error);
     }
     return call(context);
 }
@@ -68,7 +70,7 @@ py::str artOf(Draw draw) {
     Art art = withContext([&](punctavo_context* context) {
         char* text = nullptr;
         char* error = nullptr;
-        check(draw(context, &text, &length, &error), error);
+        check(draw(context, &text, &length, &error), &error);
         return Art(text, punctavo_string_free);
     });
     return strOf(art.get(), length);
@@ -111,7 +113,7 @@ std::vector<Face> fonts() {
     const FaceList list = withContext([](punctavo_context* context) {
         punctavo_face_list* faces = nullptr;
         char* error = nullptr;
-        check(punctavo_faces(context, &faces, &error), error);
+        check(punctavo_faces(context, &faces, &error), &error);
         return FaceList(faces, punctavo_face_list_free);
     });
     std::vector<Face> faces;
@@ -137,17 +139,20 @@ Bitmap bitmap(const py::str& text, const py::kwargs& keywords) {
     return withContext([&](punctavo_context* context) {
         punctavo_bitmap* drawn = nullptr;
         char* error = nullptr;
-        check(punctavo_render(context, utf8.data(), utf8.size(), options.get(), &drawn, &error), error);
+        check(punctavo_render(context, utf8.data(), utf8.size(), options.get(), &drawn, &error), &error);
         return Bitmap(drawn);
     });
 }
 
-py::str panel(const py::str& text, py::object rows, py::object columns, py::object ink, py::object background,
-              py::object font, const py::kwargs& keywords) {
+using OptionalStr = std::optional<py::str>;
+
+py::str panel(const py::str& text, const py::int_& rows, const py::int_& columns, const OptionalStr& ink,
+              const OptionalStr& background, const OptionalStr& font, const py::kwargs& keywords) {
     py::dict all(keywords);
-    for (auto& [name, value] : {std::pair{"rows", rows}, {"columns", columns}, {"ink", ink},
-                                {"background", background}, {"font", font}})
-        all[name] = value;
+    all["rows"] = rows;
+    all["columns"] = columns;
+    for (const auto& [name, value] : {std::pair{"ink", ink}, {"background", background}, {"font", font}})
+        all[name] = value ? py::object(*value) : py::none();
     const Options options(all, kFontKeywords | kPanelKeywords);
     const std::string utf8 = utf8Of(text);
     return artOf([&](punctavo_context* context, char** art, std::size_t* length, char** error) {

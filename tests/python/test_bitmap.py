@@ -11,7 +11,9 @@ import punctavo
 def test_pixels_are_the_full_packing_of_the_banner(text, options):
     bitmap = punctavo.bitmap(text, **options)
     rows = ["".join("#" if bitmap[y, x] else " " for x in range(bitmap.width)) for y in range(bitmap.height)]
-    assert "".join(row + "\n" for row in rows) == punctavo.render(text, ink="#", background=" ", **options)
+    art = punctavo.render(text, ink="#", background=" ", **options)
+    # The banner writes the blank row between two blocks as an empty line.
+    assert [row.rstrip() for row in rows] == [line.rstrip() for line in art.split("\n")[:-1]]
 
 
 def test_numpy_views_the_pixels_without_a_copy():

@@ -22,15 +22,16 @@ def test_fonts_carry_localised_names():
 
 def _stub_keywords():
     functions = {node.name: node for node in ast.parse(STUB.read_text()).body if isinstance(node, ast.FunctionDef)}
-    return {name: [a.arg for a in f.args.args[1:] + f.args.kwonlyargs] for name, f in functions.items()}
+    return {name: [(a.arg, ast.unparse(a.annotation)) for a in f.args.args[1:] + f.args.kwonlyargs]
+            for name, f in functions.items()}
 
 
 def test_the_stubs_keywords_are_taken_and_documented():
     for function, keywords in _stub_keywords().items():
         call = getattr(punctavo, function)
-        for keyword in keywords:
+        for keyword, annotation in keywords:
             assert keyword in call.__doc__, f"{function}'s doc does not explain {keyword}"
-            if function != "fonts":
+            if annotation.startswith("Optional["):
                 call("Hi", **{keyword: None})  # None: the default
 
 
