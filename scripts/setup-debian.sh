@@ -19,6 +19,8 @@ packages=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
+  # the Python module: its binding, Debian's Python and the test tools
+  pybind11-dev python3-dev python3-pytest python3-numpy
   # the Debian package: its build, its run-time needs, and the checks its test runs
   dpkg-dev fakeroot file qt6-translations-l10n bash-completion man-db
   lintian desktop-file-utils appstream
