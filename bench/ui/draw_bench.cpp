@@ -15,6 +15,7 @@
 #include "ui/form.h"
 #include "ui/form_loader.h"
 #include "ui/main_window.h"
+#include "ui/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -51,7 +52,7 @@ void BM_WindowDraw(benchmark::State& state) {
 
 void BM_EngineDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
-    DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; });
+    DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; }, windowFonts());
     test::TypedInputs inputs({kText, std::to_string(rows), std::to_string(columns)});
     test::StringSink sink;
     for (auto _ : state) {

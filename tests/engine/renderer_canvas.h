@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/text_renderer.h"
+#include "tests/support/test_fonts.h"
 
 namespace punctavo::renderer_test {
 
@@ -98,7 +99,7 @@ inline PanelFont panelFont(std::int32_t height = -14, std::string_view name = {}
     return font;
 }
 
-inline std::shared_ptr<const DrawingFont> build(const PanelFont& font) { return FontLibrary::shared().build(font); }
+inline std::shared_ptr<const DrawingFont> build(const PanelFont& font) { return testFonts().build(font); }
 
 // Draws `text` with `font` at (x, y) in black on a fresh canvas.
 inline TestCanvas drawn(const PanelFont& font, std::u32string_view text, std::int32_t x = 3, std::int32_t y = 1) {
@@ -107,7 +108,7 @@ inline TestCanvas drawn(const PanelFont& font, std::u32string_view text, std::in
     return canvas;
 }
 
-inline bool songFaceInstalled() { return FontLibrary::shared().knowsFamily(kSongFamily); }
+inline bool songFaceInstalled() { return testFonts().knowsFamily(kSongFamily); }
 
 #define PUNCTAVO_REQUIRE_SONG_FACE()                                                                   \
     if (!::punctavo::renderer_test::songFaceInstalled())                                               \
