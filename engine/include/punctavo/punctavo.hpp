@@ -27,7 +27,11 @@ private:
 
 namespace detail {
 
-inline void check(punctavo_status status, char* message) {
+// Makes a call that takes an error message as its last argument; throws when it fails.
+template <typename Call>
+void call(Call&& makeCall) {
+    char* message = nullptr;
+    const punctavo_status status = makeCall(&message);
     if (status == PUNCTAVO_OK) return;
     const std::string text = message != nullptr ? message : "punctavo: call failed";
     punctavo_string_free(message);
@@ -72,9 +76,9 @@ struct Face {
 
 // A bitmap as art.
 inline std::string pack(const punctavo_bitmap& bitmap, const Options& options = {}) {
-    char *art = nullptr, *error = nullptr;
+    char* art = nullptr;
     std::size_t length = 0;
-    detail::check(punctavo_pack(&bitmap, &options, &art, &length, &error), error);
+    detail::call([&](char** error) { return punctavo_pack(&bitmap, &options, &art, &length, error); });
     return detail::take(art, length);
 }
 
@@ -82,15 +86,13 @@ class Context {
 public:
     Context() {
         punctavo_context* context = nullptr;
-        char* error = nullptr;
-        detail::check(punctavo_context_open(&context, &error), error);
+        detail::call([&](char** error) { return punctavo_context_open(&context, error); });
         context_.reset(context);
     }
 
     std::vector<Face> faces() {
         punctavo_face_list* list = nullptr;
-        char* error = nullptr;
-        detail::check(punctavo_faces(context_.get(), &list, &error), error);
+        detail::call([&](char** error) { return punctavo_faces(context_.get(), &list, error); });
         std::vector<Face> faces;
         for (std::size_t i = 0; i < list->count; ++i) {
             const punctavo_face& face = list->faces[i];
@@ -104,23 +106,27 @@ public:
 
     Bitmap render(std::string_view text, const Options& options = {}) {
         punctavo_bitmap* bitmap = nullptr;
-        char* error = nullptr;
-        detail::check(punctavo_render(context_.get(), text.data(), text.size(), &options, &bitmap, &error), error);
+        detail::call([&](char** error) {
+            return punctavo_render(context_.get(), text.data(), text.size(), &options, &bitmap, error);
+        });
         return Bitmap(bitmap);
     }
 
     std::string banner(std::string_view text, const Options& options = {}) {
-        char *art = nullptr, *error = nullptr;
+        char* art = nullptr;
         std::size_t length = 0;
-        detail::check(punctavo_draw_banner(context_.get(), text.data(), text.size(), &options, &art, &length, &error),
-                      error);
+        detail::call([&](char** error) {
+            return punctavo_draw_banner(context_.get(), text.data(), text.size(), &options, &art, &length, error);
+        });
         return detail::take(art, length);
     }
 
     std::string panel(std::string_view text, const Options& options = {}) {
-        char *art = nullptr, *error = nullptr;
+        char* art = nullptr;
         std::size_t length = 0;
-        detail::check(punctavo_panel(context_.get(), text.data(), text.size(), &options, &art, &length, &error), error);
+        detail::call([&](char** error) {
+            return punctavo_panel(context_.get(), text.data(), text.size(), &options, &art, &length, error);
+        });
         return detail::take(art, length);
     }
 
