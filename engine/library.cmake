@@ -19,19 +19,22 @@ target_link_options(punctavo_library PRIVATE
 set_target_properties(punctavo_library PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/punctavo.map)
 add_library(Punctavo::punctavo ALIAS punctavo_library)
 
+# Two install components: `library`, what programs load, and `development`,
+# what programs are built with.
 install(TARGETS punctavo_library EXPORT PunctavoTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development)
 install(FILES include/punctavo/punctavo.h include/punctavo/punctavo.hpp
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/punctavo)
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/punctavo COMPONENT development)
 
 set(PUNCTAVO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Punctavo)
-install(EXPORT PunctavoTargets NAMESPACE Punctavo:: DESTINATION ${PUNCTAVO_CMAKE_DIR})
+install(EXPORT PunctavoTargets NAMESPACE Punctavo:: DESTINATION ${PUNCTAVO_CMAKE_DIR} COMPONENT development)
 configure_package_config_file(PunctavoConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfig.cmake
   INSTALL_DESTINATION ${PUNCTAVO_CMAKE_DIR})
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfigVersion.cmake
-  DESTINATION ${PUNCTAVO_CMAKE_DIR})
+  DESTINATION ${PUNCTAVO_CMAKE_DIR} COMPONENT development)
 
 configure_file(punctavo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/punctavo.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/punctavo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/punctavo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT development)
