@@ -184,7 +184,9 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
 
     d.group("The window's job");
     d.flag("--panel", o.panel,
-           "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
+           "sample the window's " + std::to_string(kPanelWidth) + " x " + std::to_string(kPanelHeight) +
+               " panel, the text at (" + std::to_string(kTextX) + ", " + std::to_string(kTextY) +
+               "),\none symbol per pixel (--pixels full)");
     d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
     d.count("-c,--columns", "N", o.columns,
             "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");

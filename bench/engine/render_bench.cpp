@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "engine/text_renderer.h"
+#include "engine/window_job.h"
 
 namespace punctavo {
 namespace {
 
-constexpr std::int32_t kWidth = 270;
-constexpr std::int32_t kHeight = 78;
 constexpr std::u32string_view kMixedLine = U"点阵文字转换 Dot matrix 测试AB";
 
 FontLibrary& benchFonts() {
@@ -19,11 +18,7 @@ FontLibrary& benchFonts() {
     return *fonts;
 }
 
-PanelFont formFont() {
-    PanelFont font;
-    font.height = -14;
-    return font;
-}
+PanelFont formFont() { return PanelFont{}; }
 
 // A new font library's first build: fontconfig set-up, matching and opening the face.
 void BM_FirstBuild(benchmark::State& state) {
@@ -33,10 +28,10 @@ BENCHMARK(BM_FirstBuild)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLine(benchmark::State& state) {
     const auto font = benchFonts().build(formFont());
-    std::vector<Colour> pixels(kWidth * kHeight, 0x00F0F0F0);
-    PixelCanvas canvas{pixels.data(), kWidth, kHeight};
+    std::vector<Colour> pixels(kPanelWidth * kPanelHeight, 0x00F0F0F0);
+    PixelCanvas canvas{pixels.data(), kPanelWidth, kPanelHeight};
     for (auto _ : state) {
-        font->drawLine(canvas, 3, 1, kMixedLine, kBlack);
+        font->drawLine(canvas, kTextX, kTextY, kMixedLine, kBlack);
         benchmark::ClobberMemory();
     }
 }
@@ -46,8 +41,8 @@ void BM_DrawRotatedLine(benchmark::State& state) {
     PanelFont rotated = formFont();
     rotated.escapement = 300;
     const auto font = benchFonts().build(rotated);
-    std::vector<Colour> pixels(kWidth * kHeight, 0x00F0F0F0);
-    PixelCanvas canvas{pixels.data(), kWidth, kHeight};
+    std::vector<Colour> pixels(kPanelWidth * kPanelHeight, 0x00F0F0F0);
+    PixelCanvas canvas{pixels.data(), kPanelWidth, kPanelHeight};
     for (auto _ : state) {
         font->drawLine(canvas, 3, 70, kMixedLine, kBlack);
         benchmark::ClobberMemory();
@@ -76,10 +71,10 @@ void BM_LongLineMostlyOffCanvas(benchmark::State& state) {
     const auto font = benchFonts().build(formFont());
     std::u32string line;
     for (int i = 0; i < 10000; ++i) line += U"点阵Ab矩阵 xyz";
-    std::vector<Colour> pixels(kWidth * kHeight, 0x00F0F0F0);
-    PixelCanvas canvas{pixels.data(), kWidth, kHeight};
+    std::vector<Colour> pixels(kPanelWidth * kPanelHeight, 0x00F0F0F0);
+    PixelCanvas canvas{pixels.data(), kPanelWidth, kPanelHeight};
     for (auto _ : state) {
-        font->drawLine(canvas, 3, 1, line, kBlack);
+        font->drawLine(canvas, kTextX, kTextY, line, kBlack);
         benchmark::ClobberMemory();
     }
 }

@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "engine/text_renderer.h"
+#include "engine/window_job.h"
 #include "tests/support/test_fonts.h"
 
 namespace punctavo::renderer_test {
 
 inline constexpr Colour kBackground = 0x00F0F0F0;
 inline constexpr Colour kGuard = 0x00ABCDEF;
-inline constexpr std::int32_t kPanelWidth = 270;
-inline constexpr std::int32_t kPanelHeight = 78;
 
 struct InkBox {
     std::int32_t left = 0, top = 0, right = -1, bottom = -1;  // inclusive

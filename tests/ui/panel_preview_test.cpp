@@ -19,9 +19,9 @@ DrawPanel formPanel() {
     for (const FormRecord& record : punctavoForm().records)
         if (record.header.name == names::drawPanel)
             return DrawPanel(*readDrawPanelSettings(std::get<Bytes>(record.settings)), buttonFaceColour,
-                             [] { return 96; }, windowFonts());
+                             [] { return kStandardDpi; }, windowFonts());
     ADD_FAILURE() << "the form has no drawing panel";
-    return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return 96; }, windowFonts());
+    return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return kStandardDpi; }, windowFonts());
 }
 
 CommonDlgFontValues named(const char* face, std::int32_t size = 20) {
