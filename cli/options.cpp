@@ -6,6 +6,7 @@
 
 #include "cli/failure.h"
 #include "cli/font_options.h"
+#include "engine/banner/choices.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
 #include "engine/text_renderer.h"
@@ -14,32 +15,6 @@ namespace punctavo::cli {
 namespace {
 
 constexpr const char* kProgram = "punctavo-cli";
-
-template <typename Value>
-using Choices = std::vector<std::pair<const char*, Value>>;
-
-const Choices<Pixels> kPixelNames{
-    {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
-const Choices<Format> kFormatNames{
-    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
-const Choices<Align> kAlignNames{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
-
-template <typename Value>
-const char* nameOf(const Choices<Value>& choices, Value value) {
-    return std::find_if(choices.begin(), choices.end(), [value](const auto& c) { return c.second == value; })->first;
-}
-
-// "a, b or c", with "(default)" after the default when there is one.
-template <typename Value>
-std::string alternatives(const Choices<Value>& choices, std::optional<Value> byDefault = std::nullopt) {
-    std::string list;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0) list += i + 1 == choices.size() ? " or " : ", ";
-        list += choices[i].first;
-        if (choices[i].second == byDefault) list += " (default)";
-    }
-    return list;
-}
 
 // The help page: usage line, description, groups of "-r, --rows N  help" lines, footer.
 class HelpLayout : public CLI::Formatter {
@@ -121,11 +96,9 @@ public:
                 Value& target, const std::string& what, const std::string& help) {
         add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
             [&choices, &target, what](const std::string& value) {
-                const auto found = std::find_if(choices.begin(), choices.end(),
-                                                [&value](const auto& c) { return value == c.first; });
-                if (found == choices.end())
-                    throw usageError("unknown " + what + " '" + value + "' (use " + alternatives(choices) + ")");
-                target = found->second;
+                const auto found = valueNamed(choices, value);
+                if (!found) throw usageError(unknownChoice(choices, what, value));
+                target = *found;
             })
             ->transform(decoded_);
     }
@@ -159,7 +132,7 @@ private:
 
     static Text checkedFace(const Text& name) {
         if (name.empty()) throw usageError("option --font needs a face name");
-        if (!FontLibrary::shared().knowsFamily(name))
+        if (!cliFonts().knowsFamily(name))
             throw usageError("unknown font face '" + name + "' (see --list-fonts)");
         if (!faceNameFits(name))
             throw usageError("font face name '" + name + "' does not fit " +
@@ -211,7 +184,9 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
 
     d.group("The window's job");
     d.flag("--panel", o.panel,
-           "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
+           "sample the window's " + std::to_string(kPanelWidth) + " x " + std::to_string(kPanelHeight) +
+               " panel, the text at (" + std::to_string(kTextX) + ", " + std::to_string(kTextY) +
+               "),\none symbol per pixel (--pixels full)");
     d.count("-r,--rows", "N", o.rows, "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
     d.count("-c,--columns", "N", o.columns,
             "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");

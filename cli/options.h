@@ -10,6 +10,7 @@
 #include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
 #include "engine/text.h"
+#include "engine/window_job.h"
 
 namespace punctavo::cli {
 
@@ -33,14 +34,14 @@ struct Options {
     bool strikeout = false;
     // The window's job instead of a banner, and its grid.
     bool panel = false;
-    std::int32_t rows = 30;
-    std::int32_t columns = 50;
+    std::int32_t rows = kDefaultRows;
+    std::int32_t columns = kDefaultColumns;
     // The banner.
     std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
     Align align = Align::Left;
     Pixels pixels = Pixels::Half;
-    Text ink = "**";  // the symbols of --pixels full
-    Text background = "  ";
+    Text ink = kDefaultInk;  // the symbols of --pixels full
+    Text background = kDefaultBackground;
     // The output.
     Format format = Format::Text;
     std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg

@@ -42,22 +42,11 @@ std::string readAll(std::istream& in) {
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
-std::unique_ptr<ArtWriter> makeWriter(const Options& o, OutputStream& out) {
-    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
-    switch (o.format) {
-        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd(o), std::nullopt);
-        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd(o), o.colour);
-        case Format::Html: return std::make_unique<HtmlWriter>(out, colour);
-        case Format::Svg: return std::make_unique<SvgWriter>(out, colour);
-    }
-    return nullptr;
+std::unique_ptr<ArtWriter> writerFor(const Options& o, OutputStream& out) {
+    return makeWriter(o.format, out, lineEnd(o), o.colour);
 }
 
-Packing packing(const Options& o) {
-    // SVG draws every pixel as a square: one cell and one column each.
-    if (o.format == Format::Svg) return Packing(Pixels::Full, "#", " ");
-    return Packing(o.pixels, o.ink, o.background);
-}
+Packing packing(const Options& o) { return packingFor(o.format, o.pixels, o.ink, o.background); }
 
 struct Job {
     const Options& options;
@@ -69,11 +58,11 @@ struct Job {
 void draw(const Job& job) {
     const Options& o = job.options;
     const PanelFont font = panelFont(o);
-    const auto drawingFont = FontLibrary::shared().build(font);
+    const auto drawingFont = cliFonts().build(font);
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
-    const auto writer = makeWriter(o, job.out);
+    const auto writer = writerFor(o, job.out);
     if (o.panel) {
         drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(readAll(job.in), o.encoding), *writer, job.out);
     } else {
@@ -95,18 +84,18 @@ void draw(const Job& job) {
 void listFonts(const Job& job) {
     const Options& o = job.options;
     if (!o.sample) {
-        for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
+        for (const auto& family : cliFonts().families()) job.out.write(family + lineEnd(o));
         return;
     }
-    const auto writer = makeWriter(o, job.out);
+    const auto writer = writerFor(o, job.out);
     const Packing cells = packing(o);
     bool first = true;
-    for (const auto& family : FontLibrary::shared().families()) {
+    for (const auto& family : cliFonts().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
         Options inFace = o;
         inFace.face = family;
         const PanelFont font = panelFont(inFace);
-        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement);
+        const LineRenderer renderer(cliFonts().build(font), font.escapement);
         if (!first) writer->endRow();
         first = false;
         writer->cell(family, false);

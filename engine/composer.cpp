@@ -1,12 +1,10 @@
 #include "engine/composer.h"
 
 #include "engine/numbers.h"
+#include "engine/window_job.h"
 
 namespace punctavo {
 namespace {
-
-constexpr std::int32_t kTextX = 3;
-constexpr std::int32_t kTextY = 1;
 
 std::int32_t readCount(Text typed) { return NumberToCount(TextToNumber(typed)); }
 
@@ -32,8 +30,8 @@ void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputS
                 if (monitor->shouldStop()) return;
                 cellsUntilPoll = ComposerMonitor::kPollInterval;
             }
-            const Colour colour = surface.readPixel(static_cast<std::int32_t>(column),
-                                                    static_cast<std::int32_t>(row));
+            const Colour colour = surface.readPixel(static_cast<std::int32_t>(kFirstSampleX - 1 + column),
+                                                    static_cast<std::int32_t>(kFirstSampleY - 1 + row));
             sink.append(colour == kBlack ? inputs.ink() : inputs.background());
         }
         sink.endRow();

@@ -24,6 +24,7 @@
 #include "engine/text_renderer.h"
 #include "ui/colours.h"
 #include "ui/face_list.h"
+#include "ui/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -234,7 +235,7 @@ FontChoice FontChooserDialog::choice() const {
 }
 
 void FontChooserDialog::fillFaces() {
-    for (const FaceEntry& face : drawableFaces(FontLibrary::shared())) {
+    for (const FaceEntry& face : drawableFaces(windowFonts())) {
         auto* item = new QListWidgetItem(face.name, faceList_);
         item->setData(kOtherNameRole, face.otherName);
     }

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "engine/composer.h"
+#include "engine/window_job.h"
 #include "tests/support/composer_doubles.h"
 
 namespace {
 
 using namespace punctavo;
 
-constexpr std::int32_t kWidth = 270;
-constexpr std::int32_t kHeight = 78;
+constexpr std::int32_t kWidth = kPanelWidth;
+constexpr std::int32_t kHeight = kPanelHeight;
 
 // A panel-sized surface with a fixed ink pattern; clearing and writing leave it as it is,
 // so every run samples the same pixels.
@@ -100,7 +101,7 @@ void BM_MemcpyBaseline(benchmark::State& state) {
 }
 
 void gridSizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"rows", "columns"})->Args({30, 50})->Args({300, 500})->Args({3000, 3000});
+    b->ArgNames({"rows", "columns"})->Args({kDefaultRows, kDefaultColumns})->Args({300, 500})->Args({3000, 3000});
 }
 
 BENCHMARK(BM_Composer)->Apply(gridSizes);

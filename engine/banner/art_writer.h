@@ -85,4 +85,9 @@ private:
     Rgb runColour_;
 };
 
+// The writer of a format. Without a colour, text and ansi keep the terminal's
+// own colour and html and svg draw black; `lineEnd` applies to text and ansi.
+std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const std::string& lineEnd,
+                                      std::optional<InkColour> colour);
+
 }  // namespace punctavo::cli

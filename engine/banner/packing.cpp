@@ -73,6 +73,11 @@ Packing::Cell Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int
     return {};
 }
 
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background) {
+    if (format == Format::Svg) return Packing(Pixels::Full, "#", " ");
+    return Packing(pixels, std::move(ink), std::move(background));
+}
+
 void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
     const std::int32_t width = columns(grid.width);
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {

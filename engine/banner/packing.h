@@ -40,4 +40,7 @@ private:
     std::int32_t cellColumns_;             // terminal columns per cell, at most
 };
 
+// The packing a format draws with: svg draws every pixel as a square, one cell and one column each.
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background);
+
 }  // namespace punctavo::cli

@@ -29,6 +29,7 @@
 #include "ui/draw_panel_widget.h"
 #include "ui/font_chooser_dialog.h"
 #include "ui/panel_preview.h"
+#include "ui/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -47,7 +48,7 @@ PanelFont formPanelFont() {
 // The art of the composer alone, on an off-screen panel-sized surface in `font`.
 Text composedArt(const Typed& typed, const PanelFont& font = formPanelFont()) {
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
-                        buttonFaceColour, FontLibrary::shared().build(font));
+                        buttonFaceColour, windowFonts().build(font));
     TypedInputs inputs(typed);
     StringSink sink;
     DotMatrixComposer(surface, inputs, sink);

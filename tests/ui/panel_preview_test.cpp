@@ -9,6 +9,7 @@
 #include "ui/colours.h"
 #include "ui/draw_panel_widget.h"
 #include "ui/form.h"
+#include "ui/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -18,9 +19,9 @@ DrawPanel formPanel() {
     for (const FormRecord& record : punctavoForm().records)
         if (record.header.name == names::drawPanel)
             return DrawPanel(*readDrawPanelSettings(std::get<Bytes>(record.settings)), buttonFaceColour,
-                             [] { return 96; });
+                             [] { return kStandardDpi; }, windowFonts());
     ADD_FAILURE() << "the form has no drawing panel";
-    return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return 96; });
+    return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return kStandardDpi; }, windowFonts());
 }
 
 CommonDlgFontValues named(const char* face, std::int32_t size = 20) {

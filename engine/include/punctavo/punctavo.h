@@ -38,7 +38,8 @@ typedef enum punctavo_status {
     PUNCTAVO_ERROR_NO_FACE,         /* no installed face can be opened at all */
     PUNCTAVO_ERROR_TOO_LARGE,       /* the text is too large to draw */
     PUNCTAVO_ERROR_OUT_OF_MEMORY,
-    PUNCTAVO_ERROR_SYSTEM           /* fontconfig or FreeType could not be set up */
+    PUNCTAVO_ERROR_SYSTEM,          /* fontconfig or FreeType could not be set up */
+    PUNCTAVO_ERROR_CONFLICT         /* options that do not go together: a colour with format text, crlf with html or svg */
 } punctavo_status;
 
 /* The library's version, "major.minor.patch"; a static string. */

@@ -1,0 +1,17 @@
+#include "engine/banner/art_writer.h"
+
+namespace punctavo::cli {
+
+std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const std::string& lineEnd,
+                                      std::optional<InkColour> colour) {
+    const InkColour colourOrBlack = colour.value_or(*InkColour::named("black"));
+    switch (format) {
+        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd, std::nullopt);
+        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd, colour);
+        case Format::Html: return std::make_unique<HtmlWriter>(out, colourOrBlack);
+        case Format::Svg: return std::make_unique<SvgWriter>(out, colourOrBlack);
+    }
+    return nullptr;
+}
+
+}  // namespace punctavo::cli
