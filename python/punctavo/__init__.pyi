@@ -1,10 +1,8 @@
-from typing import Literal, Optional
+from typing import Literal, Optional, TypedDict
+
+from typing_extensions import Unpack
 
 __version__: str
-
-Align = Literal["left", "center", "right"]
-Pixels = Literal["full", "half", "quadrant", "braille"]
-Format = Literal["text", "ansi", "html", "svg"]
 
 class Bitmap:
     @property
@@ -20,39 +18,32 @@ class Face:
     @property
     def names(self) -> list[tuple[str, str]]: ...
 
+class Style(TypedDict, total=False):
+    size: Optional[int]
+    bold: Optional[bool]
+    italic: Optional[bool]
+    underline: Optional[bool]
+    strikeout: Optional[bool]
+    angle: Optional[int]
+
+class FontOptions(Style, total=False):
+    font: Optional[str]
+
+class BitmapOptions(FontOptions, total=False):
+    width: Optional[int]
+    align: Optional[Literal["left", "center", "right"]]
+
+class RenderOptions(BitmapOptions, total=False):
+    pixels: Optional[Literal["full", "half", "quadrant", "braille"]]
+    ink: Optional[str]
+    background: Optional[str]
+    format: Optional[Literal["text", "ansi", "html", "svg"]]
+    color: Optional[str]
+    crlf: Optional[bool]
+
 def fonts() -> list[Face]: ...
-def render(
-    text: str,
-    *,
-    font: Optional[str] = ...,
-    size: Optional[int] = ...,
-    bold: Optional[bool] = ...,
-    italic: Optional[bool] = ...,
-    underline: Optional[bool] = ...,
-    strikeout: Optional[bool] = ...,
-    angle: Optional[int] = ...,
-    width: Optional[int] = ...,
-    align: Optional[Align] = ...,
-    pixels: Optional[Pixels] = ...,
-    ink: Optional[str] = ...,
-    background: Optional[str] = ...,
-    format: Optional[Format] = ...,
-    color: Optional[str] = ...,
-    crlf: Optional[bool] = ...,
-) -> str: ...
-def bitmap(
-    text: str,
-    *,
-    font: Optional[str] = ...,
-    size: Optional[int] = ...,
-    bold: Optional[bool] = ...,
-    italic: Optional[bool] = ...,
-    underline: Optional[bool] = ...,
-    strikeout: Optional[bool] = ...,
-    angle: Optional[int] = ...,
-    width: Optional[int] = ...,
-    align: Optional[Align] = ...,
-) -> Bitmap: ...
+def render(text: str, **options: Unpack[RenderOptions]) -> str: ...
+def bitmap(text: str, **options: Unpack[BitmapOptions]) -> Bitmap: ...
 def panel(
     text: str,
     rows: int = ...,
@@ -60,11 +51,5 @@ def panel(
     ink: Optional[str] = ...,
     background: Optional[str] = ...,
     font: Optional[str] = ...,
-    *,
-    size: Optional[int] = ...,
-    bold: Optional[bool] = ...,
-    italic: Optional[bool] = ...,
-    underline: Optional[bool] = ...,
-    strikeout: Optional[bool] = ...,
-    angle: Optional[int] = ...,
+    **options: Unpack[Style],
 ) -> str: ...

@@ -21,15 +21,33 @@ def test_fonts_carry_localised_names():
 
 
 def _stub_keywords():
-    functions = {node.name: node for node in ast.parse(STUB.read_text()).body if isinstance(node, ast.FunctionDef)}
-    return {name: [(a.arg, ast.unparse(a.annotation)) for a in f.args.args[1:] + f.args.kwonlyargs]
-            for name, f in functions.items()}
+    """Each function's keywords in the stub, with their annotations: its own
+    arguments and the fields of the TypedDict its **options unpack."""
+    body = ast.parse(STUB.read_text()).body
+    classes = {node.name: node for node in body if isinstance(node, ast.ClassDef)}
+
+    def fields(name):
+        if name not in classes:
+            return []
+        node = classes[name]
+        inherited = [field for base in node.bases for field in fields(ast.unparse(base))]
+        own = [(s.target.id, ast.unparse(s.annotation)) for s in node.body if isinstance(s, ast.AnnAssign)]
+        return inherited + own
+
+    keywords = {}
+    for f in (node for node in body if isinstance(node, ast.FunctionDef)):
+        own = [(a.arg, ast.unparse(a.annotation)) for a in f.args.args[1:]]
+        unpacked = ast.unparse(f.args.kwarg.annotation).removeprefix("Unpack[")[:-1] if f.args.kwarg else ""
+        keywords[f.name] = own + fields(unpacked)
+    return keywords
 
 
 def test_the_stubs_keywords_are_taken_and_documented():
-    for function, keywords in _stub_keywords().items():
+    keywords = _stub_keywords()
+    assert {name for name, _ in keywords["render"]} >= {"font", "size", "width", "pixels", "format", "crlf"}
+    for function, named in keywords.items():
         call = getattr(punctavo, function)
-        for keyword, annotation in keywords:
+        for keyword, annotation in named:
             assert keyword in call.__doc__, f"{function}'s doc does not explain {keyword}"
             if annotation.startswith("Optional["):
                 call("Hi", **{keyword: None})  # None: the default
