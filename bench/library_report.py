@@ -19,12 +19,13 @@ END = "<!-- library performance: end -->"
 def api_section() -> list:
     out = subprocess.run([str(BUILD / "bench/library_bench"), "--benchmark_format=json",
                           "--benchmark_min_time=0.5"], check=True, capture_output=True, text=True).stdout
-    times = {b["name"]: b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+    times = {b["name"].split("/")[0]: b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
              for b in json.loads(out)["benchmarks"]}
     call, start = times["BM_ApiRenderAndPack"], times["BM_CliStart"]
-    return ["| C, drawing \"Hello\" | time ÷ one start of `punctavo-cli Hello` |", "|---|---|",
-            f"| `punctavo_render` + `punctavo_pack`, per call on an open context | {call / start:.4f} |",
-            f"| starts of `punctavo-cli Hello` one call pays for | {start / call:.0f} calls |"]
+    return ["| C, drawing \"Hello\" | ratio |", "|---|---|",
+            f"| `punctavo_render` + `punctavo_pack` per call on an open context ÷ one start of "
+            f"`punctavo-cli Hello` | {call / start:.4f} |",
+            f"| one start of `punctavo-cli Hello` ÷ one such call | {start / call:.0f} |"]
 
 
 def python_section() -> list:
@@ -40,7 +41,8 @@ def python_section() -> list:
 
 
 def main() -> None:
-    report = [START, "", f"Made by `bash bench/library_report.sh` on {os.cpu_count()} cores, Release build.", "",
+    report = [START, "", f"Made by `bash bench/library_report.sh` on {os.cpu_count()} cores (load average "
+              f"{os.getloadavg()[0]:.1f} as it started), Release build.", "",
               *api_section(), "", *python_section(), "", END]
     text = README.read_text()
     head, rest = text.split(START, 1)
