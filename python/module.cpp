@@ -45,20 +45,30 @@ PyObject* exceptionOf(punctavo_status status) {
     }
 }
 
-// Runs `call` with the module's context and the GIL released. The context
-// opens on first use and stays open for the life of the process: a daemon
-// thread may still be drawing while the interpreter shuts down.
+// The module's one context. It opens on first use and stays open for the life
+// of the process: a daemon thread may still be drawing while the interpreter
+// shuts down.
+struct SharedContext {
+    std::mutex mutex;  // one thread at a time uses the context
+    punctavo_context* context = nullptr;
+};
+
+SharedContext& sharedContext() {
+    static SharedContext shared;
+    return shared;
+}
+
+// Runs `call` with the module's context and the GIL released.
 template <typename Call>
 auto withContext(Call call) {
     py::gil_scoped_release released;
-    static std::mutex mutex;
-    static punctavo_context* context = nullptr;
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (!context) {
+    SharedContext& shared = sharedContext();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    if (!shared.context) {
         char* error = nullptr;
-        check(punctavo_context_open(&context, &error), &error);
+        check(punctavo_context_open(&shared.context, &error), &error);
     }
-    return call(context);
+    return call(shared.context);
 }
 
 using Art = std::unique_ptr<char, decltype(&punctavo_string_free)>;
