@@ -109,7 +109,7 @@ typedef struct punctavo_options {
     /* The art (punctavo_pack, punctavo_draw_banner, punctavo_banner_*, punctavo_panel). */
     const char *pixels;     /* symbols per pixel: "full" (one per pixel), "half" (default; 1 x 2), "quadrant" (2 x 2), "braille" (2 x 4) */
     const char *ink;        /* the symbol of an ink pixel in "full" and in the panel job; default "**" */
-    const char *background; /* the symbol of any other pixel; default two spaces */
+    const char *background; /* the symbol of any other pixel; default as many spaces as the ink is wide (two in the panel job) */
     const char *format;     /* "text" (default), "ansi", "html" or "svg" (svg draws every pixel, ignoring `pixels`) */
     const char *color;      /* ansi, html, svg: a colour name, "#rrggbb" or "rainbow"; NULL: none (black in html and svg) */
     int crlf;               /* text and ansi: 1 ends lines with CR LF instead of LF */
