@@ -15,6 +15,8 @@ BUILD = Path(sys.argv[1])
 README = Path(sys.argv[2])
 HERE = Path(__file__).resolve().parent
 WORD = "Punctavo"
+# The window benchmark's text.
+TEXT = "点阵 Ab"
 RUNS = 15
 START = "<!-- performance report: start -->"
 END = "<!-- performance report: end -->"
@@ -49,28 +51,49 @@ def timed(command: list) -> tuple:
 
 def engine_section() -> list:
     results = google_benchmark(BUILD / "bench/engine_bench", "Composer|Memcpy")
-    lines = ["| grid | composer cells/s | memcpy of the same bytes, cells/s | composer time ÷ memcpy time |",
-             "|---|---|---|---|"]
-    for rows, columns in [(30, 50), (300, 500), (3000, 3000)]:
+    lines = ["| grid | composer cells/s | memcpy of the same bytes, cells/s | composer time ÷ memcpy time | goal |",
+             "|---|---|---|---|---|"]
+    goals = {(30, 50): "≤ 50", (300, 500): "", (3000, 3000): "≤ 10"}
+    for (rows, columns), goal in goals.items():
         suffix = f"/rows:{rows}/columns:{columns}"
         composer, copy = results["BM_Composer" + suffix], results["BM_MemcpyBaseline" + suffix]
         lines.append(f"| {rows} × {columns} | {composer['cells'] / 1e6:.0f} M | {copy['cells'] / 1e6:.0f} M"
-                     f" | {seconds(composer) / seconds(copy):.1f} |")
+                     f" | {composer['x_memcpy']:.1f} | {goal} |")
     return lines
+
+
+def find(results: dict, prefix: str):
+    return next((b for n, b in results.items() if n.startswith(prefix)), None)
 
 
 def window_section() -> list:
     program = BUILD / "bench/ui_bench"
     if not program.exists():
         return ["(the window benchmark was not built)"]
-    results = google_benchmark(program, ".")
-    lines = ["| grid | window: click to art in the box ÷ engine alone |", "|---|---|"]
-    for rows, columns in [(30, 50), (300, 500), (1000, 1000)]:
+    # The big grid runs in a process of its own, so that the window's size
+    # before it is that of a fresh window.
+    results = {**google_benchmark(program, "-rows:10000"), **google_benchmark(program, "rows:10000")}
+    cli = str(BUILD / "cli/punctavo-cli")
+    lines = ["| grid | window ÷ engine alone | window ÷ `punctavo-cli --panel`, same job | window, seconds (goal) |",
+             "|---|---|---|---|"]
+    goals = {(3000, 3000): 0.3, (10000, 10000): 3.0}
+    for rows, columns in [(30, 50), (300, 500), (1000, 1000), (3000, 3000), (10000, 10000)]:
         suffix = f"/rows:{rows}/columns:{columns}"
-        window = next((b for n, b in results.items() if n.startswith("BM_WindowDraw" + suffix)), None)
-        engine = next((b for n, b in results.items() if n.startswith("BM_EngineDraw" + suffix)), None)
-        if window and engine:
-            lines.append(f"| {rows} × {columns} | {seconds(window) / seconds(engine):.1f} |")
+        window = find(results, "BM_WindowDraw" + suffix)
+        engine = find(results, "BM_EngineDraw" + suffix)
+        if not (window and engine):
+            continue
+        by_cli, wall = "", ""
+        if (rows, columns) in goals:
+            panel = [cli, "--panel", "-r", str(rows), "-c", str(columns), TEXT]
+            cli_time = statistics.median(run_once(panel)[0] for _ in range(5))
+            by_cli = f"{seconds(window) / cli_time:.1f}"
+            wall = f"{seconds(window):.2f} (≤ {goals[(rows, columns)]})"
+        lines.append(f"| {rows} × {columns} | {seconds(window) / seconds(engine):.1f} | {by_cli} | {wall} |")
+    big = find(results, "BM_WindowDraw/rows:10000/columns:10000")
+    if big:
+        lines += ["", f"Peak memory of the window drawing 10000 × 10000, above its size before the draw: "
+                      f"{big['memory_x_art']:.2f} × the art's bytes (goal ≤ 2.5)."]
     return lines
 
 
@@ -94,7 +117,9 @@ def main() -> None:
               f"Made by `bash bench/report.sh` on {os.cpu_count()} cores; medians of {RUNS} runs for commands.", "",
               "Engine: composing into memory, against copying the same number of output bytes with memcpy.", "",
               *engine_section(), "",
-              "Window: from the click on 开始绘画 to the art in the output box, against the engine alone.", "",
+              "Window: from the click on 开始绘画 to the art in the output box, against the engine alone and"
+              " against `punctavo-cli --panel` doing the same job in the same run (start to exit, output to"
+              " /dev/null).", "",
               *window_section(), "",
               f"Command line, drawing \"{WORD}\" (the window's job is 1):", "",
               *commands_section(), "", END]

@@ -2,6 +2,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,5 +24,7 @@ std::optional<std::int32_t> terminalWidth() {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return punctavo::cli::runCli(args, std::cin, std::cout, std::cerr, terminalWidth());
+    punctavo::cli::Surroundings surroundings{terminalWidth(), std::nullopt};
+    if (const char* columns = std::getenv("COLUMNS")) surroundings.columns = columns;
+    return punctavo::cli::runCli(args, std::cin, std::cout, std::cerr, surroundings);
 }

@@ -7,6 +7,7 @@
 #include "cli/failure.h"
 #include "cli/font_options.h"
 #include "engine/banner/choices.h"
+#include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
 #include "engine/text_renderer.h"
@@ -175,6 +176,8 @@ void declare(CLI::App& app, Options& o, std::vector<std::string>& words) {
             "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
             "terminal's width; 0: no\nlimit)");
     d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
+    d.flag("--center", "--align center");
+    d.flag("--right", "--align right");
     d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
     d.text("-i,--ink", "SYMBOL", o.ink, "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
@@ -221,6 +224,37 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
     return what + " (see --help)";
 }
 
+bool takesValue(const CLI::Option* option) { return option && option->get_expected_max() > 0; }
+
+// "--name=" splits in two, "--name" and an empty value: CLI11 reads it as
+// "--name" alone and would take the next argument as the value. A word that
+// is the value of the option before it, and anything after "--", stay as typed.
+std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, const CLI::App& app) {
+    std::vector<std::string> split;
+    for (auto arg = args.begin(); arg != args.end(); ++arg) {
+        if (*arg == "--") {
+            split.insert(split.end(), arg, args.end());
+            break;
+        }
+        const auto equals = arg->find('=');
+        const std::string name = arg->substr(0, equals);
+        const bool named = arg->rfind("--", 0) == 0 || (arg->size() == 2 && arg->front() == '-');
+        if (named && takesValue(app.get_option_no_throw(name))) {
+            if (equals == std::string::npos && std::next(arg) != args.end()) {
+                split.insert(split.end(), {*arg, *std::next(arg)});
+                ++arg;
+                continue;
+            }
+            if (equals + 1 == arg->size()) {
+                split.insert(split.end(), {name, ""});
+                continue;
+            }
+        }
+        split.push_back(*arg);
+    }
+    return split;
+}
+
 // The settled packing, or a usage error when the options ask for two.
 Pixels settledPixels(const Options& o, const CLI::App& app) {
     const bool typed = app.count("--pixels") > 0;
@@ -254,10 +288,16 @@ void settle(Options& o, const CLI::App& app) {
         throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
     if (app.count("--fit") && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = o.panel || gridTyped;
-    for (const char* banner : {"--width", "--align"})
+    for (const char* banner : {"--width", "--align", "--center", "--right"})
         if (o.panel && app.count(banner))
             throw usageError(std::string("the window's grid (--panel, --rows, --columns) is printed as it is; "
                                          "leave out ") + banner);
+    const int alignments = (app.count("--align") > 0) + (app.count("--center") > 0) + (app.count("--right") > 0);
+    if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
+    if (app.count("--center")) o.align = Align::Center;
+    if (app.count("--right")) o.align = Align::Right;
+    if (o.size && *o.size <= 0)
+        throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
 
@@ -266,6 +306,11 @@ void settle(Options& o, const CLI::App& app) {
     if (o.crlf && (o.format == Format::Html || o.format == Format::Svg))
         throw usageError("--crlf applies to --format text and ansi only");
     o.pixels = settledPixels(o, app);
+    // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
+    if (outputEncoding(o) == Encoding::Cp936) o.ambiguousWidth = 2;
+    // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
+    if (!o.panel && !app.count("--background"))
+        o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
     if (o.sample && o.format == Format::Svg)
@@ -289,7 +334,8 @@ Options parseArguments(const std::vector<std::string>& args) {
     declare(app, o, words);
     try {
         // CLI11 takes the arguments last to first.
-        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+        const auto split = emptyValuesSplit(args, app);
+        app.parse(std::vector<std::string>(split.rbegin(), split.rend()));
     } catch (const CLI::ParseError& error) {
         throw usageError(usageMessage(error, app, args));
     }

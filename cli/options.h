@@ -41,7 +41,8 @@ struct Options {
     Align align = Align::Left;
     Pixels pixels = Pixels::Half;
     Text ink = kDefaultInk;  // the symbols of --pixels full
-    Text background = kDefaultBackground;
+    Text background = kDefaultBackground;  // in a banner: as many spaces as the ink is wide
+    std::int32_t ambiguousWidth = 1;  // terminal columns of an East Asian ambiguous symbol
     // The output.
     Format format = Format::Text;
     std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg

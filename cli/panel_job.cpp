@@ -5,9 +5,8 @@
 namespace punctavo::cli {
 namespace {
 
-// The composer's inputs and its sink in one: for every cell it asks ink() or
-// background() and appends the answer, so the answer tells the writer which
-// kind of cell the symbol is.
+// The composer's inputs and its sink in one: the options' texts in, every
+// cell out to the writer with its symbol and whether it is ink.
 class PanelCells : public ComposerInputs, public OutputSink {
 public:
     PanelCells(const Options& o, Text text, ArtWriter& writer) : o_(o), text_(std::move(text)), writer_(writer) {}
@@ -15,24 +14,19 @@ public:
     Text text() override { return text_; }
     Text rows() override { return std::to_string(o_.rows); }
     Text columns() override { return std::to_string(o_.columns); }
-    Text ink() override {
-        inkCell_ = true;
-        return o_.ink;
-    }
-    Text background() override {
-        inkCell_ = false;
-        return o_.background;
-    }
+    Text ink() override { return o_.ink; }
+    Text background() override { return o_.background; }
 
     void clear() override {}
-    void append(const Text& symbol) override { writer_.cell(symbol, inkCell_); }
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        for (const bool cell : ink) writer_.cell(cell ? symbols.ink : symbols.background, cell);
+    }
     void endRow() override { writer_.endRow(); }
 
 private:
     const Options& o_;
     Text text_;
     ArtWriter& writer_;
-    bool inkCell_ = false;
 };
 
 class OutputWatch : public ComposerMonitor {

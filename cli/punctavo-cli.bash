@@ -37,7 +37,7 @@ _punctavo_cli() {
             return
             ;;
         --align)
-            mapfile -t COMPREPLY < <(compgen -W 'left center right' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W 'left center centre right' -- "$cur")
             return
             ;;
         --color)

@@ -1,14 +1,15 @@
 #include "cli/run.h"
 
+#include <charconv>
 #include <exception>
 #include <istream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "cli/font_options.h"
+#include "cli/input_reader.h"
 #include "cli/options.h"
 #include "cli/output_stream.h"
 #include "engine/banner/packing.h"
@@ -23,21 +24,14 @@
 namespace punctavo::cli {
 namespace {
 
+// The width of a terminal that cannot be asked, as other banner tools take it.
+constexpr std::int32_t kDefaultWidth = 80;
+
 // A message on one line whatever the user typed into it.
 std::string oneLine(std::string message) {
     for (char& c : message)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return message;
-}
-
-// The whole input, less one trailing line end: the window's text box holds no final line break.
-std::string readAll(std::istream& in) {
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-    }
-    return text;
 }
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
@@ -46,14 +40,26 @@ std::unique_ptr<ArtWriter> writerFor(const Options& o, OutputStream& out) {
     return makeWriter(o.format, out, lineEnd(o), o.colour);
 }
 
-Packing packing(const Options& o) { return packingFor(o.format, o.pixels, o.ink, o.background); }
-
 struct Job {
     const Options& options;
     std::int32_t width;  // terminal columns, 0 for no limit
     std::istream& in;
     OutputStream& out;
 };
+
+std::string columnCount(std::int32_t columns) {
+    return std::to_string(columns) + (columns == 1 ? " column" : " columns");
+}
+
+// Throws a usage Failure when not even one cell fits in the width: every block would be empty.
+Packing packing(const Job& job) {
+    const Options& o = job.options;
+    const Packing cells = packingFor(o.format, o.pixels, o.ink, o.background, o.ambiguousWidth);
+    if (job.width > 0 && job.width < cells.cellColumns())
+        throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
+                         columnCount(cells.cellColumns()) + " (see --width)");
+    return cells;
+}
 
 void draw(const Job& job) {
     const Options& o = job.options;
@@ -64,17 +70,23 @@ void draw(const Job& job) {
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
     const auto writer = writerFor(o, job.out);
     if (o.panel) {
-        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(readAll(job.in), o.encoding), *writer, job.out);
+        drawPanel(o, drawingFont, o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding), *writer, job.out);
     } else {
         const LineRenderer renderer(drawingFont, font.escapement);
-        const Packing cells = packing(o);
+        const Packing cells = packing(job);
         BannerPrinter printer(renderer, cells, {job.width, o.align}, *writer);
         if (o.text) {
             printer.print(decodeUtf8(*o.text));
         } else {
             // Each line as soon as it is read: an interactive user sees it after Enter.
-            for (std::string typed; job.out.good() && std::getline(job.in, typed); job.out.flush())
-                printer.print(decodeUtf8(decodeInput(typed, o.encoding)));
+            InputReader input(job.in, o.encoding);
+            Text part;
+            for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
+                printer.add(decodeUtf8(part));
+                if (!endsLine) continue;
+                printer.endLine();
+                job.out.flush();
+            }
         }
     }
     writer->finish();
@@ -88,7 +100,7 @@ void listFonts(const Job& job) {
         return;
     }
     const auto writer = writerFor(o, job.out);
-    const Packing cells = packing(o);
+    const Packing cells = packing(job);
     bool first = true;
     for (const auto& family : cliFonts().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
@@ -106,11 +118,22 @@ void listFonts(const Job& job) {
     writer->finish();
 }
 
+// The width without --width: the terminal's, else $COLUMNS (0 for no limit), else 80 columns.
+std::int32_t defaultWidth(const Surroundings& surroundings) {
+    if (surroundings.terminalWidth) return *surroundings.terminalWidth;
+    std::int32_t columns = -1;
+    if (const auto& typed = surroundings.columns) {
+        const auto [end, error] = std::from_chars(typed->data(), typed->data() + typed->size(), columns);
+        if (error != std::errc() || end != typed->data() + typed->size()) columns = -1;
+    }
+    return columns >= 0 ? columns : kDefaultWidth;
+}
+
 void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-         std::optional<std::int32_t> terminalWidth) {
+         const Surroundings& surroundings) {
     const Options options = parseArguments(args);
     OutputStream stream(out, outputEncoding(options));
-    const Job job{options, options.width.value_or(terminalWidth.value_or(0)), in, stream};
+    const Job job{options, options.width.value_or(defaultWidth(surroundings)), in, stream};
     switch (options.action) {
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
@@ -124,9 +147,9 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-           std::optional<std::int32_t> terminalWidth) {
+           const Surroundings& surroundings) {
     try {
-        run(args, in, out, terminalWidth);
+        run(args, in, out, surroundings);
         return kExitOk;
     } catch (const Failure& failure) {
         err << "punctavo-cli: " << oneLine(failure.message) << '\n';

@@ -10,9 +10,14 @@
 
 namespace punctavo::cli {
 
-// `args` excludes the program name. `terminalWidth` is the width of the
-// terminal that `out` shows on, none when it goes elsewhere. Returns the exit status.
+// What punctavo-cli reads from outside its arguments.
+struct Surroundings {
+    std::optional<std::int32_t> terminalWidth;  // of the terminal `out` shows on; none when it goes elsewhere
+    std::optional<std::string> columns;         // $COLUMNS
+};
+
+// `args` excludes the program name. Returns the exit status.
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-           std::optional<std::int32_t> terminalWidth = std::nullopt);
+           const Surroundings& surroundings = {});
 
 }  // namespace punctavo::cli

@@ -1,14 +1,93 @@
 #include "engine/composer.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "engine/numbers.h"
 #include "engine/window_job.h"
 
 namespace punctavo {
 namespace {
 
-std::int32_t readCount(Text typed) { return NumberToCount(TextToNumber(typed)); }
+std::int32_t readCount(const Text& typed) { return NumberToCount(TextToNumber(typed)); }
+
+// The column count of each row, from the columns text read at the row's
+// start; a text like the last one read gives the same count without parsing.
+class ColumnCounts {
+public:
+    explicit ColumnCounts(ComposerInputs& inputs) : inputs_(inputs) {}
+
+    std::int32_t next() {
+        Text typed = inputs_.columns();
+        if (!known_ || typed != typed_) {
+            count_ = readCount(typed);
+            typed_ = std::move(typed);
+            known_ = true;
+        }
+        return count_;
+    }
+
+private:
+    ComposerInputs& inputs_;
+    Text typed_;
+    std::int32_t count_ = 0;
+    bool known_ = false;
+};
+
+// Symbols of one length that fits a machine word: each cell's word is picked
+// without a branch, so the loop runs in vector registers.
+template <typename Word>
+void writeWords(char* out, std::span<const bool> ink, const CellSymbols& symbols) {
+    Word inkWord, background;
+    std::memcpy(&inkWord, symbols.ink.data(), sizeof(Word));
+    std::memcpy(&background, symbols.background.data(), sizeof(Word));
+    const Word difference = inkWord ^ background;
+    // Read as bytes: widening a byte vectorises where widening a bool does not.
+    const auto* flags = reinterpret_cast<const unsigned char*>(ink.data());
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+        const Word word = background ^ (difference & static_cast<Word>(-Word{flags[i]}));
+        std::memcpy(out + i * sizeof(Word), &word, sizeof(Word));
+    }
+}
+
+void writeSymbols(char* out, std::span<const bool> ink, const CellSymbols& symbols) {
+    if (symbols.ink.size() == symbols.background.size()) {
+        switch (symbols.ink.size()) {
+            case 0: return;
+            case 1: return writeWords<std::uint8_t>(out, ink, symbols);
+            case 2: return writeWords<std::uint16_t>(out, ink, symbols);
+            case 4: return writeWords<std::uint32_t>(out, ink, symbols);
+            case 8: return writeWords<std::uint64_t>(out, ink, symbols);
+            default: break;
+        }
+    }
+    for (const bool cell : ink) {
+        const Text& symbol = cell ? symbols.ink : symbols.background;
+        std::memcpy(out, symbol.data(), symbol.size());
+        out += symbol.size();
+    }
+}
 
 }  // namespace
+
+void ComposerSurface::readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const {
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = readPixel(x + static_cast<std::int32_t>(i), y);
+}
+
+std::uint64_t symbolBytes(std::span<const bool> ink, const CellSymbols& symbols) {
+    // With symbols of one length the ink cells need no counting.
+    const std::uint64_t inkCells = symbols.ink.size() == symbols.background.size()
+                                       ? 0
+                                       : static_cast<std::uint64_t>(std::count(ink.begin(), ink.end(), true));
+    return inkCells * symbols.ink.size() + (ink.size() - inkCells) * symbols.background.size();
+}
+
+void appendSymbols(Text& out, std::span<const bool> ink, const CellSymbols& symbols) {
+    const std::size_t start = out.size();
+    out.resize(start + symbolBytes(ink, symbols));
+    writeSymbols(out.data() + start, ink, symbols);
+}
 
 void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,
                        ComposerMonitor* monitor) {
@@ -17,22 +96,27 @@ void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputS
     surface.writeText(kTextX, kTextY, inputs.text());
 
     const std::int32_t rowCount = readCount(inputs.rows());
+    if (rowCount < 1) return;
+    // Nothing else takes input while a run goes on, so the symbols read at its start hold for all of it.
+    const CellSymbols symbols{inputs.ink(), inputs.background()};
+    ColumnCounts columns(inputs);
+    const auto stop = [monitor] { return monitor != nullptr && monitor->shouldStop(); };
+    std::array<Colour, ComposerMonitor::kPollInterval> colours;
+    std::array<bool, ComposerMonitor::kPollInterval> ink;
     // 64-bit counters: a count of INT32_MAX must end its loop rather than overflow.
-    std::int64_t cellsUntilPoll = ComposerMonitor::kPollInterval;
     for (std::int64_t row = 1; row <= rowCount; ++row) {
-        if (monitor != nullptr) {
-            if (monitor->shouldStop()) return;
-            cellsUntilPoll = ComposerMonitor::kPollInterval;
-        }
-        const std::int32_t columnCount = readCount(inputs.columns());
-        for (std::int64_t column = 1; column <= columnCount; ++column) {
-            if (monitor != nullptr && --cellsUntilPoll == 0) {
-                if (monitor->shouldStop()) return;
-                cellsUntilPoll = ComposerMonitor::kPollInterval;
-            }
-            const Colour colour = surface.readPixel(static_cast<std::int32_t>(kFirstSampleX - 1 + column),
-                                                    static_cast<std::int32_t>(kFirstSampleY - 1 + row));
-            sink.append(colour == kBlack ? inputs.ink() : inputs.background());
+        if (stop()) return;
+        const std::int32_t columnCount = columns.next();
+        for (std::int64_t first = 1; first <= columnCount; first += ComposerMonitor::kPollInterval) {
+            if (first > 1 && stop()) return;
+            const auto cells = static_cast<std::size_t>(
+                std::min<std::int64_t>(ComposerMonitor::kPollInterval, columnCount - first + 1));
+            surface.readPixels(static_cast<std::int32_t>(kFirstSampleX - 1 + first),
+                               static_cast<std::int32_t>(kFirstSampleY - 1 + row),
+                               std::span(colours).first(cells));
+            std::transform(colours.begin(), colours.begin() + cells, ink.begin(),
+                           [](Colour colour) { return colour == kBlack; });
+            sink.appendCells(std::span(ink).first(cells), symbols);
         }
         sink.endRow();
         if (monitor != nullptr) monitor->rowFinished(static_cast<std::int32_t>(row), rowCount);

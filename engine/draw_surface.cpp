@@ -53,6 +53,16 @@ Colour DrawSurface::readPixel(std::int32_t x, std::int32_t y) const {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
+void DrawSurface::readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const {
+    std::fill(colours.begin(), colours.end(), kOutsideColour);
+    if (y < 0 || y >= height_) return;
+    const std::int64_t first = std::max<std::int64_t>(x, 0);
+    const std::int64_t last = std::min<std::int64_t>(std::int64_t{x} + std::ssize(colours), width_);
+    if (first >= last) return;
+    const auto row = pixels_.begin() + std::int64_t{y} * width_;
+    std::copy(row + first, row + last, colours.begin() + (first - x));
+}
+
 void DrawSurface::writeText(std::int32_t x, std::int32_t y, const Text& utf8) {
     if (utf8.empty() || !font_) return;
     const std::u32string text = decodeUtf8(utf8);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     void clear() override;
     void writeText(std::int32_t x, std::int32_t y, const Text& text) override;
     Colour readPixel(std::int32_t x, std::int32_t y) const override;
+    void readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const override;
 
     // Fills the part of `area` that lies on the surface with the background (repaint rule).
     void fillBackground(const PixelRect& area);

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-15}
 build="$root/build-fuzz"
-targets=(numbers_fuzz records_fuzz write_text_fuzz font_spec_fuzz cli_args_fuzz)
+targets=(numbers_fuzz records_fuzz write_text_fuzz font_spec_fuzz cli_args_fuzz api_fuzz)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPUNCTAVO_FUZZ=ON -DPUNCTAVO_SANITIZE=ON -DPUNCTAVO_WITH_UI=OFF -DPUNCTAVO_WITH_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"

@@ -9,7 +9,9 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # text rendering engine
-  libfontconfig-dev libfreetype-dev libharfbuzz-dev
+  libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
+  # punctavo-cli's terminal columns
+  libunistring-dev
   # punctavo-cli's option parser (header-only); the terminal and the browser its
   # tests show its art in, and the PNG reader for the browser's screenshots
   libcli11-dev tmux chromium libpng-dev

@@ -1,6 +1,6 @@
 #pragma once
-// The modal indicator of a long draw: rows done, a Cancel button, and the
-// message of a run stopped for want of memory.
+// The indicator of a long draw: rows done, a Cancel button, and the message
+// of a run stopped at the program's limit.
 #include <cstdint>
 #include <memory>
 
@@ -19,8 +19,10 @@ public:
     // pending events. True once the user has cancelled. A row count of 0 (not
     // known yet) shows a busy bar.
     bool update(std::int32_t rowsDone, std::int32_t rowCount);
-    // Says the art outgrew the memory after `rowsKept` whole rows; returns when the user closes it.
-    void reportOutOfMemory(std::int32_t rowsKept);
+    // Says the art passed the program's limit, 1/`memoryShare` of the
+    // machine's memory, after `rowsKept` whole rows; returns when the user
+    // closes the message.
+    void reportLimitReached(std::int32_t rowsKept, std::uint64_t memoryShare);
 
 private:
     void create();

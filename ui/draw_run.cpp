@@ -6,6 +6,10 @@
 #include <new>
 #include <string_view>
 
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "ui/draw_input_hold.h"
 #include "ui/draw_progress.h"
 
 namespace punctavo {
@@ -27,6 +31,9 @@ public:
         copy_ = surface_;
     }
     Colour readPixel(std::int32_t x, std::int32_t y) const override { return copy_.readPixel(x, y); }
+    void readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const override {
+        copy_.readPixels(x, y, colours);
+    }
 
 private:
     DrawSurface& surface_;
@@ -51,10 +58,14 @@ public:
         box_.setContent({});
     }
 
-    void append(const Text& text) override { take(text); }
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        if (take(symbolBytes(ink, symbols))) appendSymbols(pending_, ink, symbols);
+    }
 
     void endRow() override {
-        if (!take(kCrLf)) return;
+        const std::string_view lineEnd = kCrLf;
+        if (!take(lineEnd.size())) return;
+        pending_ += lineEnd;
         wholeRowBytes_ = pending_.size();
         ++pendingRows_;
         ++wholeRows_;
@@ -76,21 +87,21 @@ public:
 private:
     static constexpr std::uint64_t kFirstReserve = 64 * 1024;
 
-    // Adds `text` unless the art is full or would outgrow the limit; false when it is full.
-    bool take(std::string_view text) {
+    // Makes room for `bytes` more of art unless the art is full or would
+    // outgrow the limit; false when it is full.
+    bool take(std::uint64_t bytes) {
         if (full_) return false;
-        if (text.size() > limits_.artBytes - collected_) {
+        if (bytes > limits_.artBytes - collected_) {
             full_ = true;
             return false;
         }
         try {
-            makeRoom(pending_.size() + text.size());
+            makeRoom(pending_.size() + bytes);
         } catch (const std::bad_alloc&) {
             full_ = true;
             return false;
         }
-        pending_ += text;
-        collected_ += text.size();
+        collected_ += bytes;
         return true;
     }
 
@@ -112,14 +123,16 @@ private:
     bool full_ = false;
 };
 
-// Shows the indicator once the run has lasted the delay, then handles events
-// at the given interval; stops the run on Cancel or when the art is full.
+// Handles events at the given interval, with the indicator shown once the
+// run has lasted the delay; stops the run on Cancel, Esc, a close request or
+// when the art is full.
 class LongRunMonitor : public ComposerMonitor {
 public:
     using Clock = std::chrono::steady_clock;
 
-    LongRunMonitor(ArtCollector& art, DrawProgressIndicator& indicator, const DrawRunLimits& limits)
-        : art_(art), indicator_(indicator), limits_(limits), start_(Clock::now()) {}
+    LongRunMonitor(ArtCollector& art, DrawProgressIndicator& indicator, const DrawInputHold& hold,
+                   const DrawRunLimits& limits)
+        : art_(art), indicator_(indicator), hold_(hold), limits_(limits), start_(Clock::now()), lastEvents_(start_) {}
 
     void rowFinished(std::int32_t row, std::int32_t rowCount) override {
         rowsDone_ = row;
@@ -127,19 +140,22 @@ public:
     }
 
     bool shouldStop() override {
-        if (art_.full()) return true;
+        if (art_.full() || hold_.cancelled()) return true;
         const Clock::time_point now = Clock::now();
-        const bool due =
-            indicator_.shown() ? now - lastEvents_ >= limits_.eventInterval : now - start_ >= limits_.progressDelay;
-        if (!due) return false;
-        const bool cancelled = indicator_.update(rowsDone_, rowCount_);
+        if (now - lastEvents_ < limits_.eventInterval) return false;
+        bool cancelled = false;
+        if (indicator_.shown() || now - start_ >= limits_.progressDelay)
+            cancelled = indicator_.update(rowsDone_, rowCount_);
+        else
+            QCoreApplication::processEvents();
         lastEvents_ = Clock::now();
-        return cancelled;
+        return cancelled || hold_.cancelled();
     }
 
 private:
     ArtCollector& art_;
     DrawProgressIndicator& indicator_;
+    const DrawInputHold& hold_;
     const DrawRunLimits& limits_;
     Clock::time_point start_;
     Clock::time_point lastEvents_;
@@ -150,14 +166,13 @@ private:
 }  // namespace
 
 std::uint64_t artByteLimitOfThisMachine() {
-    constexpr std::uint64_t kShareOfMemory = 64;
     constexpr std::uint64_t kAssumedMemory = std::uint64_t{1} << 30;  // when the system does not say
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     const std::uint64_t memory = pages > 0 && pageSize > 0
                                      ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
                                      : kAssumedMemory;
-    return memory / kShareOfMemory;
+    return memory / kArtShareOfMemory;
 }
 
 void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
@@ -165,11 +180,15 @@ void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidg
     SteadySurface steadySurface(surface);
     ArtCollector art(output, limits);
     DrawProgressIndicator indicator(owner);
-    LongRunMonitor monitor(art, indicator, limits);
-    DotMatrixComposer(steadySurface, inputs, art, &monitor);
-
-    art.deliver();
-    if (art.full()) indicator.reportOutOfMemory(art.wholeRows());
+    bool closing = false;
+    {
+        const DrawInputHold hold(owner ? owner->window() : nullptr);
+        LongRunMonitor monitor(art, indicator, hold, limits);
+        DotMatrixComposer(steadySurface, inputs, art, &monitor);
+        art.deliver();
+        closing = hold.closing();
+    }
+    if (art.full() && !closing) indicator.reportLimitReached(art.wholeRows(), kArtShareOfMemory);
 }
 
 }  // namespace punctavo

@@ -1,10 +1,11 @@
 #pragma once
 // The draw button's run of the composer: the drawing panel's surface, the
-// form's input boxes and the output box, with what a long run needs. After
-// half a second a modal progress indicator appears whose Cancel stops the run
-// at once, the box fills as the run goes on, and the art stops growing before
-// it outgrows the machine's memory. A run that stops early leaves in the box
-// the whole rows it finished.
+// form's input boxes and the output box, with what a long run needs. The
+// window takes no input while it runs (keys wait for its end, Esc and a
+// close request stop it); after half a second a progress indicator appears
+// whose Cancel stops the run at once, the box fills as the run goes on, and
+// the art stops growing at the program's limit. A run that stops early leaves
+// in the box the whole rows it finished.
 #include <chrono>
 #include <cstdint>
 
@@ -24,26 +25,28 @@ public:
     virtual void appendContent(const Text& text) = 0;
 };
 
-// The most bytes of art a run collects on this machine: 1/64 of its physical
-// memory, since the output box needs several times the art's bytes to hold and
-// lay it out.
+// The program's limit, the most bytes of art a run collects on this machine:
+// 1/64 of its physical memory, since the output box needs several times the
+// art's bytes to hold and lay it out.
+inline constexpr std::uint64_t kArtShareOfMemory = 64;
 std::uint64_t artByteLimitOfThisMachine();
 
 struct DrawRunLimits {
     // How long a run goes on before the progress indicator appears.
     std::chrono::milliseconds progressDelay{500};
-    // How often events are handled while the indicator is shown.
+    // How often events are handled while a run goes on: how soon Esc,
+    // Cancel and a close request take effect.
     std::chrono::milliseconds eventInterval{30};
     std::uint64_t artBytes = artByteLimitOfThisMachine();
     // The most rows and bytes the box takes in one append while a run goes
     // on: a few hundredths of a second of the box's work.
     std::int32_t sliceRows = 4096;
-    std::uint64_t sliceBytes = 8 * 1024 * 1024;
+    std::uint64_t sliceBytes = 4 * 1024 * 1024;
 };
 
 // Runs the composer once. The surface's pixels are read from a copy taken once
-// the text is written, so a repaint handled while the indicator is shown cannot
-// change the art. `owner` (may be null) owns the indicator.
+// the text is written, so a repaint handled during the run cannot change the
+// art. `owner` (may be null) owns the indicator; its window's input is held.
 void runDraw(DrawSurface& surface, ComposerInputs& inputs, ArtBox& output, QWidget* owner,
                     const DrawRunLimits& limits = {});
 

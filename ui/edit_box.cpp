@@ -27,11 +27,6 @@ QString toQString(const Text& text) { return QString::fromStdString(text); }
 // The window keeps to code page 936: a character it cannot hold reads as '?'.
 Text toText(const QString& text) { return cp936ToUtf8(utf8ToCp936(text.toStdString())); }
 
-// A multi-line editor holds a line break as one character.
-QString toEditorLines(const Text& text) {
-    return toQString(text).replace(QLatin1String(kCrLf), QStringLiteral("\n"));
-}
-
 // The box's colours in every state. Without the focus the selection takes
 // the ordinary text colours, so that it shows only while the box has the focus.
 QPalette boxPalette(const EditBoxSettings& settings, QPalette palette) {
@@ -111,7 +106,11 @@ EditBox::EditBox(const EditBoxSettings& settings, const QRect& outer, QWidget* p
         connect(lines_->document(), &QTextDocument::contentsChanged, this, &EditBox::forgetContent);
     setFocusProxy(editor);
     editor->setPalette(boxPalette(settings, editor->palette()));
-    editor->setFont(controlFont(settings.font));
+    QFont font = controlFont(settings.font);
+    // Scripts that need no shaping (the art's symbols among them) skip it:
+    // laying out a few wide rows of art then costs a fraction of the time.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    editor->setFont(font);
 
     QRect geometry = outer;
     if (line_) geometry.setHeight(std::max(outer.height(), singleLineBoxHeight(editor->font())));
@@ -149,7 +148,8 @@ void EditBox::set(const Text& text) {
         line_->setCursorPosition(0);
         return;
     }
-    lines_->setPlainText(toEditorLines(text));
+    // The editor takes CR LF as one line break.
+    lines_->setPlainText(toQString(text));
 }
 
 void EditBox::append(const Text& text) {
@@ -165,10 +165,10 @@ void EditBox::append(const Text& text) {
     lines_->setTextCursor(cursor);
     // With undo off the document forgets its undo history, so the undo of
     // the box cannot take the appended text out again. The box's caret
-    // moves on with the insertion.
+    // moves on with the insertion, which takes CR LF as one line break.
     QTextDocument* document = lines_->document();
     document->setUndoRedoEnabled(false);
-    cursor.insertText(toEditorLines(text));
+    cursor.insertText(toQString(text));
     document->setUndoRedoEnabled(true);
     // The insertion keeps the caret in view, as the view was kept before it.
     lines_->ensureCursorVisible();

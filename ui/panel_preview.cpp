@@ -24,7 +24,7 @@ private:
 class NoArt : public OutputSink {
 public:
     void clear() override {}
-    void append(const Text&) override {}
+    void appendCells(std::span<const bool>, const CellSymbols&) override {}
     void endRow() override {}
 };
 

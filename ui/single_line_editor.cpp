@@ -1,5 +1,7 @@
 #include "ui/single_line_editor.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -10,6 +12,8 @@
 namespace punctavo {
 namespace {
 
+bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
 // Keeps the text one line. Of a text that arrives with a line break (a paste,
 // a drop, a middle-click, a set by code) only the part before its first CR or
 // LF is taken.
@@ -18,8 +22,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& caret) const override {
-        const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
-        const auto found = std::find_if(text.begin(), text.end(), isBreak);
+        const auto found = std::find_if(text.begin(), text.end(), isLineBreak);
         if (found == text.end()) return Acceptable;
         // The text held no break before, so the break lies in what has just
         // arrived, which ends at the caret (at the end after a set by code).
@@ -66,6 +69,17 @@ void SingleLineEditor::resizeEvent(QResizeEvent* event) {
 void SingleLineEditor::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) placeLine();
     QLineEdit::changeEvent(event);
+}
+
+// Of several lines dropped here the box keeps the first, so a move would
+// take more out of the source than arrived: such a drop is a copy.
+void SingleLineEditor::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    if (std::none_of(dropped.begin(), dropped.end(), isLineBreak)) return QLineEdit::dropEvent(event);
+    QDropEvent copy(event->position(), Qt::CopyAction, event->mimeData(), event->buttons(), event->modifiers());
+    QLineEdit::dropEvent(&copy);
+    event->setDropAction(Qt::CopyAction);
+    event->setAccepted(copy.isAccepted());
 }
 
 bool SingleLineEditor::pressInBand(QMouseEvent* event) {

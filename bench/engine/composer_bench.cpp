@@ -2,41 +2,39 @@
 // ones, beside a plain memcpy of the same output bytes as the floor to compare with.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/composer.h"
+#include "engine/draw_panel.h"
 #include "engine/window_job.h"
 #include "tests/support/composer_doubles.h"
+#include "tests/support/test_fonts.h"
 
 namespace {
 
 using namespace punctavo;
 
-constexpr std::int32_t kWidth = kPanelWidth;
-constexpr std::int32_t kHeight = kPanelHeight;
-
-// A panel-sized surface with a fixed ink pattern; clearing and writing leave it as it is,
-// so every run samples the same pixels.
-class PatternSurface : public ComposerSurface {
+// The panel's surface with the window's text written once; clearing and
+// writing leave it as it is, so every run samples the same pixels and the
+// figures are the composer's and its pixel reads' alone.
+class WrittenSurface : public ComposerSurface {
 public:
-    PatternSurface() {
-        for (std::int32_t y = 0; y < kHeight; ++y)
-            for (std::int32_t x = 0; x < kWidth; ++x)
-                pixels_[y * kWidth + x] = ((x / 4 + y / 6) % 3 == 0) ? kBlack : kStandaloneButtonFace;
+    WrittenSurface()
+        : panel_(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return kStandardDpi; }, testFonts()) {
+        panel_.surface().writeText(kTextX, kTextY, "点阵 Ab");
     }
     void clear() override {}
     void writeText(std::int32_t, std::int32_t, const Text&) override {}
-    Colour readPixel(std::int32_t x, std::int32_t y) const override {
-        if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return kOutsideColour;
-        return pixels_[y * kWidth + x];
+    Colour readPixel(std::int32_t x, std::int32_t y) const override { return panel_.surface().readPixel(x, y); }
+    void readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const override {
+        panel_.surface().readPixels(x, y, colours);
     }
 
 private:
-    std::array<Colour, kWidth * kHeight> pixels_{};
+    DrawPanel panel_;
 };
 
 std::int64_t outputBytes(std::int64_t rows, std::int64_t columns) { return rows * (columns * 2 + 2); }
@@ -78,7 +76,7 @@ double secondsPerCall(Work work) {
 
 void BM_Composer(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
-    PatternSurface surface;
+    WrittenSurface surface;
     test::TypedInputs inputs({"", std::to_string(rows), std::to_string(columns)});
     test::StringSink sink;
     sink.art.reserve(static_cast<std::size_t>(outputBytes(rows, columns)));

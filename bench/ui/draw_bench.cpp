@@ -5,9 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/draw_panel.h"
 #include "tests/support/composer_doubles.h"
@@ -28,6 +33,28 @@ void setCounters(benchmark::State& state, std::int64_t rows, std::int64_t column
     state.SetBytesProcessed(state.iterations() * artBytes(rows, columns));
 }
 
+// Resident memory of this process now and at its peak since the last
+// resetPeakMemory(), in bytes.
+struct Resident {
+    double now = 0, peak = 0;
+};
+
+Resident residentMemory() {
+    std::ifstream status("/proc/self/status");
+    Resident r;
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kib = 0;
+        fields >> name >> kib;
+        if (name == "VmRSS:") r.now = kib * 1024;
+        if (name == "VmHWM:") r.peak = kib * 1024;
+    }
+    return r;
+}
+
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The real window with the real handlers, shown once for all runs; main
 // owns it, since it must go before the QApplication.
 MainWindow* shownWindow = nullptr;
@@ -39,15 +66,46 @@ void BM_WindowDraw(benchmark::State& state) {
     w.controls().rowsBox->set(std::to_string(rows));
     w.controls().columnsBox->set(std::to_string(columns));
     auto* drawButton = w.controlAs<QAbstractButton>(names::drawButton);
+    w.controls().outputBox->set({});
+    QCoreApplication::processEvents();
+    resetPeakMemory();
+    const Resident idle = residentMemory();
     for (auto _ : state) {
         drawButton->click();
         // What the user sees of the art: the box's repaint.
         QCoreApplication::processEvents();
     }
+    // The peak above the window's size before the draw, in art bytes.
+    state.counters["memory_x_art"] =
+        (residentMemory().peak - idle.now) / static_cast<double>(artBytes(rows, columns));
     const Text art = w.controls().outputBox->read();
     if (static_cast<std::int64_t>(art.size()) != artBytes(rows, columns))
         state.SkipWithError("the output box does not hold the whole art");
     setCounters(state, rows, columns);
+}
+
+// From a press of Esc during a long draw to the end of the draw. The key is
+// posted from another thread at a moment of its own, as a real key arrives,
+// so the wait until the run next handles events is part of the time.
+void BM_WindowCancel(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    MainWindow& w = *shownWindow;
+    w.controls().textBox->set(kText);
+    w.controls().rowsBox->set("2147483647");
+    w.controls().columnsBox->set("10000");
+    auto* drawButton = w.controlAs<QAbstractButton>(names::drawButton);
+    for (auto _ : state) {
+        Clock::time_point pressed;
+        std::thread esc([&pressed, target = QApplication::focusWidget()] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            pressed = Clock::now();
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        });
+        drawButton->click();
+        const Clock::time_point ended = Clock::now();
+        esc.join();
+        state.SetIterationTime(std::chrono::duration<double>(ended - pressed).count());
+    }
 }
 
 void BM_EngineDraw(benchmark::State& state) {
@@ -65,12 +123,20 @@ void BM_EngineDraw(benchmark::State& state) {
 }
 
 void gridSizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"rows", "columns"})->Args({kDefaultRows, kDefaultColumns})->Args({300, 500})->Args({1000, 1000});
+    b->ArgNames({"rows", "columns"})->Args({kDefaultRows, kDefaultColumns})->Args({300, 500})->Args({1000, 1000})->Args({3000, 3000});
     b->Unit(benchmark::kMillisecond);
 }
 
+// A few seconds a draw: measured once per run of the benchmark.
+void bigGrid(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"rows", "columns"})->Args({10000, 10000})->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_EngineDraw)->Apply(gridSizes);
+BENCHMARK(BM_EngineDraw)->Apply(bigGrid);
 BENCHMARK(BM_WindowDraw)->Apply(gridSizes);
+BENCHMARK(BM_WindowDraw)->Apply(bigGrid);
+BENCHMARK(BM_WindowCancel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace punctavo

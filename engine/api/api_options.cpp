@@ -5,6 +5,7 @@
 
 #include "engine/api/api_error.h"
 #include "engine/banner/choices.h"
+#include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/panel_job.h"
 
@@ -132,7 +133,10 @@ ArtSettings artSettings(const punctavo_options& o) {
     const bool symbols = o.ink != nullptr || o.background != nullptr;
     art.pixels = named(cli::kPixelNames, o.pixels, symbols ? cli::Pixels::Full : cli::Pixels::Half, "packing");
     art.ink = symbolOr(o.ink, kDefaultInk);
-    art.background = symbolOr(o.background, kDefaultBackground);
+    // As punctavo-cli's banners: the background is as many spaces as the ink is wide.
+    art.background = o.background != nullptr
+                         ? validUtf8(o.background)
+                         : std::string(static_cast<std::size_t>(cli::terminalColumns(art.ink, 1)), ' ');
     art.crlf = flag(o.crlf, "crlf");
     const bool terminal = art.format == cli::Format::Text || art.format == cli::Format::Ansi;
     if (art.colour && art.format == cli::Format::Text)

@@ -120,7 +120,9 @@ public:
     Text background() override { return grid_.background; }
 
     void clear() override { art.clear(); }
-    void append(const Text& symbol) override { art += symbol; }
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        appendSymbols(art, ink, symbols);
+    }
     void endRow() override { art += kCrLf; }
 
     std::string art;

@@ -5,7 +5,8 @@
 namespace punctavo::cli {
 namespace {
 constexpr char32_t kSpace = U' ';
-constexpr auto kNone = std::u32string_view::npos;
+// A word this long is wider than any width: it is placed in parts of this many characters.
+constexpr std::size_t kLongestWord = 256;
 }  // namespace
 
 BannerPrinter::BannerPrinter(const LineRenderer& renderer, const Packing& packing, BannerLayout layout,
@@ -13,20 +14,118 @@ BannerPrinter::BannerPrinter(const LineRenderer& renderer, const Packing& packin
     : renderer_(renderer), packing_(packing), layout_(layout), writer_(writer) {}
 
 void BannerPrinter::print(std::u32string_view text) {
-    std::vector<PixelGrid> blocks;
     for (std::u32string_view rest = text; !rest.empty();) {
         const std::size_t end = std::min(rest.find_first_of(U"\r\n"), rest.size());
-        for (PixelGrid& block : wrap(rest.substr(0, end))) blocks.push_back(std::move(block));
+        add(rest.substr(0, end));
+        closeLine();
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
+    writeBlocks();
+}
+
+void BannerPrinter::add(std::u32string_view part) {
+    // Without a width nothing wraps: the line is drawn whole.
+    if (layout_.width == 0) {
+        block_ += part;
+        return;
+    }
+    for (const char32_t c : part) {
+        if (c == kSpace) {
+            if (!word_.empty()) placeWord();
+            longWord_ = false;
+            if (!block_.empty()) gap_ += c;
+            continue;
+        }
+        word_ += c;
+        if (word_.size() == kLongestWord) {
+            placeWord();
+            longWord_ = true;
+        }
+    }
+}
+
+void BannerPrinter::endLine() {
+    closeLine();
+    writeBlocks();
+}
+
+void BannerPrinter::closeLine() {
+    if (!word_.empty()) placeWord();
+    if (layout_.width == 0 && !block_.empty()) blockArt_ = renderer_.render(block_);
+    emit(std::move(blockArt_));
+    // Blank lines count only once a block is there to keep them apart from.
+    if (!lineHasInk_ && (printedAny_ || !waiting_.empty())) ++blankLines_;
+    block_.clear(), gap_.clear(), blockArt_ = {};
+    longWord_ = false;
+    lineHasInk_ = false;
+}
+
+void BannerPrinter::placeWord() {
+    if (longWord_) {
+        // The rest of a long word: it goes on from where its last piece stopped.
+        word_.insert(0, block_);
+        block_.clear();
+    } else if (!block_.empty()) {
+        const std::u32string joined = block_ + gap_ + word_;
+        PixelGrid art = renderer_.render(joined);
+        gap_.clear();
+        if (fits(art)) {
+            block_ = joined;
+            blockArt_ = std::move(art);
+            word_.clear();
+            return;
+        }
+        emit(std::move(blockArt_));
+    }
+    gap_.clear();
+    block_ = std::move(word_);
+    word_.clear();
+    blockArt_ = renderer_.render(block_);
+    if (!fits(blockArt_)) breakWord(std::u32string(block_));
+}
+
+void BannerPrinter::breakWord(std::u32string_view word) {
+    for (std::size_t start = 0;;) {
+        PixelGrid piece = renderer_.render(word.substr(start, 1));
+        std::size_t end = start + 1;
+        if (!fits(piece)) {
+            piece = leftColumns(piece, packing_.pixelsWithin(layout_.width));
+        } else {
+            for (; end < word.size(); ++end) {
+                PixelGrid longer = renderer_.render(word.substr(start, end + 1 - start));
+                if (!fits(longer)) break;
+                piece = std::move(longer);
+            }
+        }
+        if (end == word.size()) {
+            block_ = word.substr(start);
+            blockArt_ = std::move(piece);
+            return;
+        }
+        emit(std::move(piece));
+        start = end;
+    }
+}
+
+void BannerPrinter::emit(PixelGrid block) {
+    if (block.empty()) return;
+    waiting_.push_back({blankLines_, std::move(block)});
+    blankLines_ = 0;
+    lineHasInk_ = true;
+    if (layout_.width > 0) writeBlocks();
+}
+
+void BannerPrinter::writeBlocks() {
     std::int32_t widest = 0;
-    for (const auto& block : blocks) widest = std::max(widest, packing_.columns(block.width));
+    for (const auto& block : waiting_) widest = std::max(widest, packing_.columns(block.art.width));
     const std::int32_t within = layout_.width > 0 ? layout_.width : widest;
-    for (const auto& block : blocks) {
-        if (printedAny_) writer_.endRow();
-        packing_.write(block, indent(packing_.columns(block.width), within), writer_);
+    for (const auto& block : waiting_) {
+        if (printedAny_)
+            for (std::int32_t row = 0; row <= block.blankLinesBefore; ++row) writer_.endRow();
+        packing_.write(block.art, indent(packing_.columns(block.art.width), within), writer_);
         printedAny_ = true;
     }
+    waiting_.clear();
 }
 
 bool BannerPrinter::fits(const PixelGrid& grid) const {
@@ -41,60 +140,6 @@ std::int32_t BannerPrinter::indent(std::int32_t blockColumns, std::int32_t withi
         case Align::Right: return room;
     }
     return 0;
-}
-
-std::vector<PixelGrid> BannerPrinter::wrap(std::u32string_view line) const {
-    std::vector<PixelGrid> blocks;
-    PixelGrid block = renderer_.render(line);
-    if (fits(block)) {
-        if (!block.empty()) blocks.push_back(std::move(block));
-        return blocks;
-    }
-    block = {};
-    std::size_t blockStart = kNone;  // where the open block's text starts in the line
-    for (std::size_t wordStart = line.find_first_not_of(kSpace); wordStart != kNone;
-         wordStart = line.find_first_not_of(kSpace, wordStart)) {
-        const std::size_t wordEnd = std::min(line.find(kSpace, wordStart), line.size());
-        const std::u32string_view word = line.substr(wordStart, wordEnd - wordStart);
-        if (blockStart != kNone) {
-            PixelGrid joined = renderer_.render(line.substr(blockStart, wordEnd - blockStart));
-            if (fits(joined)) {
-                block = std::move(joined);
-                wordStart = wordEnd;
-                continue;
-            }
-            if (!block.empty()) blocks.push_back(std::move(block));
-        }
-        block = renderer_.render(word);
-        blockStart = wordStart;
-        if (!fits(block)) blockStart += breakWord(word, blocks, block);
-        wordStart = wordEnd;
-    }
-    if (blockStart != kNone && !block.empty()) blocks.push_back(std::move(block));
-    return blocks;
-}
-
-std::size_t BannerPrinter::breakWord(std::u32string_view word, std::vector<PixelGrid>& blocks,
-                                     PixelGrid& last) const {
-    for (std::size_t start = 0;;) {
-        PixelGrid piece = renderer_.render(word.substr(start, 1));
-        std::size_t end = start + 1;
-        if (!fits(piece)) {
-            piece = leftColumns(piece, packing_.pixelsWithin(layout_.width));
-        } else {
-            for (; end < word.size(); ++end) {
-                PixelGrid longer = renderer_.render(word.substr(start, end + 1 - start));
-                if (!fits(longer)) break;
-                piece = std::move(longer);
-            }
-        }
-        if (end == word.size()) {
-            last = std::move(piece);
-            return start;
-        }
-        if (!piece.empty()) blocks.push_back(std::move(piece));
-        start = end;
-    }
 }
 
 }  // namespace punctavo::cli

@@ -1,7 +1,10 @@
 #pragma once
 // Lines of text as banners: each line drawn tight, wrapped at spaces into
 // blocks no wider than the width, each block aligned, packed and written.
+// A line is wrapped word by word as it comes, so however long it is, only the
+// open block and one word are ever held.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,17 +28,25 @@ public:
     // Prints the blocks of every line of the text (lines end at CR or LF) one
     // under the other, with one blank row before every block but the first
     // this printer writes; without a width, blocks align within the widest.
-    // A line without ink prints nothing.
+    // A line without ink between two blocks is one more blank row.
     void print(std::u32string_view text);
+    // The same for one line that comes a part at a time: `part` holds no line
+    // break, and endLine() prints what is left of the line.
+    void add(std::u32string_view part);
+    void endLine();
 
 private:
-    // The line's blocks in order: whole words while they fit, a word wider
-    // than the width broken between characters, a glyph wider than it cut.
-    std::vector<PixelGrid> wrap(std::u32string_view line) const;
-    // Breaks a word wider than the width into pieces as long as fit, adds all
-    // but the last to `blocks` and leaves the last in `last`, to be the start
-    // of the next block; returns where the last piece starts in the word.
-    std::size_t breakWord(std::u32string_view word, std::vector<PixelGrid>& blocks, PixelGrid& last) const;
+    // The word just read joins the open block while the block fits, else the
+    // block is printed and the word opens the next one.
+    void placeWord();
+    // Breaks a word wider than the width into pieces as long as fit, prints
+    // all but the last and leaves the last open, to be the start of the next block.
+    void breakWord(std::u32string_view word);
+    void closeLine();
+    // With a width the block is printed at once; without one it waits for
+    // the widest block of the text.
+    void emit(PixelGrid block);
+    void writeBlocks();
     bool fits(const PixelGrid& grid) const;
     std::int32_t indent(std::int32_t blockColumns, std::int32_t within) const;
 
@@ -43,6 +54,18 @@ private:
     const Packing& packing_;
     BannerLayout layout_;
     ArtWriter& writer_;
+    std::u32string block_;  // the open block's text, from its first word
+    PixelGrid blockArt_;
+    std::u32string gap_;    // the spaces after the open block
+    std::u32string word_;   // the word being read
+    bool longWord_ = false;  // word_ continues a word too long to hold whole
+    struct Waiting {
+        std::int32_t blankLinesBefore;
+        PixelGrid art;
+    };
+    std::vector<Waiting> waiting_;
+    std::int32_t blankLines_ = 0;  // lines without ink since the last block
+    bool lineHasInk_ = false;      // the line being read has given a block
     bool printedAny_ = false;
 };
 

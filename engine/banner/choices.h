@@ -20,7 +20,8 @@ inline const Choices<Pixels> kPixelNames{
     {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
 inline const Choices<Format> kFormatNames{
     {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}};
-inline const Choices<Align> kAlignNames{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
+inline const Choices<Align> kAlignNames{
+    {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
 
 template <typename Value>
 const char* nameOf(const Choices<Value>& choices, Value value) {

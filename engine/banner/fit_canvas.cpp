@@ -11,14 +11,11 @@ namespace {
 constexpr double kMostPixels = 64.0 * 1024 * 1024;
 }  // namespace
 
-std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::u32string_view text, std::int32_t escapement) {
+std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::int32_t advance, std::int32_t escapement) {
     const double cell = font.cellHeight();
-    double widest = 0;
-    const auto lines = splitLines(text);
-    for (const auto& line : lines) widest = std::max<double>(widest, font.lineAdvance(line));
     // Italic and bold glyphs may reach past their advance: keep a cell of slack on every side.
-    const double textWidth = widest + 2 * cell;
-    const double textHeight = static_cast<double>(lines.size()) * (cell + 2) + 2 * cell;
+    const double textWidth = advance + 2 * cell;
+    const double textHeight = (cell + 2) + 2 * cell;
 
     double width = textWidth + 2 * cell, height = textHeight + 2 * cell;
     double originX = 2 * cell, originY = 2 * cell;

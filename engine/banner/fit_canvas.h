@@ -1,7 +1,6 @@
 #pragma once
 // How large a canvas --fit needs so that the whole text lands on it.
 #include <optional>
-#include <string_view>
 
 #include "engine/draw_surface.h"
 
@@ -13,7 +12,8 @@ struct FitCanvas {
     PixelRect origin;  // x, y: where the text's reference point goes
 };
 
-// Nothing when the canvas would exceed what the tool is willing to allocate.
-std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::u32string_view text, std::int32_t escapement);
+// For one line `advance` pixels long. Nothing when the canvas would exceed
+// what the tool is willing to allocate.
+std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::int32_t advance, std::int32_t escapement);
 
 }  // namespace punctavo::cli

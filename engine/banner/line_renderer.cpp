@@ -1,12 +1,15 @@
 #include "engine/banner/line_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include "engine/banner/fit_canvas.h"
 #include "engine/cp936.h"
 #include "engine/draw_surface.h"
+#include "engine/banner/visual_line.h"
 
 namespace punctavo::cli {
 namespace {
@@ -45,10 +48,16 @@ LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t
     : font_(std::move(font)), escapement_(escapement) {}
 
 PixelGrid LineRenderer::render(std::u32string_view line) const {
-    const auto canvas = fitCanvas(*font_, line, escapement_);
+    const std::vector<LinePiece> pieces = visualPieces(*font_, line);
+    const auto canvas = fitCanvas(*font_, piecesAdvance(*font_, pieces), escapement_);
     if (!canvas) throw std::length_error("the text is too large to draw");
     DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);
-    surface.writeText(canvas->origin.x, canvas->origin.y, encodeUtf8(line));
+    // Each piece where the pen stands, along the turned line.
+    const double turn = escapement_ * std::numbers::pi / (PanelFont::kFullTurn / 2);
+    for (const LinePiece& piece : pieces)
+        surface.writeText(canvas->origin.x + static_cast<std::int32_t>(std::lround(piece.pen * std::cos(turn))),
+                          canvas->origin.y - static_cast<std::int32_t>(std::lround(piece.pen * std::sin(turn))),
+                          encodeUtf8(piece.text));
     const PixelRect box = inkBounds(surface);
     PixelGrid grid{box.width, box.height, {}};
     grid.ink.reserve(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));

@@ -24,19 +24,26 @@ Text brailleSymbol(unsigned dots) {
 
 }  // namespace
 
-Packing::Packing(Pixels pixels, Text ink, Text background)
-    : pixels_(pixels),
-      ink_(std::move(ink)),
-      background_(std::move(background)),
-      inkColumns_(terminalColumns(ink_)),
-      backgroundColumns_(terminalColumns(background_)) {
+Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns) : pixels_(pixels) {
     switch (pixels_) {
-        case Pixels::Full: cellWidth_ = 1, cellHeight_ = 1; break;
-        case Pixels::Half: cellWidth_ = 1, cellHeight_ = 2; break;
-        case Pixels::Quadrant: cellWidth_ = 2, cellHeight_ = 2; break;
-        case Pixels::Braille: cellWidth_ = 2, cellHeight_ = 4; break;
+        case Pixels::Full:
+            cellWidth_ = 1, cellHeight_ = 1;
+            symbols_ = {std::move(background), std::move(ink)};
+            break;
+        case Pixels::Half:
+        case Pixels::Quadrant:
+            cellWidth_ = pixels_ == Pixels::Half ? 1 : 2, cellHeight_ = 2;
+            symbols_.assign(kQuadrants.begin(), kQuadrants.end());
+            break;
+        case Pixels::Braille:
+            cellWidth_ = 2, cellHeight_ = 4;
+            for (unsigned dots = 0; dots < 256; ++dots) symbols_.push_back(brailleSymbol(dots));
+            break;
     }
-    cellColumns_ = pixels_ == Pixels::Full ? std::max(inkColumns_, backgroundColumns_) : 1;
+    // Symbols of different widths would shift the columns after them: the narrower are padded.
+    const auto columnsOf = [ambiguousColumns](const Text& symbol) { return terminalColumns(symbol, ambiguousColumns); };
+    for (const Text& symbol : symbols_) cellColumns_ = std::max(cellColumns_, columnsOf(symbol));
+    for (Text& symbol : symbols_) symbol.append(static_cast<std::size_t>(cellColumns_ - columnsOf(symbol)), ' ');
 }
 
 std::int32_t Packing::columns(std::int32_t pixelWidth) const {
@@ -48,48 +55,36 @@ std::int32_t Packing::pixelsWithin(std::int32_t columns) const {
     return columns / cellColumns_ * cellWidth_;
 }
 
-Packing::Cell Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t top) const {
+unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t top) const {
     const auto ink = [&](std::int32_t dx, std::int32_t dy) { return grid.at(left + dx, top + dy); };
     switch (pixels_) {
-        case Pixels::Full:
-            return ink(0, 0) ? Cell{ink_, true, inkColumns_} : Cell{background_, false, backgroundColumns_};
-        case Pixels::Half: {
-            // A pixel fills its half of the cell: the same symbols as both quadrants of that half.
-            const unsigned index = (ink(0, 0) ? 3 : 0) | (ink(0, 1) ? 12 : 0);
-            return {kQuadrants[index], index != 0, 1};
-        }
-        case Pixels::Quadrant: {
-            const unsigned index = ink(0, 0) | ink(1, 0) << 1 | ink(0, 1) << 2 | ink(1, 1) << 3;
-            return {kQuadrants[index], index != 0, 1};
-        }
+        case Pixels::Full: return ink(0, 0);
+        // A pixel fills its half of the cell: the same symbols as both quadrants of that half.
+        case Pixels::Half: return (ink(0, 0) ? 3 : 0) | (ink(0, 1) ? 12 : 0);
+        case Pixels::Quadrant: return ink(0, 0) | ink(1, 0) << 1 | ink(0, 1) << 2 | ink(1, 1) << 3;
         case Pixels::Braille: {
             unsigned dots = 0;
             for (std::int32_t dy = 0; dy < 4; ++dy)
                 for (std::int32_t dx = 0; dx < 2; ++dx)
                     if (ink(dx, dy)) dots |= kBrailleDots[dy][dx];
-            return {brailleSymbol(dots), dots != 0, 1};
+            return dots;
         }
     }
-    return {};
+    return 0;
 }
 
-Packing packingFor(Format format, Pixels pixels, Text ink, Text background) {
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns) {
     if (format == Format::Svg) return Packing(Pixels::Full, "#", " ");
-    return Packing(pixels, std::move(ink), std::move(background));
+    return Packing(pixels, std::move(ink), std::move(background), ambiguousColumns);
 }
 
 void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
-    const std::int32_t width = columns(grid.width);
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {
         if (indent > 0) writer.space(indent);
-        std::int32_t written = 0;
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
-            const Cell cell = cellAt(grid, left, top);
-            writer.cell(cell.symbol, cell.ink);
-            written += cell.columns;
+            const unsigned cell = cellAt(grid, left, top);
+            writer.cell(symbols_[cell], cell != 0);
         }
-        // Full symbols of different widths: every line of a block is as wide as its widest.
-        if (written < width) writer.space(width - written);
         writer.endRow();
     }
 }

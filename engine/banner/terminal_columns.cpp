@@ -1,21 +1,18 @@
 #include "engine/banner/terminal_columns.h"
 
+#include <uniwidth.h>
+
 #include <algorithm>
-#include <cwchar>
-#include <locale.h>
 
 #include "engine/cp936.h"
 
 namespace punctavo::cli {
 
-std::int32_t terminalColumns(std::string_view utf8) {
-    // wcwidth answers for the thread's locale: ask in C.UTF-8 whatever the user's is.
-    const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    const locale_t previous = uselocale(utf8Locale);
+std::int32_t terminalColumns(std::string_view utf8, std::int32_t ambiguousColumns) {
+    // libunistring counts the ambiguous symbols wide for the East Asian encodings.
+    const char* encoding = ambiguousColumns == 2 ? "GBK" : "UTF-8";
     std::int32_t columns = 0;
-    for (char32_t c : decodeUtf8(utf8)) columns += std::max(wcwidth(static_cast<wchar_t>(c)), 0);
-    uselocale(previous);
-    freelocale(utf8Locale);
+    for (char32_t c : decodeUtf8(utf8)) columns += std::max(uc_width(c, encoding), 0);
     return columns;
 }
 

@@ -91,6 +91,14 @@ TEST(Pack, WritesACallersBitmapInEveryPacking) {
     EXPECT_EQ(punctavo::pack(bitmap, options), "#.\n.#\n##\n..\n");
 }
 
+TEST(Banner, BackgroundIsAsWideAsTheInkUnlessGiven) {
+    punctavo::Options narrow;
+    narrow.ink = "#";
+    punctavo::Options given = narrow;
+    given.background = " ";
+    EXPECT_EQ(context().banner("Hi", narrow), context().banner("Hi", given));
+}
+
 TEST(Banner, PiecesJoinedAreTheWholeBanner) {
     punctavo::Options options;
     options.format = "html";

@@ -108,6 +108,17 @@ TEST(CliProcess, NoFontAtAllIsAFailureNotBlankArt) {
     EXPECT_EQ(o.out, "punctavo-cli: no font face can be opened; install one, e.g. fonts-dejavu-core\n");
 }
 
+class CliFolderAsInput : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CliFolderAsInput, FailsWithOneLineAndStatusOne) {
+    const Outcome o = shell(cli + " " + GetParam() + " </ 2>&1");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "punctavo-cli: could not read standard input\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CliFolderAsInput, ::testing::Values("", "--panel"),
+                         [](const auto& info) { return info.param.empty() ? "Banner" : "Panel"; });
+
 class CliFullDisk : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CliFullDisk, FailsWithOneLineAndStatusOne) {

@@ -17,10 +17,14 @@ struct Result {
     std::string err;
 };
 
-Result run(const std::vector<std::string>& args, const std::string& input = "") {
+// Without a terminal and with COLUMNS=0 nothing limits the width unless the arguments do.
+const Surroundings kNoLimit{std::nullopt, "0"};
+
+Result run(const std::vector<std::string>& args, const std::string& input = "",
+           const Surroundings& surroundings = kNoLimit) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = runCli(args, in, out, err);
+    const int status = runCli(args, in, out, err, surroundings);
     return {status, out.str(), err.str()};
 }
 
@@ -55,6 +59,32 @@ TEST(CliPanel, StandardInputLosesOneTrailingNewline) {
     EXPECT_EQ(run({"--panel"}, "A\n").out, run({"--panel", "A"}).out);
     EXPECT_EQ(run({"--panel"}, "A\r\n").out, run({"--panel", "A"}).out);
 }
+
+// "--name=" is the empty value, as in GNU tools: it never takes the next argument.
+TEST(CliOptions, EqualsSignWithNothingAfterItIsTheEmptyValue) {
+    EXPECT_EQ(run({"--background=", "--crlf", "-r", "1", "-c", "2", "x"}).out, "\r\n");
+    EXPECT_EQ(run({"--ink=", "-r", "1", "-c", "2", "--", "--crlf"}).out, "    \n");
+    EXPECT_EQ(run({"--ink", "--background=", "-r", "1", "-c", "1", "x"}).out, "  \n");
+}
+
+// A stream that fails as reading a folder does: its buffer throws on the first read.
+class FailingInput : public std::streambuf {
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+};
+
+class CliInputFailure : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {
+    FailingInput failing;
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(runCli(GetParam(), in, out, err, kNoLimit), 1);
+    EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CliInputFailure,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--panel"}),
+                         [](const auto& info) { return info.param.empty() ? "Banner" : "Panel"; });
 
 TEST(CliBanner, WordsAreJoinedBySingleSpaces) {
     EXPECT_EQ(run({"Ab", "cd"}).out, run({"Ab cd"}).out);
@@ -96,6 +126,33 @@ TEST(CliBanner, TextWithoutInkGivesNothing) {
     EXPECT_EQ(run({}, "\n \n").out, "");
 }
 
+// A blank line between two lines of text is one more blank row between their
+// banners, so paragraphs stay apart; blank lines before the first banner or
+// after the last print nothing.
+TEST(CliBanner, BlankLinesBetweenBannersAreBlankRows) {
+    struct BlankCase {
+        std::string input;
+        std::size_t blankRows;  // between the two banners
+    };
+    const std::string one = run({"Hi"}).out;
+    for (const auto& [input, rows] : {BlankCase{"Hi\nHi\n", 1}, BlankCase{"Hi\n\nHi\n", 2},
+                                      BlankCase{"\n\nHi\n \n\t\nHi\n\n", 3}})
+        EXPECT_EQ(run({}, input).out, one + std::string(rows, '\n') + one) << input;
+    EXPECT_EQ(run({"Hi\n\nHi"}).out, run({}, "Hi\n\nHi\n").out);
+}
+
+TEST(CliBanner, AlignmentShortcutsAndSpellings) {
+    const std::vector<std::string> text{"-w", "60", "Hello world"};
+    const auto with = [&text](std::vector<std::string> args) {
+        args.insert(args.end(), text.begin(), text.end());
+        return run(args).out;
+    };
+    EXPECT_EQ(with({"--center"}), with({"--align", "center"}));
+    EXPECT_EQ(with({"--align=centre"}), with({"--align", "center"}));
+    EXPECT_EQ(with({"--right"}), with({"--align", "right"}));
+    EXPECT_NE(with({"--right"}), with({"--center"}));
+}
+
 TEST(CliBanner, BrailleIsAQuarterAsTallAsFullPixels) {
     const auto full = lines(run({"--pixels", "full", "Hello"}).out).size();
     EXPECT_EQ(lines(run({"--pixels", "braille", "Hello"}).out).size(), (full + 3) / 4);
@@ -108,12 +165,87 @@ TEST(CliBanner, StandardInputLineByLineMatchesTheLinesAsArguments) {
 
 TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     const std::string text = "Hello world again";
-    std::istringstream in;
-    std::ostringstream out, err;
-    ASSERT_EQ(runCli({text}, in, out, err, 40), 0);
-    EXPECT_EQ(out.str(), run({"-w", "40", text}).out);
+    EXPECT_EQ(run({text}, "", {40, "100"}).out, run({"-w", "40", text}).out);
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
+
+// Without a terminal: $COLUMNS, else 80 columns; --width still decides.
+struct DefaultWidthCase {
+    std::optional<std::string> columns;
+    std::string sameAs;  // the --width that gives the same art
+};
+
+void PrintTo(const DefaultWidthCase& c, std::ostream* os) {
+    *os << "COLUMNS=" << c.columns.value_or("(unset)");
+}
+
+class CliDefaultWidth : public ::testing::TestWithParam<DefaultWidthCase> {};
+
+TEST_P(CliDefaultWidth, WithoutATerminal) {
+    const std::string text = "Hello world again and again";
+    const Surroundings surroundings{std::nullopt, GetParam().columns};
+    EXPECT_EQ(run({text}, "", surroundings).out, run({"-w", GetParam().sameAs, text}).out);
+    EXPECT_EQ(run({"-w", "30", text}, "", surroundings).out, run({"-w", "30", text}).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliDefaultWidth,
+                         ::testing::Values(DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"},
+                                           DefaultWidthCase{"0", "0"}, DefaultWidthCase{"wide", "80"},
+                                           DefaultWidthCase{"-3", "80"}));
+
+// A line of any length is wrapped as it is drawn: no canvas ever holds it whole.
+struct LongLineCase {
+    std::vector<std::string> args;
+    std::string line;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << c.line.size() << " bytes";
+}
+
+class CliLongLine : public ::testing::TestWithParam<LongLineCase> {};
+
+TEST_P(CliLongLine, WrapsIntoBlocksThatFit) {
+    auto args = GetParam().args;
+    args.insert(args.end(), {"-w", "80", GetParam().line});
+    const Result r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    EXPECT_GT(rows.size(), 100u);
+    for (const auto& row : rows) ASSERT_LE(terminalColumns(row), 80) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliLongLine,
+                         ::testing::Values(LongLineCase{{}, repeat("dot matrix ", 12728)},
+                                           LongLineCase{{"--angle", "100"}, repeat("dot matrix ", 55)},
+                                           LongLineCase{{"-i", "#"}, repeat("点", 600)}));
+
+// Standard input is read a part at a time; parts that cut a line, or a
+// character in it, draw as the line given whole.
+struct StreamCase {
+    std::string encoding;
+    std::string line;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.encoding << ", " << c.line.size() << " bytes"; }
+
+class CliLongInput : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(CliLongInput, DrawsAsTheLineGivenWhole) {
+    const std::vector<std::string> args{"--encoding=" + GetParam().encoding, "-w", "60", "--pixels", "full"};
+    auto whole = args;
+    whole.push_back(GetParam().line);
+    const Result read = run(args, GetParam().line + "\n");
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, run(whole).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliLongInput,
+                         ::testing::Values(StreamCase{"utf-8", repeat("a点阵 ", 1200)},
+                                           StreamCase{"utf-8", "x" + repeat("点", 2000)},
+                                           StreamCase{"cp936", repeat("a\xB5\xE3\xD5\xF3 ", 1500)},
+                                           StreamCase{"cp936", "x" + repeat("\xB5\xE3", 3000)}));
 
 // Every line of a block as wide as the others, none wider than the limit,
 // whatever the packing and however wide its symbols.
@@ -151,6 +283,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                                            WidthCase{{"--pixels", "quadrant"}, 20},
                                            WidthCase{{"-i", "点", "-b", "  "}, 50},
                                            WidthCase{{"-i", "#", "-b", "。"}, 31}));
+
+// In a banner the narrower of the two symbols is padded with spaces to the
+// wider, and the background defaults to spaces as wide as the ink: the
+// columns line up. The window's grid keeps the symbols as typed.
+struct SymbolCase {
+    std::vector<std::string> typed;
+    std::vector<std::string> same;  // the same art with the symbols padded by hand
+};
+
+void PrintTo(const SymbolCase& c, std::ostream* os) {
+    for (const auto& arg : c.typed) *os << "'" << arg << "' ";
+}
+
+class CliSymbols : public ::testing::TestWithParam<SymbolCase> {};
+
+TEST_P(CliSymbols, DrawLikeTheSymbolsPaddedByHand) {
+    const Result typed = run(GetParam().typed);
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.out, run(GetParam().same).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliSymbols,
+    ::testing::Values(SymbolCase{{"-i", "#", "Hello"}, {"-i", "#", "-b", " ", "Hello"}},
+                      SymbolCase{{"-i", "点", "Hi"}, {"-i", "点", "-b", "  ", "Hi"}},
+                      SymbolCase{{"-b", ".", "Hi"}, {"-i", "**", "-b", ". ", "Hi"}},
+                      SymbolCase{{"-i", "#", "-b", "..", "Hi"}, {"-i", "# ", "-b", "..", "Hi"}},
+                      SymbolCase{{"-i", "#", "-b", "。", "-w", "9", "Hi"}, {"-i", "# ", "-b", "。", "-w", "9", "Hi"}},
+                      SymbolCase{{"--panel", "-r", "1", "-c", "3", "-i", "##", "-b", ".", ""},
+                                 {"--panel", "-r", "1", "-c", "3", "-i", "#", "-b", ".", ""}}));
+
+// A tab moves on to the next multiple of eight space widths; other control
+// characters are left out. In a face whose letters are as wide as a space,
+// that is where the spaces typed by hand end too.
+struct ControlCase {
+    std::string text;
+    std::string same;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
+
+class CliControls : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(CliControls, DrawLikeTheTextTypedByHand) {
+    const std::vector<std::string> face{"--font", "DejaVu Sans Mono", "-i", "#", "-w", "0"};
+    auto typed = face, same = face;
+    typed.push_back(GetParam().text);
+    same.push_back(GetParam().same);
+    const Result r = run(typed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run(same).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliControls,
+                         ::testing::Values(ControlCase{"a\tb", "a       b"}, ControlCase{"abcdefgh\tb", "abcdefgh        b"},
+                                           ControlCase{"a\t\tb", "a               b"},
+                                           ControlCase{"a\x01\x1b\vb\f\x7f", "ab"},
+                                           ControlCase{"\xc2\x85x\xc2\x9f", "x"}));
+
+// The rightmost `width` columns of the art, without the rows that have no ink.
+std::vector<std::string> rightColumns(const std::string& art, std::size_t width) {
+    std::vector<std::string> kept;
+    for (const auto& line : lines(art)) {
+        const std::string right = line.substr(line.size() - std::min(width, line.size()));
+        if (right.find('#') != std::string::npos) kept.push_back(right);
+    }
+    return kept;
+}
+
+TEST(CliBidi, RightToLeftWordBesideLatinIsDrawnAsAlone) {
+    const std::vector<std::string> symbols{"--font", "DejaVu Sans", "-i", "#", "-b", "."};
+    auto alone = symbols, mixed = symbols;
+    alone.push_back("שם");
+    mixed.push_back("x שם");
+    const auto word = lines(run(alone).out);
+    ASSERT_FALSE(word.empty());
+    EXPECT_EQ(rightColumns(run(mixed).out, word.front().size()), word);
+}
 
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
@@ -191,9 +401,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-x"}, "unknown option '-x' (see --help)"},
         UsageCase{{"-x", "--no-such-option"}, "unknown option '-x' (see --help)"},
         UsageCase{{"--rows"}, "option --rows needs a value"},
+        UsageCase{{"--rows=", "5"}, "option --rows needs a number, got ''"},
+        UsageCase{{"--font=", "DejaVu Sans"}, "option --font needs a face name"},
         UsageCase{{"--rows", "abc"}, "option --rows needs a number, got 'abc'"},
         UsageCase{{"-c", ""}, "option --columns needs a number, got ''"},
         UsageCase{{"--size", "big"}, "option --size needs a number, got 'big'"},
+        UsageCase{{"-s", "0", "x"}, "option --size needs a number of points above 0, got 0"},
+        UsageCase{{"--size=-5", "x"}, "option --size needs a number of points above 0, got -5"},
         UsageCase{{"--angle", "x"}, "option --angle needs a number, got 'x'"},
         UsageCase{{"--bold=1"}, "option --bold takes no value"},
         UsageCase{{"--encoding=latin1"}, "unknown encoding 'latin1' (use utf-8 or cp936)"},
@@ -204,12 +418,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "unknown packing 'sixel' (use full, half, quadrant or braille)"},
         UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html or svg)"},
-        UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center or right)"},
+        UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center, centre or right)"},
         UsageCase{{"--color", "#12345", "x"},
                   "unknown colour '#12345' (use #rrggbb, rainbow or one of black, white, gray, red, orange, yellow, "
                   "green, lime, cyan, blue, magenta, purple, pink)"},
         UsageCase{{"-w", "-1", "x"}, "option --width needs 0 (no limit) or a number of columns, got -1"},
         UsageCase{{"--width", "wide", "x"}, "option --width needs a number, got 'wide'"},
+        UsageCase{{"-w", "1", "-i", "##", "Hello"},
+                  "a width of 1 column is narrower than one cell of 2 columns (see --width)"},
+        UsageCase{{"-w", "3", "-b", "点点", "Hello"},
+                  "a width of 3 columns is narrower than one cell of 4 columns (see --width)"},
         UsageCase{{"--ink", "#", "--pixels", "braille", "x"},
                   "--ink and --background are the symbols of --pixels full; leave out --pixels braille"},
         UsageCase{{"-r", "3", "--pixels", "half", "x"},
@@ -219,6 +437,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-c", "9", "--align", "right", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --align"},
         UsageCase{{"--fit", "--panel", "x"}, "--fit and --panel are two different jobs; choose one"},
+        UsageCase{{"--center", "--right", "x"}, "--align, --center and --right each choose the alignment; give one"},
+        UsageCase{{"--align", "left", "--center", "x"},
+                  "--align, --center and --right each choose the alignment; give one"},
+        UsageCase{{"--panel", "--right", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --right"},
         UsageCase{{"--format", "svg", "--pixels", "half", "x"},
                   "--pixels does not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "svg", "-b", ".", "x"},

@@ -34,7 +34,8 @@ TEST_P(CliGolden, ArtMatchesTheRecordedFile) {
     const GoldenCase& c = GetParam();
     std::istringstream in(c.input);
     std::ostringstream out, err;
-    ASSERT_EQ(runCli(c.args, in, out, err), 0) << err.str();
+    // The art is recorded without a terminal and with COLUMNS=0: no width limit unless the row sets one.
+    ASSERT_EQ(runCli(c.args, in, out, err, {std::nullopt, "0"}), 0) << err.str();
     if (std::getenv("PUNCTAVO_RECORD_GOLDEN")) {
         std::ofstream(dataPath(c), std::ios::binary) << out.str();
         return;

@@ -17,12 +17,63 @@ wait_for() {
     return 1
 }
 
-# Waits for the program to end after Esc and checks that it ended with status 0.
-expect_exit_after_esc() {
+# Waits for the program to end after `what` and checks that it ended with status 0.
+expect_exit_after() {
     exited() { ! kill -0 "$pid" 2>/dev/null; }
-    wait_for exited || fail "Esc did not end the program"
+    wait_for exited || fail "$1 did not end the program"
     local status=0
     wait "$pid" || status=$?
     pid=""
-    [ "$status" -eq 0 ] || fail "exit status $status"
+    [ "$status" -eq 0 ] || fail "exit status $status after $1"
 }
+
+expect_exit_after_esc() { expect_exit_after Esc; }
+
+# The program's visible top-level windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+
+find_window() {
+    window=$(visible_windows | head -n 1)
+    [ -n "$window" ]
+}
+
+focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+window_has_focus() { [ "$(focused_window)" = "$window" ]; }
+
+keys() { xdotool key --delay 50 "$@"; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_changed() { [ "$(clipboard)" != "stale" ]; }
+
+# Copies the whole content of the box that has the focus and prints it.
+copy_focused_box() {
+    printf 'stale' | xclip -i -selection clipboard
+    keys ctrl+a ctrl+c
+    wait_for clipboard_changed || fail "nothing was copied from the box"
+    # The copy may end with a line break, which $(...) drops.
+    clipboard
+}
+
+# Starts the program from another folder and waits for its window to have the focus.
+start_program() {
+    cd /
+    "$program" &
+    pid=$!
+    wait_for find_window || fail "no window appeared"
+    wait_for window_has_focus || fail "the window never got the keyboard focus"
+}
+
+# With the focus in the text box at start: types `text` there, the grid into
+# the columns and rows boxes, and leaves the focus on the draw button.
+type_job() {
+    xdotool type --delay 20 "$1"
+    keys Tab Tab Tab ctrl+a
+    xdotool type --delay 20 "$3"
+    keys Tab ctrl+a
+    xdotool type --delay 20 "$2"
+    keys Tab Tab
+}
+
+# The progress window of a long draw is up (the main window's is the other).
+progress_shown() { [ "$(visible_windows | wc -l)" -eq 2 ]; }
+progress_gone() { [ "$(visible_windows | wc -l)" -eq 1 ]; }

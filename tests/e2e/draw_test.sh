@@ -10,31 +10,6 @@ cli=$(realpath "$2")
 text="Ab"
 source "$(dirname "$0")/common.sh"
 
-# The program's visible top-level windows, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-
-find_window() {
-    window=$(visible_windows | head -n 1)
-    [ -n "$window" ]
-}
-
-focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
-window_has_focus() { [ "$(focused_window)" = "$window" ]; }
-
-keys() { xdotool key --delay 50 "$@"; }
-
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_changed() { [ "$(clipboard)" != "stale" ]; }
-
-# Copies the whole output box (the focus must be on it) and prints it.
-copy_output_box() {
-    printf 'stale' | xclip -i -selection clipboard
-    keys ctrl+a ctrl+c
-    wait_for clipboard_changed || fail "nothing was copied from the output box"
-    # The copy ends with the line break after the last row, which $(...) drops.
-    clipboard
-}
-
 check_art() {
     local art=$1
     [ "$(wc -l <<<"$art")" -eq 30 ] || fail "art has $(wc -l <<<"$art") lines"
@@ -48,16 +23,12 @@ check_art() {
 expected=$("$cli" --panel --crlf "$text" | tr -d '\r')
 [ -n "$expected" ] || fail "punctavo-cli gave no art"
 
-cd /
-"$program" &
-pid=$!
-wait_for find_window || fail "no window appeared"
-wait_for window_has_focus || fail "the window never got the keyboard focus"
+start_program
 
 # The focus starts in the text box; six Tabs lead to the draw button, one more to the output box.
 xdotool type --delay 50 "$text"
 keys Tab Tab Tab Tab Tab Tab space Tab
-first=$(copy_output_box)
+first=$(copy_focused_box)
 check_art "$first"
 
 # Back to the font button, open the chooser with Space and leave it with Esc.
@@ -72,7 +43,7 @@ wait_for window_has_focus || fail "the window did not get the focus back"
 
 # The focus is back on the font button: draw again and copy.
 keys Tab space Tab
-second=$(copy_output_box)
+second=$(copy_focused_box)
 [ "$second" = "$first" ] || fail "the art changed after a cancelled font choice"
 
 keys Escape

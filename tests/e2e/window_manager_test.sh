@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program under a window manager that draws a frame and a title bar:
 # the frame's outer rectangle is still 1199 x 750, centred at (360, 165) on the
-# 1920 x 1080 screen, and Esc still ends the program with status 0.
+# 1920 x 1080 screen, and Esc still ends the program with status 0. The
+# manager's close request (what its close button sends, here through its
+# Alt+F4) during a long draw ends the program with status 0 too.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -63,4 +65,11 @@ has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 wait_for has_focus || fail "the window never got the keyboard focus"
 xdotool key Escape
 expect_exit_after_esc
+# Started again: a close request from the manager during a long draw.
+start_program
+type_job "Ab" 10000 10000
+keys space
+wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
+keys alt+F4
+expect_exit_after "the window manager's close request during a draw"
 echo "PASS"

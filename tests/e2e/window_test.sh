@@ -13,11 +13,6 @@ quoted_property() {
     xprop -id "$window" "$1" | sed -n 's/^[^"]*"\(.*\)"$/\1/p'
 }
 
-find_window() {
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-}
-
 # Started from another folder, which the program leaves for its own.
 cd /
 "$program" &

@@ -84,9 +84,11 @@ public:
         log_.push_back("sink.clear");
         output.clear();
     }
-    void append(const Text& text) override {
-        log_.push_back("append(" + text + ")");
-        output += text;
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        Text cells;
+        appendSymbols(cells, ink, symbols);
+        log_.push_back("cells(" + cells + ")");
+        output += cells;
     }
     void endRow() override {
         log_.push_back("endRow");
@@ -119,7 +121,7 @@ protected:
     RecordingSink sink{log};
 };
 
-TEST_F(ComposerTest, CallsEverythingInOrderAndOnlyTheNeededSymbol) {
+TEST_F(ComposerTest, CallsEverythingInOrderAndReadsTheSymbolsOnce) {
     inputs.textValue = "A";
     inputs.rowsValue = "2";
     inputs.columnsValues = {"2"};
@@ -127,9 +129,8 @@ TEST_F(ComposerTest, CallsEverythingInOrderAndOnlyTheNeededSymbol) {
     inputs.backgroundValue = ".";
     surface.set(2, 1, kBlack);
     run();
-    EXPECT_THAT(log, ElementsAre("surface.clear", "sink.clear", "text", "writeText(3,1,A)", "rows",
-                                 "columns", "background", "append(.)", "ink", "append(#)", "endRow",
-                                 "columns", "background", "append(.)", "background", "append(.)",
+    EXPECT_THAT(log, ElementsAre("surface.clear", "sink.clear", "text", "writeText(3,1,A)", "rows", "ink",
+                                 "background", "columns", "cells(.#)", "endRow", "columns", "cells(..)",
                                  "endRow"));
     EXPECT_EQ(surface.reads, 4);
 }
@@ -141,8 +142,8 @@ TEST_F(ComposerTest, FormDefaultsGiveThirtyLinesOfFiftyBackgroundSymbols) {
     ASSERT_EQ(rows.size(), 30u);
     for (const auto& row : rows) EXPECT_EQ(row, std::string(100, ' '));
     EXPECT_EQ(inputs.columnsCalls, 30);
-    EXPECT_EQ(inputs.inkCalls, 0);
-    EXPECT_EQ(inputs.backgroundCalls, 1500);
+    EXPECT_EQ(inputs.inkCalls, 1);
+    EXPECT_EQ(inputs.backgroundCalls, 1);
 }
 
 class NoRows : public ComposerTest, public ::testing::WithParamInterface<Text> {};
@@ -153,6 +154,7 @@ TEST_P(NoRows, LeaveTheOutputEmptyButStillDrawTheText) {
     run();
     EXPECT_EQ(sink.output, "");
     EXPECT_EQ(inputs.columnsCalls, 0);
+    EXPECT_EQ(inputs.inkCalls + inputs.backgroundCalls, 0);
     EXPECT_EQ(surface.reads, 0);
     EXPECT_THAT(log, ::testing::Contains("writeText(3,1,Hi)"));
 }
@@ -181,7 +183,9 @@ TEST_P(GridSize, FollowsTheCounts) {
 INSTANTIATE_TEST_SUITE_P(Counts, GridSize,
                          ::testing::Values(GridCase{"3", "0", 3, 0}, GridCase{"2", "-3", 2, 0},
                                            GridCase{"12.9", "1", 12, 1}, GridCase{"1", "５０", 1, 50},
-                                           GridCase{"\u3000" "2", "3abc", 2, 3}));
+                                           GridCase{"\u3000" "2", "3abc", 2, 3},
+                                           // rows longer than the piece of cells the composer reads at once
+                                           GridCase{"2", "10000", 2, 10000}));
 
 TEST_F(ComposerTest, EmptySymbolsAddNothingButTheLineBreaksRemain) {
     inputs.rowsValue = "2";
@@ -191,8 +195,6 @@ TEST_F(ComposerTest, EmptySymbolsAddNothingButTheLineBreaksRemain) {
     surface.set(1, 1, kBlack);
     run();
     EXPECT_EQ(sink.output, "\r\n\r\n");
-    EXPECT_EQ(inputs.inkCalls, 1);
-    EXPECT_EQ(inputs.backgroundCalls, 5);
 }
 
 TEST_F(ComposerTest, SamplingStartsAtPixelOneOne) {
@@ -210,12 +212,12 @@ TEST_F(ComposerTest, SamplingStartsAtPixelOneOne) {
 }
 
 TEST_F(ComposerTest, EachRowUsesTheColumnCountReadAtItsStart) {
-    inputs.rowsValue = "4";
-    inputs.columnsValues = {"1", "3", "abc", "2"};
+    inputs.rowsValue = "6";
+    inputs.columnsValues = {"1", "3", "3", "abc", "2"};
     inputs.backgroundValue = "o";
     run();
-    EXPECT_THAT(lines(), ElementsAre("o", "ooo", "", "oo"));
-    EXPECT_EQ(inputs.columnsCalls, 4);
+    EXPECT_THAT(lines(), ElementsAre("o", "ooo", "ooo", "", "oo", "oo"));
+    EXPECT_EQ(inputs.columnsCalls, 6);
 }
 
 TEST_F(ComposerTest, OnlyExactlyZeroIsInk) {
@@ -241,6 +243,35 @@ TEST_F(ComposerTest, PointsOutsideTheSurfaceAreBackground) {
     DotMatrixComposer(small, inputs, sink);
     EXPECT_THAT(lines(), ElementsAre("....", ".#..", "....", "...."));
 }
+
+struct SymbolCase {
+    const char* name;
+    CellSymbols symbols;
+    Text expected;  // of the cells ink, background, background, ink
+};
+
+void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.name; }
+
+class AppendSymbols : public ::testing::TestWithParam<SymbolCase> {};
+
+TEST_P(AppendSymbols, WritesEachCellsSymbolAfterWhatTheTextHeld) {
+    const bool ink[] = {true, false, false, true};
+    Text out = "<";
+    appendSymbols(out, ink, GetParam().symbols);
+    EXPECT_EQ(out, "<" + GetParam().expected);
+    EXPECT_EQ(symbolBytes(ink, GetParam().symbols), GetParam().expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbols, AppendSymbols,
+    ::testing::Values(SymbolCase{"OneByteEach", {"#", "."}, "#..#"},
+                      SymbolCase{"TwoBytesEach", {"**", "  "}, "**    **"},
+                      SymbolCase{"ThreeBytesEach", {"点", "阵"}, "点阵阵点"},
+                      SymbolCase{"FourBytesEach", {"abcd", "wxyz"}, "abcdwxyzwxyzabcd"},
+                      SymbolCase{"FiveBytesEach", {"abcde", "vwxyz"}, "abcdevwxyzvwxyzabcde"},
+                      SymbolCase{"LengthsDiffer", {"点", " "}, "点  点"},
+                      SymbolCase{"EmptyInk", {"", "-"}, "--"}, SymbolCase{"BothEmpty", {"", ""}, ""}),
+    [](const ::testing::TestParamInfo<SymbolCase>& info) { return std::string(info.param.name); });
 
 // Stops at a chosen poll and records the rows it was told about.
 class StoppingMonitor : public ComposerMonitor {

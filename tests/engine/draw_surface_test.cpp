@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -58,6 +59,30 @@ INSTANTIATE_TEST_SUITE_P(Points, ClearedReads,
                                            PointCase{270, 0, kOutsideColour}, PointCase{0, 78, kOutsideColour},
                                            PointCase{-1, 5, kOutsideColour},
                                            PointCase{INT32_MIN, INT32_MAX, kOutsideColour}));
+
+struct SpanCase {
+    std::int32_t x, y, count;
+};
+
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.count << " pixels from (" << c.x << ", " << c.y << ")"; }
+
+class RowReads : public DrawSurfaceTest, public ::testing::WithParamInterface<SpanCase> {};
+
+TEST_P(RowReads, GiveWhatPixelReadsGive) {
+    surface.writeText(3, 1, "Ab");
+    const SpanCase& c = GetParam();
+    std::vector<Colour> read(static_cast<std::size_t>(c.count), kBlack);
+    surface.readPixels(c.x, c.y, read);
+    std::vector<Colour> expected;
+    for (std::int32_t i = 0; i < c.count; ++i) expected.push_back(surface.readPixel(c.x + i, c.y));
+    EXPECT_EQ(read, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, RowReads,
+                         ::testing::Values(SpanCase{1, 1, 50}, SpanCase{0, 4, 270}, SpanCase{-5, 2, 20},
+                                           SpanCase{260, 3, 4096}, SpanCase{300, 3, 10}, SpanCase{1, 78, 10},
+                                           SpanCase{1, -1, 10}, SpanCase{INT32_MAX - 9, 1, 10},
+                                           SpanCase{INT32_MIN, 1, 10}, SpanCase{5, 5, 0}));
 
 TEST_F(DrawSurfaceTest, StartsInTheBackgroundColour) {
     EXPECT_EQ(pixels(), std::vector<Colour>(270 * 78, kFace));

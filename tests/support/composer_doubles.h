@@ -39,7 +39,9 @@ private:
 class StringSink : public OutputSink {
 public:
     void clear() override { art.clear(); }
-    void append(const Text& text) override { art += text; }
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        appendSymbols(art, ink, symbols);
+    }
     void endRow() override { art += kCrLf; }
     Text art;
 };

@@ -16,6 +16,7 @@
 
 #include "tests/engine/fake_font.h"
 #include "tests/support/composer_doubles.h"
+#include "tests/ui/test_support.h"
 
 namespace punctavo {
 namespace {
@@ -75,16 +76,16 @@ public:
     bool clicked = false;
     QString label;
     QString button;
-    Qt::WindowModality modality = Qt::NonModal;
+    bool leavesTheKeyboard = false;
 
 private:
     void poll() {
-        const auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible() || !ready_(*dialog)) return;
+        const QProgressDialog* dialog = test::shownProgressIndicator();
+        if (dialog == nullptr || !ready_(*dialog)) return;
         auto* pushButton = dialog->findChild<QPushButton*>();
         label = dialog->labelText();
         button = pushButton->text();
-        modality = dialog->windowModality();
+        leavesTheKeyboard = dialog->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
         timer_.stop();
         clicked = true;
         pushButton->click();
@@ -248,7 +249,8 @@ TEST_P(DrawRunCancelTest, CancelKeepsTheWholeRowsFinished) {
     ASSERT_TRUE(cancel.clicked);
     EXPECT_EQ(cancel.button, QStringLiteral("取消"));
     EXPECT_TRUE(cancel.label.contains(QStringLiteral("正在绘画"))) << cancel.label.toStdString();
-    EXPECT_EQ(cancel.modality, Qt::ApplicationModal);
+    // The keys stay with the window, which holds them until the run ends.
+    EXPECT_TRUE(cancel.leavesTheKeyboard);
     EXPECT_GT(rowsInBoxAtCancel + limits.sliceRows, rowsFinishedAtCancel);
     EXPECT_LE(box.calls.size(), callsAtCancel + 1);
 
@@ -271,12 +273,13 @@ TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
     DrawRunLimits limits = param.indicatorShownFirst ? eagerLimits() : DrawRunLimits{};
     limits.artBytes = param.artBytes;
     IndicatorClicker close(
-        [](const QProgressDialog& dialog) { return dialog.labelText().contains(QStringLiteral("内存不足")); });
+        [](const QProgressDialog& dialog) { return dialog.labelText().contains(QStringLiteral("上限")); });
 
     run(typed, limits);
     ASSERT_TRUE(close.clicked);
     EXPECT_EQ(close.button, QStringLiteral("确定"));
     EXPECT_TRUE(close.label.contains(QStringLiteral(" %1 行").arg(param.rowsBeforeStop))) << close.label.toStdString();
+    EXPECT_TRUE(close.label.contains(QStringLiteral("本程序的上限（本机内存的 1/64）"))) << close.label.toStdString();
     EXPECT_EQ(box.calls, expectedCalls(wholeRowsArt(typed, param.rowsBeforeStop)));
 }
 

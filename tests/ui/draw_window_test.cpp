@@ -357,8 +357,8 @@ TEST(DrawWindow, CancellingALongRunKeepsTheWholeRowsFinished) {
     bool cancelled = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (progress == nullptr || !progress->isVisible() || progress->value() < 2) return;
+        QProgressDialog* progress = test::shownProgressIndicator();
+        if (progress == nullptr || progress->value() < 2) return;
         poll.stop();
         cancelled = true;
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);

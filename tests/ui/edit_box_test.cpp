@@ -285,6 +285,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrivingText{Arrival::setByCode, "#\r\nzz", "#", 0},
                       ArrivingText{Arrival::appendByCode, "#\r\nzz", "ab#", 3}));
 
+struct MovedText {
+    const char* text;
+    Qt::DropAction action;  // what the drop tells the source
+    Text content;           // what the box holds afterwards, starting from "ab"
+};
+
+void PrintTo(const MovedText& m, std::ostream* out) {
+    *out << "move of '" << QByteArray(m.text).toPercentEncoding().toStdString() << "'";
+}
+
+class SingleLineMoveDrop : public ::testing::TestWithParam<MovedText> {};
+
+// A move takes out of the source what the drop says: all of it for one
+// line, nothing for several lines, of which the box takes only the first.
+TEST_P(SingleLineMoveDrop, NeverTakesMoreThanTheBoxReceived) {
+    Box b(false, "ab", {0, 0, 200, 24});
+    b.box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.box));
+    QLineEdit* line = b.line();
+    const QPoint end(line->width() - 4, line->height() / 2);
+    QMimeData data;
+    data.setText(QString::fromUtf8(GetParam().text));
+    // Shift asks for a move, as a drag within the program does unasked.
+    const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(end, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(line, &enter);
+    QDragMoveEvent move(end, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(line, &move);
+    QDropEvent drop(end, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(line, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), GetParam().action);
+    EXPECT_EQ(b.box.read(), GetParam().content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SingleLineMoveDrop,
+                         ::testing::Values(MovedText{"##", Qt::MoveAction, "ab##"},
+                                           MovedText{"#\r\nzz", Qt::CopyAction, "ab#"},
+                                           MovedText{"点\nzz", Qt::CopyAction, "ab点"}));
+
 // Clicks at the same x on the line and in the two-pixel bands above and below
 // it, in a box of the form's height and in a taller one.
 TEST(SingleLineEditBox, AClickInTheBandsAboveAndBelowTheLineLeavesTheCaret) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QTest>
 
 #include "ui/edit_box.h"
@@ -46,6 +47,13 @@ inline std::string focusedControl(const MainWindow& window, const Form& form = p
 
 inline QWidget* editorOf(const MainWindow& window, std::string_view name) {
     return window.controlAs<EditBox>(name)->editor();
+}
+
+// The progress indicator of a draw while it is shown, or nullptr.
+inline QProgressDialog* shownProgressIndicator() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
 }
 
 }  // namespace punctavo::test

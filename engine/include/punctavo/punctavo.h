@@ -104,13 +104,17 @@ typedef struct punctavo_options {
      * `width` wraps at spaces into blocks, each block aligned within the
      * width (or, with no limit, within the widest block). */
     int32_t width;     /* pixels for a bitmap, terminal columns for a banner; 0 for no limit; at most 1000000 */
-    const char *align; /* "left" (default), "center" or "right" */
+    const char *align; /* "left" (default), "center" (or "centre") or "right" */
 
     /* The art (punctavo_pack, punctavo_draw_banner, punctavo_banner_*, punctavo_panel). */
-    const char *pixels;     /* symbols per pixel: "full" (one per pixel), "half" (default; 1 x 2), "quadrant" (2 x 2), "braille" (2 x 4) */
+    /* Pixels per symbol: "full" (one symbol per pixel), "half" (1 x 2),
+     * "quadrant" (2 x 2) or "braille" (2 x 4); default "half", or "full"
+     * when `ink` or `background` is set. */
+    const char *pixels;
     const char *ink;        /* the symbol of an ink pixel in "full" and in the panel job; default "**" */
-    const char *background; /* the symbol of any other pixel; default two spaces */
-    const char *format;     /* "text" (default), "ansi", "html" or "svg" (svg draws every pixel, ignoring `pixels`) */
+    const char *background; /* the symbol of any other pixel; default as many spaces as the ink is wide (two in the panel job) */
+    const char *format;     /* "text", "ansi", "html" or "svg" (every pixel a square, `pixels` ignored);
+                               default "text", or "ansi" when `color` is set */
     const char *color;      /* ansi, html, svg: a colour name, "#rrggbb" or "rainbow"; NULL: none (black in html and svg) */
     int crlf;               /* text and ansi: 1 ends lines with CR LF instead of LF */
 
@@ -161,9 +165,10 @@ PUNCTAVO_API punctavo_status punctavo_draw_banner(punctavo_context *context, con
 
 /* A banner written piece by piece, as punctavo-cli prints its standard
  * input line by line: open it, add texts, finish it, close it. Each call
- * returns the art it completes (possibly empty); all of it joined is what
- * punctavo_banner gives for the texts joined by line ends. The banner keeps
- * the context and a copy of the options; close it before the context. */
+ * returns the art it completes (possibly empty). Each text is laid out on its
+ * own (without a width, its blocks align within its own widest block), one
+ * blank row between its blocks and those before. The banner keeps what it
+ * needs of the options, and uses the context: close it before the context. */
 typedef struct punctavo_banner punctavo_banner;
 
 PUNCTAVO_API punctavo_status punctavo_banner_open(punctavo_context *context, const punctavo_options *options,

@@ -91,8 +91,9 @@ public:
     }
 
     std::vector<Face> faces() {
-        punctavo_face_list* list = nullptr;
-        detail::call([&](char** error) { return punctavo_faces(context_.get(), &list, error); });
+        punctavo_face_list* listed = nullptr;
+        detail::call([&](char** error) { return punctavo_faces(context_.get(), &listed, error); });
+        const std::unique_ptr<punctavo_face_list, void (*)(punctavo_face_list*)> list(listed, punctavo_face_list_free);
         std::vector<Face> faces;
         for (std::size_t i = 0; i < list->count; ++i) {
             const punctavo_face& face = list->faces[i];
@@ -100,7 +101,6 @@ public:
             for (std::size_t n = 0; n < face.name_count; ++n)
                 copy.names.emplace_back(face.names[n].name, face.names[n].language);
         }
-        punctavo_face_list_free(list);
         return faces;
     }
 
@@ -112,27 +112,29 @@ public:
         return Bitmap(bitmap);
     }
 
+    // Exactly what punctavo-cli prints for the text with these options.
     std::string banner(std::string_view text, const Options& options = {}) {
-        char* art = nullptr;
-        std::size_t length = 0;
-        detail::call([&](char** error) {
-            return punctavo_draw_banner(context_.get(), text.data(), text.size(), &options, &art, &length, error);
-        });
-        return detail::take(art, length);
+        return art(punctavo_draw_banner, text, options);
     }
 
+    // The window's art for the text, every row ended by CR LF.
     std::string panel(std::string_view text, const Options& options = {}) {
-        char* art = nullptr;
-        std::size_t length = 0;
-        detail::call([&](char** error) {
-            return punctavo_panel(context_.get(), text.data(), text.size(), &options, &art, &length, error);
-        });
-        return detail::take(art, length);
+        return art(punctavo_panel, text, options);
     }
 
     punctavo_context* get() const { return context_.get(); }
 
 private:
+    template <typename Draw>
+    std::string art(Draw draw, std::string_view text, const Options& options) {
+        char* art = nullptr;
+        std::size_t length = 0;
+        detail::call([&](char** error) {
+            return draw(context_.get(), text.data(), text.size(), &options, &art, &length, error);
+        });
+        return detail::take(art, length);
+    }
+
     struct Close {
         void operator()(punctavo_context* context) const { punctavo_context_close(context); }
     };

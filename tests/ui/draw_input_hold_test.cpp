@@ -1,0 +1,109 @@
+#include "ui/draw_input_hold.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace punctavo {
+namespace {
+
+// A shown, active window with two one-line boxes and a button; the focus in the first box.
+class DrawInputHoldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(button)})
+            layout->addWidget(w);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+    }
+
+    // Lets the event loop run what the hold left for after it.
+    static void afterwards() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    QWidget window;
+    QLineEdit* first = new QLineEdit;
+    QLineEdit* second = new QLineEdit;
+    QPushButton* button = new QPushButton(QStringLiteral("button"));
+    int clicks = 0;
+};
+
+TEST_F(DrawInputHoldTest, KeysWaitForTheEndAndArriveInOrder) {
+    std::optional<DrawInputHold> hold(std::in_place, &window);
+    QTest::keyClicks(first, QStringLiteral("ab"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClicks(first, QStringLiteral("c"));
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_FALSE(hold->cancelled());
+    hold.reset();
+    afterwards();
+    EXPECT_EQ(first->text(), QStringLiteral("ab"));
+    EXPECT_EQ(second->text(), QStringLiteral("c"));
+}
+
+TEST_F(DrawInputHoldTest, EscCancelsAndIsNotHandedBack) {
+    std::optional<DrawInputHold> hold(std::in_place, &window);
+    QTest::keyClicks(first, QStringLiteral("a"));
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_TRUE(hold->cancelled());
+    EXPECT_FALSE(hold->closing());
+    hold.reset();
+    afterwards();
+    EXPECT_EQ(first->text(), QStringLiteral("a"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+struct CloseRequest {
+    const char* name;
+    std::function<void(QWidget& window, QWidget& focused)> ask;
+};
+
+void PrintTo(const CloseRequest& c, std::ostream* os) { *os << c.name; }
+
+class DrawInputHoldCloseTest : public DrawInputHoldTest, public ::testing::WithParamInterface<CloseRequest> {};
+
+TEST_P(DrawInputHoldCloseTest, CancelsTheDrawAndClosesTheWindowAfterIt) {
+    std::optional<DrawInputHold> hold(std::in_place, &window);
+    QTest::keyClicks(first, QStringLiteral("a"));
+    GetParam().ask(window, *first);
+    EXPECT_TRUE(hold->cancelled());
+    EXPECT_TRUE(hold->closing());
+    EXPECT_TRUE(window.isVisible());
+    hold.reset();
+    afterwards();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(first->text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, DrawInputHoldCloseTest,
+    ::testing::Values(CloseRequest{"AltF4", [](QWidget&, QWidget& focused) {
+                                       QTest::keyClick(&focused, Qt::Key_F4, Qt::AltModifier);
+                                   }},
+                      CloseRequest{"CloseButton", [](QWidget& window, QWidget&) { window.close(); }}),
+    [](const ::testing::TestParamInfo<CloseRequest>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawInputHoldTest, PointerInputToTheWindowIsDropped) {
+    std::optional<DrawInputHold> hold(std::in_place, &window);
+    QTest::mouseClick(button, Qt::LeftButton);
+    hold.reset();
+    afterwards();
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace punctavo

@@ -1,0 +1,35 @@
+#pragma once
+// The window's input while a draw runs: it takes none then. Keys wait and are
+// handled after the draw, in order; Esc cancels the draw; a close request
+// (the close button, Alt+F4) cancels it and closes the window once it has
+// ended; mouse input and drops aimed at the window are dropped.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace punctavo {
+
+class DrawInputHold : public QObject {
+public:
+    // Holds the input of `window` (may be null) from now on.
+    explicit DrawInputHold(QWidget* window);
+    // Hands the held keys to the window, or closes it if that was asked for.
+    ~DrawInputHold() override;
+
+    // True once Esc or a close request came.
+    bool cancelled() const { return cancelled_; }
+    // True once a close request came.
+    bool closing() const { return closeAsked_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool aimsAtWindow(QObject* watched) const;
+
+    QPointer<QWidget> window_;
+    bool cancelled_ = false;
+    bool closeAsked_ = false;
+};
+
+}  // namespace punctavo
