@@ -32,14 +32,15 @@ The font
 The banner
   width      no line wider than this many terminal columns: the text wraps at
              spaces into blocks (default 0: no limit)
-  align      "left" (default), "center" or "right": each block within the width
+  align      "left" (default), "center" (or "centre") or "right": each block
+             within the width
 
 The art
   pixels     pixels per symbol: "full" (1 x 1), "half" (1 x 2, the default),
              "quadrant" (2 x 2) or "braille" (2 x 4)
   ink        the symbol of an ink pixel; implies pixels="full" (default "**")
   background the symbol of any other pixel; implies pixels="full" (default
-             two spaces)
+             as many spaces as the ink is wide)
   format     "text" (default), "ansi" (coloured for a terminal), "html" (a
              standalone page) or "svg" (one square per pixel; ignores pixels)
   color      the ink colour of ansi, html and svg: a name (black, white,
@@ -54,7 +55,7 @@ constexpr const char* kBitmapFunctionDoc = R"(The pixels of `text` as render() w
 Takes the font options of render() (font, size, bold, italic, underline,
 strikeout, angle) and its banner options, with `width` in pixels here:
   width      no block wider than this many pixels (default 0: no limit)
-  align      "left" (default), "center" or "right"
+  align      "left" (default), "center" (or "centre") or "right"
 Blocks stand one under the other with one blank pixel row between them.
 Returns a Bitmap; numpy.asarray(bitmap) views its pixels without a copy.)";
 

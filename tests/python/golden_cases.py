@@ -96,6 +96,9 @@ def _call(name: str, args: list, stdin: bytes) -> Call:
                 return call
             value = int(value)
         call.options[key] = value
+    if call.encoding != "utf-8" and "background" not in call.options:
+        call.skip = "the default background is as wide as the ink, which code page 936 draws double"
+        return call
     text = stdin.decode(call.encoding)
     call.text = " ".join(words) if words else text.removesuffix("\n")
     call.options.pop("fit", None)  # the banner's canvas is the text's own size anyway
