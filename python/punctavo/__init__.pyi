@@ -31,7 +31,7 @@ class FontOptions(Style, total=False):
 
 class BitmapOptions(FontOptions, total=False):
     width: Optional[int]
-    align: Optional[Literal["left", "center", "right"]]
+    align: Optional[Literal["left", "center", "centre", "right"]]
 
 class RenderOptions(BitmapOptions, total=False):
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]]
