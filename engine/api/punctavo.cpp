@@ -65,7 +65,7 @@ punctavo_status guarded(char** error, Body body) {
         return failed(error, e.status, e.message);
     } catch (const std::bad_alloc&) {
         return failed(error, PUNCTAVO_ERROR_OUT_OF_MEMORY, "out of memory");
-    } catch (const std::length_error& e) {
+    } catch (const std::length_error&) {
         return failed(error, PUNCTAVO_ERROR_TOO_LARGE, "the text is too large to draw");
     } catch (const std::exception& e) {
         return failed(error, PUNCTAVO_ERROR_SYSTEM, e.what());
