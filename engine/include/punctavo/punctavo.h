@@ -148,8 +148,9 @@ PUNCTAVO_API punctavo_status punctavo_render(punctavo_context *context, const ch
 /* Frees a bitmap punctavo_render returned; NULL is allowed. */
 PUNCTAVO_API void punctavo_bitmap_free(punctavo_bitmap *bitmap);
 
-/* A bitmap (any, also one the caller filled) as art: its cells packed by
- * options->pixels and written as options->format. Reads the art fields.
+/* A bitmap (any, also one the caller filled, of at most 2^30 pixels) as
+ * art: its cells packed by options->pixels and written as options->format.
+ * Reads the art fields.
  * *art is NUL-terminated; *length (when not NULL) gets its length without
  * the NUL. Free it with punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_pack(const punctavo_bitmap *bitmap, const punctavo_options *options,
