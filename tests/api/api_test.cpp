@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"NegativeSize", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.size = -5, banner(c, o, e); }},
         BadCall{"UnknownSizeUnit", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size_unit = static_cast<punctavo_size_unit>(7), banner(c, o, e); }},
+                [](auto* c, auto& o, char** e) { return o.size_unit = 7, banner(c, o, e); }},
         BadCall{"AngleBeyondATurn", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.angle = 3601, banner(c, o, e); }},
         BadCall{"BoldNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
