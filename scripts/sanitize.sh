@@ -12,7 +12,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The list of suppressions used would follow the one line a failing run must print.
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0
 cd "$build"
-ctest --output-on-failure -L 'engine|cli|ui' -j "$(nproc)"
+# The consumers are built without the sanitizers' runtime, which must load first: not here.
+ctest --output-on-failure -L 'engine|cli|ui|api' -E '^api[.]consumers$' -j "$(nproc)"
 
 # Two contexts in two threads, under ThreadSanitizer: only the API's tests.
 tsan="$root/build-tsan"

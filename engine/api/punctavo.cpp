@@ -27,6 +27,9 @@ struct punctavo_context {
 
 namespace {
 
+// A gigapixel: far beyond any art a terminal or a page shows.
+constexpr std::int64_t kMostBitmapPixels = std::int64_t{1} << 30;
+
 // Bytes the writers produce, gathered until the caller takes them.
 class StringSink : public cli::ByteSink {
 public:
@@ -65,7 +68,7 @@ punctavo_status guarded(char** error, Body body) {
         return failed(error, e.status, e.message);
     } catch (const std::bad_alloc&) {
         return failed(error, PUNCTAVO_ERROR_OUT_OF_MEMORY, "out of memory");
-    } catch (const std::length_error& e) {
+    } catch (const std::length_error&) {
         return failed(error, PUNCTAVO_ERROR_TOO_LARGE, "the text is too large to draw");
     } catch (const std::exception& e) {
         return failed(error, PUNCTAVO_ERROR_SYSTEM, e.what());
@@ -86,9 +89,9 @@ public:
     void endRow() override { rows_.emplace_back(); }
     void finish() override {}
 
-    // The rows ended so far, each as wide as the widest.
+    // The rows ended so far, each as long as it was written.
     std::vector<std::vector<std::uint8_t>>& rows() {
-        if (rows_.back().empty()) rows_.pop_back();
+        if (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
         return rows_;
     }
 
@@ -213,16 +216,16 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
         cli::BannerPrinter(renderer, onePerPixel, bannerLayout(*options), cells).print(decodeUtf8(line));
 
         auto& rows = cells.rows();
-        auto made = std::make_unique<Bitmap>();
         std::size_t width = 0;
         for (const auto& row : rows) width = std::max(width, row.size());
+        if (width == 0) rows.clear();  // no ink at all: an empty bitmap
+        auto made = std::make_unique<Bitmap>();
         for (auto& row : rows) {
             row.resize(width, 0);
             made->pixels.insert(made->pixels.end(), row.begin(), row.end());
         }
         made->width = static_cast<std::int32_t>(width);
-        made->height = width == 0 ? 0 : static_cast<std::int32_t>(rows.size());
-        if (made->height == 0) made->width = 0;
+        made->height = static_cast<std::int32_t>(rows.size());
         made->ink = made->pixels.empty() ? nullptr : made->pixels.data();
         *bitmap = made.release();
     });
@@ -236,13 +239,14 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
         require(bitmap, "bitmap");
         require(options, "options");
         require(art, "art");
-        if (bitmap->width < 0 || bitmap->height < 0)
-            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "a bitmap needs a width and a height of 0 or more"};
+        const std::int64_t pixels = std::int64_t{bitmap->width} * bitmap->height;
+        if (bitmap->width < 0 || bitmap->height < 0 || pixels > kMostBitmapPixels)
+            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "a bitmap needs a width and a height of 0 or more and at most " +
+                                                            std::to_string(kMostBitmapPixels) + " pixels"};
         cli::PixelGrid grid{bitmap->width, bitmap->height, {}};
-        const std::size_t pixels = static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
         if (pixels > 0) require(bitmap->ink, "bitmap->ink");
-        grid.ink.reserve(pixels);
-        for (std::size_t i = 0; i < pixels; ++i) grid.ink.push_back(bitmap->ink[i] != 0 ? 1 : 0);
+        grid.ink.reserve(static_cast<std::size_t>(pixels));
+        for (std::int64_t i = 0; i < pixels; ++i) grid.ink.push_back(bitmap->ink[i] != 0 ? 1 : 0);
 
         const ArtSettings settings = artSettings(*options);
         StringSink sink;

@@ -194,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                     char* art = nullptr;
                     return punctavo_pack(&bitmap, &o, &art, nullptr, e);
                 }},
+        BadCall{"GiganticBitmap", PUNCTAVO_ERROR_OUT_OF_RANGE,
+                [](auto*, auto& o, char** e) {
+                    std::uint8_t ink = 1;
+                    const punctavo_bitmap bitmap{100000, 100000, &ink};
+                    char* art = nullptr;
+                    return punctavo_pack(&bitmap, &o, &art, nullptr, e);
+                }},
         BadCall{"SizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.size = 1537, banner(c, o, e); }},
         BadCall{"PixelSizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
@@ -201,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"NegativeSize", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.size = -5, banner(c, o, e); }},
         BadCall{"UnknownSizeUnit", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size_unit = static_cast<punctavo_size_unit>(7), banner(c, o, e); }},
+                [](auto* c, auto& o, char** e) { return o.size_unit = 7, banner(c, o, e); }},
         BadCall{"AngleBeyondATurn", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.angle = 3601, banner(c, o, e); }},
         BadCall{"BoldNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,

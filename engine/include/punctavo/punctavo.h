@@ -82,10 +82,12 @@ PUNCTAVO_API void punctavo_face_list_free(punctavo_face_list *faces);
 
 /* ---- Options ----------------------------------------------------------- */
 
-typedef enum punctavo_size_unit {
+/* The units of options.size; the field is a plain integer, so that any value
+ * a caller stores in it is one the library can check. */
+enum {
     PUNCTAVO_POINTS = 0, /* points at a standard 96 dpi screen */
     PUNCTAVO_PIXELS = 1  /* the character (em) height in pixels */
-} punctavo_size_unit;
+};
 
 /* What to draw and how. Fill it with punctavo_options_init, then change what
  * you need; a NULL text field stands for its default. Each call reads only
@@ -96,7 +98,7 @@ typedef struct punctavo_options {
      * Bold") or the path of a font file; NULL: the window's default face. */
     const char *font;
     int32_t size; /* 0: the default 14-pixel characters; else 1 to 1536 points or 1 to 2048 pixels */
-    punctavo_size_unit size_unit;
+    int32_t size_unit; /* PUNCTAVO_POINTS (default) or PUNCTAVO_PIXELS */
     int bold, italic, underline, strikeout; /* 0 or 1 */
     int32_t angle; /* tenths of a degree, counter-clockwise, -3600 to 3600 */
 
@@ -148,8 +150,9 @@ PUNCTAVO_API punctavo_status punctavo_render(punctavo_context *context, const ch
 /* Frees a bitmap punctavo_render returned; NULL is allowed. */
 PUNCTAVO_API void punctavo_bitmap_free(punctavo_bitmap *bitmap);
 
-/* A bitmap (any, also one the caller filled) as art: its cells packed by
- * options->pixels and written as options->format. Reads the art fields.
+/* A bitmap (any, also one the caller filled, of at most 2^30 pixels) as
+ * art: its cells packed by options->pixels and written as options->format.
+ * Reads the art fields.
  * *art is NUL-terminated; *length (when not NULL) gets its length without
  * the NUL. Free it with punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_pack(const punctavo_bitmap *bitmap, const punctavo_options *options,
