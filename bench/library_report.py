@@ -14,18 +14,22 @@ README = Path(sys.argv[2])
 HERE = Path(__file__).resolve().parent
 START = "<!-- library performance: start -->"
 END = "<!-- library performance: end -->"
+REPETITIONS = 9
 
 
 def api_section() -> list:
-    out = subprocess.run([str(BUILD / "bench/library_bench"), "--benchmark_format=json",
-                          "--benchmark_min_time=0.5"], check=True, capture_output=True, text=True).stdout
-    times = {b["name"].split("/")[0]: b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-             for b in json.loads(out)["benchmarks"]}
-    call, start = times["BM_ApiRenderAndPack"], times["BM_CliStart"]
-    return ["| C, drawing \"Hello\" | ratio |", "|---|---|",
-            f"| `punctavo_render` + `punctavo_pack` per call on an open context ÷ one start of "
-            f"`punctavo-cli Hello` | {call / start:.4f} |",
-            f"| one start of `punctavo-cli Hello` ÷ one such call | {start / call:.0f} |"]
+    out = subprocess.run([str(BUILD / "bench/api_bench"), "--benchmark_format=json", "--benchmark_min_time=0.3",
+                          f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true"],
+                         check=True, capture_output=True, text=True).stdout
+    times = {b["run_name"]: b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+             for b in json.loads(out)["benchmarks"] if b["aggregate_name"] == "median"}
+    call, start = times["BM_DrawHello"], times["BM_PunctavoCliHello"]
+    first = times["BM_OpenContextAndDrawHello"]
+    return ["| C, drawing the banner of \"Hello\" | ratio |", "|---|---|",
+            f"| `punctavo_draw_banner` per call on an open context ÷ one start of `punctavo-cli Hello` "
+            f"| {call / start:.4f} |",
+            f"| one start of `punctavo-cli Hello` ÷ one such call | {start / call:.0f} |",
+            f"| opening a context and drawing once ÷ one start of `punctavo-cli Hello` | {first / start:.2f} |"]
 
 
 def python_section() -> list:
@@ -42,7 +46,7 @@ def python_section() -> list:
 
 def main() -> None:
     report = [START, "", f"Made by `bash bench/library_report.sh` on {os.cpu_count()} cores (load average "
-              f"{os.getloadavg()[0]:.1f} as it started), Release build.", "",
+              f"{os.getloadavg()[0]:.1f} as it started), Release build; C: medians of {REPETITIONS} runs.", "",
               *api_section(), "", *python_section(), "", END]
     text = README.read_text()
     head, rest = text.split(START, 1)
