@@ -9,6 +9,8 @@ import subprocess
 import sys
 from pathlib import Path
 
+from readme_section import replace_section
+
 BUILD = Path(sys.argv[1])
 README = Path(sys.argv[2])
 HERE = Path(__file__).resolve().parent
@@ -48,10 +50,7 @@ def main() -> None:
     report = [START, "", f"Made by `bash bench/library_report.sh` on {os.cpu_count()} cores (load average "
               f"{os.getloadavg()[0]:.1f} as it started), Release build; C: medians of {REPETITIONS} runs.", "",
               *api_section(), "", *python_section(), "", END]
-    text = README.read_text()
-    head, rest = text.split(START, 1)
-    README.write_text(head + "\n".join(report) + rest.split(END, 1)[1])
-    print("\n".join(report))
+    replace_section(README, START, END, report)
 
 
 main()
