@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include "ui/form.h"
-#include "ui/program.h"
-#include "ui/qt_texts.h"
-#include "ui/toolkit_start.h"
+#include "form/form.h"
+#include "ui/window/program.h"
+#include "ui/window/qt_texts.h"
+#include "ui/window/toolkit_start.h"
 
 int main(int argc, char** argv) {
     // The toolkit gets the program name only, so that nothing on the

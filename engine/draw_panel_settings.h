@@ -1,10 +1,10 @@
 #pragma once
-// The drawing panel's settings record (124 bytes in the form).
+// The drawing panel's settings, as its record in the form holds them.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/panel_font.h"
-#include "engine/record_reader.h"
 
 namespace punctavo {
 
@@ -27,11 +27,7 @@ struct DrawPanelSettings {
     Colour textBackground = kButtonFaceColour;
     // Absent when the record's font length is not 60: the default GUI font then applies.
     std::optional<PanelFont> font = PanelFont{};
-    Bytes picture;  // empty: no background picture
+    std::vector<std::uint8_t> picture;  // empty: no background picture
 };
-
-// Reads a record; nothing for a short or inconsistent record or a version above 1.
-std::optional<DrawPanelSettings> readDrawPanelSettings(ByteView bytes);
-Bytes writeDrawPanelSettings(const DrawPanelSettings& settings);
 
 }  // namespace punctavo

@@ -37,48 +37,6 @@ void PanelFont::setFaceName(const Cp936Text& name) {
     std::copy_n(name.begin(), std::min(name.size(), kMaxFaceNameBytes), faceName.begin());
 }
 
-std::optional<PanelFont> PanelFont::fromBytes(ByteView bytes) {
-    if (bytes.size() != kByteSize) return std::nullopt;
-    RecordReader reader(bytes);
-    PanelFont font;
-    reader.readInt32(font.height);
-    reader.readInt32(font.width);
-    reader.readInt32(font.escapement);
-    reader.readInt32(font.orientation);
-    reader.readInt32(font.weight);
-    ByteView flags;
-    reader.readBytes(8, flags);
-    font.italic = flags[0];
-    font.underline = flags[1];
-    font.strikeout = flags[2];
-    font.charSet = flags[3];
-    font.outPrecision = flags[4];
-    font.clipPrecision = flags[5];
-    font.quality = flags[6];
-    font.pitchAndFamily = flags[7];
-    ByteView name;
-    reader.readBytes(kFaceNameBytes, name);
-    std::copy(name.begin(), name.end(), font.faceName.begin());
-    return font;
-}
-
-std::array<std::uint8_t, PanelFont::kByteSize> PanelFont::toBytes() const {
-    const std::uint8_t flags[] = {italic,  underline,     strikeout, charSet,
-                                  outPrecision, clipPrecision, quality,   pitchAndFamily};
-    const Bytes written = RecordWriter()
-                              .int32(height)
-                              .int32(width)
-                              .int32(escapement)
-                              .int32(orientation)
-                              .int32(weight)
-                              .bytes(flags)
-                              .bytes(faceName)
-                              .take();
-    std::array<std::uint8_t, kByteSize> bytes{};
-    std::copy(written.begin(), written.end(), bytes.begin());
-    return bytes;
-}
-
 std::int32_t pointsToHeight(std::int32_t points, std::int32_t dpiY) {
     return saturated(-roundedQuotient(std::int64_t{points} * usableDpi(dpiY), kPointsPerInch));
 }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/record_reader.h"
 #include "engine/text.h"
 
 namespace punctavo {
@@ -14,7 +13,7 @@ namespace punctavo {
 // The drawing panel's font height at start: 14-pixel characters.
 inline constexpr std::int32_t kDefaultFontHeight = -14;
 
-// 60 bytes in the layout of a LOGFONT record.
+// A font described as a LOGFONT record is; the form stores it as 60 bytes.
 struct PanelFont {
     static constexpr std::size_t kByteSize = 60;
     static constexpr std::size_t kFaceNameBytes = 32;
@@ -43,10 +42,6 @@ struct PanelFont {
     Cp936Text faceNameText() const;
     // Stores `name` (at most 31 bytes are kept) and clears the rest of the field.
     void setFaceName(const Cp936Text& name);
-
-    // Exactly 60 bytes, or nothing.
-    static std::optional<PanelFont> fromBytes(ByteView bytes);
-    std::array<std::uint8_t, kByteSize> toBytes() const;
 
     bool operator==(const PanelFont&) const = default;
 };

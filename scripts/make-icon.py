@@ -3,7 +3,7 @@
 square, as 32-bit RGBA PNGs of 16, 32, 48, 64 and 128 pixels.
 
 Run once after changing the artwork: scripts/make-icon.py [OUTPUT_DIR]
-(default ui/icons). Only the standard library is used."""
+(default ui/window/icons). Only the standard library is used."""
 import os
 import struct
 import sys
@@ -80,7 +80,7 @@ def png(size):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "ui", "icons")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "ui", "window", "icons")
     os.makedirs(out, exist_ok=True)
     for size in SIZES:
         with open(os.path.join(out, f"punctavo-{size}.png"), "wb") as f:

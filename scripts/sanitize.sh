@@ -13,7 +13,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0
 cd "$build"
 # The consumers are built without the sanitizers' runtime, which must load first: not here.
-ctest --output-on-failure -L 'engine|cli|ui|api' -E '^api[.]consumers$' -j "$(nproc)"
+ctest --output-on-failure -L 'engine|form|cli|ui|api' -E '^api[.]consumers$' -j "$(nproc)"
 
 # Two contexts in two threads, under ThreadSanitizer: only the API's tests.
 tsan="$root/build-tsan"

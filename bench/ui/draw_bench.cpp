@@ -15,12 +15,12 @@
 #include <thread>
 
 #include "engine/draw_panel.h"
+#include "form/form.h"
 #include "tests/support/composer_doubles.h"
-#include "ui/edit_box.h"
-#include "ui/form.h"
-#include "ui/form_loader.h"
-#include "ui/main_window.h"
-#include "ui/window_fonts.h"
+#include "ui/controls/edit_box.h"
+#include "ui/window/form_loader.h"
+#include "ui/window/main_window.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {

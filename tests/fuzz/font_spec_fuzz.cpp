@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/panel_font.h"
+#include "form/record_fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace punctavo;
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (font.weight != 0 && font.weight != PanelFont::kNormalWeight && font.weight != PanelFont::kBoldWeight) std::abort();
         const Text name = font.faceNameText();
         if (name.size() > PanelFont::kMaxFaceNameBytes) std::abort();
-        if (!PanelFont::fromBytes(font.toBytes())) std::abort();
+        if (!readPanelFont(writePanelFont(font))) std::abort();
     }
     return 0;
 }

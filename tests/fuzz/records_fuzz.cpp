@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/draw_panel_settings.h"
-#include "engine/panel_font.h"
-#include "engine/record_reader.h"
-#include "ui/button_settings.h"
-#include "ui/common_dlg_settings.h"
-#include "ui/label_settings.h"
+#include "form/button_settings.h"
+#include "form/common_dlg_settings.h"
+#include "form/draw_panel_record.h"
+#include "form/label_settings.h"
+#include "form/record_fields.h"
+#include "form/record_reader.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     roundTrips(view, punctavo::readLabelSettings, punctavo::writeLabelSettings);
     roundTrips(view, punctavo::readButtonSettings, punctavo::writeButtonSettings);
     roundTrips(view, punctavo::readCommonDlgSettings, punctavo::writeCommonDlgSettings);
-    if (auto font = punctavo::PanelFont::fromBytes(view)) {
-        const auto round = font->toBytes();
+    if (auto font = punctavo::readPanelFont(view)) {
+        const auto round = punctavo::writePanelFont(*font);
         if (!std::equal(round.begin(), round.end(), bytes.begin())) std::abort();
     }
     punctavo::RecordReader reader(view);

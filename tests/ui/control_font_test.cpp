@@ -1,4 +1,4 @@
-#include "ui/control_font.h"
+#include "ui/controls/control_font.h"
 
 #include "engine/text_renderer.h"
 

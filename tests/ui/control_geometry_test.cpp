@@ -1,4 +1,4 @@
-#include "ui/control_geometry.h"
+#include "ui/controls/control_geometry.h"
 
 #include <functional>
 

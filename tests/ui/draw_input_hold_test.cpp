@@ -1,4 +1,4 @@
-#include "ui/draw_input_hold.h"
+#include "ui/draw/draw_input_hold.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/draw_panel_widget.h"
+#include "ui/controls/draw_panel_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "tests/engine/fake_font.h"
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
 
 namespace punctavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/draw_run.h"
+#include "ui/draw/draw_run.h"
 
 #include <gtest/gtest.h>
 

@@ -22,14 +22,13 @@
 #include <unistd.h>
 
 #include "engine/cp936.h"
-#include "engine/draw_panel_settings.h"
 #include "test_support.h"
 #include "tests/support/composer_doubles.h"
-#include "ui/colours.h"
-#include "ui/draw_panel_widget.h"
-#include "ui/font_chooser_dialog.h"
-#include "ui/panel_preview.h"
-#include "ui/window_fonts.h"
+#include "ui/controls/colours.h"
+#include "ui/controls/draw_panel_widget.h"
+#include "ui/font_chooser/font_chooser_dialog.h"
+#include "ui/font_chooser/panel_preview.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -41,8 +40,8 @@ using test::TypedInputs;
 
 // The drawing panel's font as the form stores it.
 PanelFont formPanelFont() {
-    const auto& bytes = std::get<Bytes>(punctavoForm().records[test::formNumber(punctavoForm(), names::drawPanel)].settings);
-    return readDrawPanelSettings(bytes)->font.value();
+    const FormRecord& panel = punctavoForm().records[test::formNumber(punctavoForm(), names::drawPanel)];
+    return std::get<DrawPanelSettings>(panel.settings).font.value();
 }
 
 // The art of the composer alone, on an off-screen panel-sized surface in `font`.

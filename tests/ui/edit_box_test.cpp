@@ -1,5 +1,5 @@
 // The edit box component on its own: content, append, line breaks, looks.
-#include "ui/edit_box.h"
+#include "ui/controls/edit_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,8 +13,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-#include "ui/control_font.h"
-#include "ui/single_line_editor.h"
+#include "ui/controls/control_font.h"
+#include "ui/controls/single_line_editor.h"
 
 namespace punctavo {
 namespace {

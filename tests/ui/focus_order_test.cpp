@@ -1,4 +1,4 @@
-#include "ui/focus_order.h"
+#include "ui/window/focus_order.h"
 
 #include <gtest/gtest.h>
 

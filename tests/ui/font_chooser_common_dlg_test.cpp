@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "engine/cp936.h"
+#include "form/record_fields.h"
 #include "tests/ui/font_chooser_test_support.h"
-#include "ui/choose_drawing_font.h"
-#include "ui/common_dlg.h"
+#include "ui/font_chooser/choose_drawing_font.h"
+#include "ui/font_chooser/common_dlg.h"
 
 namespace punctavo {
 namespace {
@@ -69,7 +70,7 @@ TEST(CommonDlgTest, FirstOpenStartsFromAnAllZeroRequestAndBlack) {
     EXPECT_FALSE(chooser.open());
 
     ASSERT_EQ(fake.requests.size(), 1u);
-    const std::optional<PanelFont> allZero = PanelFont::fromBytes(std::array<std::uint8_t, 60>{});
+    const std::optional<PanelFont> allZero = readPanelFont(std::array<std::uint8_t, 60>{});
     ASSERT_TRUE(allZero.has_value());
     EXPECT_EQ(fake.requests[0].font, *allZero);
     EXPECT_EQ(fake.requests[0].colour, kBlack);

@@ -1,6 +1,6 @@
 // The font dialog as real widgets: what it lists and preselects, and driving
 // it with mouse and keyboard while it runs modal.
-#include "ui/font_chooser_dialog.h"
+#include "ui/font_chooser/font_chooser_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include "engine/cp936.h"
 #include "engine/text_renderer.h"
 #include "tests/ui/font_chooser_test_support.h"
-#include "ui/choose_drawing_font.h"
-#include "ui/common_dlg.h"
-#include "ui/window_fonts.h"
+#include "ui/font_chooser/choose_drawing_font.h"
+#include "ui/font_chooser/common_dlg.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {

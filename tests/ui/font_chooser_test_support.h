@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/panel_font.h"
-#include "ui/common_dlg.h"
+#include "ui/font_chooser/common_dlg.h"
 
 namespace punctavo {
 

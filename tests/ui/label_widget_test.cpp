@@ -1,4 +1,4 @@
-#include "ui/label_widget.h"
+#include "ui/controls/label_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPalette>
 
-#include "ui/colours.h"
+#include "ui/controls/colours.h"
 
 namespace punctavo {
 namespace {

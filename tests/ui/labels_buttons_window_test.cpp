@@ -12,21 +12,19 @@
 #include <cstdlib>
 
 #include "engine/cp936.h"
+#include "form/label_settings.h"
 #include "test_support.h"
-#include "ui/colours.h"
-#include "ui/control_font.h"
-#include "ui/font_chooser_dialog.h"
-#include "ui/label_settings.h"
-#include "ui/label_widget.h"
-#include "ui/push_button.h"
+#include "ui/controls/colours.h"
+#include "ui/controls/control_font.h"
+#include "ui/controls/label_widget.h"
+#include "ui/controls/push_button.h"
+#include "ui/font_chooser/font_chooser_dialog.h"
 
 namespace punctavo {
 namespace {
 
 using test::record;
 using test::showWindow;
-
-const Bytes& bytesOf(const FormRecord& r) { return std::get<Bytes>(r.settings); }
 
 // What the X server shows of a control right now.
 QImage onScreen(const MainWindow& window, const QWidget& control) {
@@ -55,7 +53,7 @@ TEST(WindowLabels, ShowTheirCaptionsInTheirTextColourOnTheButtonFace) {
     for (const FormRecord& r : punctavoForm().records) {
         if (r.header.kind != ComponentKind::Label) continue;
         SCOPED_TRACE(r.header.name);
-        const std::optional<LabelSettings> settings = readLabelSettings(bytesOf(r));
+        const auto* settings = std::get_if<LabelSettings>(&r.settings);
         ASSERT_TRUE(settings);
         const QWidget* label = window->control(r.header.name);
         ASSERT_TRUE(label);

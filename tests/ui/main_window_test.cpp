@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include "ui/common_dlg_control.h"
-#include "ui/control_geometry.h"
-#include "ui/draw_panel_widget.h"
+#include "ui/controls/control_geometry.h"
+#include "ui/controls/draw_panel_widget.h"
+#include "ui/font_chooser/common_dlg_control.h"
 
 namespace punctavo {
 namespace {

@@ -1,15 +1,14 @@
 // The font chooser's sample, drawn by the engine as the drawing panel will draw.
-#include "ui/panel_preview.h"
+#include "ui/font_chooser/panel_preview.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/cp936.h"
-#include "engine/draw_panel_settings.h"
-#include "ui/choose_drawing_font.h"
-#include "ui/colours.h"
-#include "ui/draw_panel_widget.h"
-#include "ui/form.h"
-#include "ui/window_fonts.h"
+#include "form/form.h"
+#include "ui/controls/colours.h"
+#include "ui/controls/draw_panel_widget.h"
+#include "ui/font_chooser/choose_drawing_font.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 DrawPanel formPanel() {
     for (const FormRecord& record : punctavoForm().records)
         if (record.header.name == names::drawPanel)
-            return DrawPanel(*readDrawPanelSettings(std::get<Bytes>(record.settings)), buttonFaceColour,
+            return DrawPanel(std::get<DrawPanelSettings>(record.settings), buttonFaceColour,
                              [] { return kStandardDpi; }, windowFonts());
     ADD_FAILURE() << "the form has no drawing panel";
     return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return kStandardDpi; }, windowFonts());

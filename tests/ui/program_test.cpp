@@ -6,8 +6,8 @@
 
 #include "engine/cp936.h"
 #include "test_support.h"
-#include "ui/load_error_box.h"
-#include "ui/program.h"
+#include "ui/window/load_error_box.h"
+#include "ui/window/program.h"
 
 namespace punctavo {
 namespace {
@@ -64,7 +64,7 @@ TEST(LoadErrorBox, IsTitledErrorWithTheErrorIconOneOkButtonAndNoOwner) {
 
 struct NewerRecord {
     std::string_view control;
-    std::uint8_t version;
+    std::int32_t version;
 };
 
 // A record of a newer version than the program reads fails the loading.
@@ -74,18 +74,16 @@ TEST(LoadMainWindow, FailsOnARecordOfANewerVersion) {
         {names::drawPanel, 2}, {names::fontChooser, 2}};
     for (const NewerRecord& c : cases) {
         Form form = punctavoForm();
-        std::get<Bytes>(record(form, c.control).settings)[0] = c.version;
+        std::visit([&c](auto& settings) {
+            if constexpr (requires { settings.version; }) settings.version = c.version;
+        }, record(form, c.control).settings);
         EXPECT_FALSE(loadMainWindow(form)) << c.control;
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << c.control;
     }
     EXPECT_TRUE(loadMainWindow(punctavoForm()));
 }
 
-TEST(LoadMainWindow, FailsOnShortRecordsAndMisplacedKinds) {
-    Form shortRecord = punctavoForm();
-    std::get<Bytes>(record(shortRecord, names::drawButton).settings).resize(40);
-    EXPECT_FALSE(loadMainWindow(shortRecord));
-
+TEST(LoadMainWindow, FailsOnMisplacedKinds) {
     Form wrongSettings = punctavoForm();
     record(wrongSettings, names::drawPanel).settings = EditBoxSettings{};
     EXPECT_FALSE(loadMainWindow(wrongSettings));
@@ -103,7 +101,7 @@ TEST(LoadMainWindow, FailsOnShortRecordsAndMisplacedKinds) {
 
 TEST(RunProgram, ShowsTheErrorBoxAndGivesMinusOneWhenLoadingFails) {
     Form form = punctavoForm();
-    std::get<Bytes>(record(form, "标签x").settings)[0] = 3;
+    std::get<LabelSettings>(record(form, "标签x").settings).version = 3;
     ErrorBoxSeen seen;
     dismissErrorBoxWhenShown(seen);
     EXPECT_EQ(runProgram(form), -1);

@@ -1,5 +1,5 @@
 // Qt's own texts in simplified Chinese, as the program loads them at start-up.
-#include "ui/qt_texts.h"
+#include "ui/window/qt_texts.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include "ui/font_chooser_dialog.h"
+#include "ui/font_chooser/font_chooser_dialog.h"
 
 namespace punctavo {
 namespace {

@@ -8,10 +8,10 @@
 #include <QProgressDialog>
 #include <QTest>
 
-#include "ui/edit_box.h"
-#include "ui/form.h"
-#include "ui/form_loader.h"
-#include "ui/main_window.h"
+#include "form/form.h"
+#include "ui/controls/edit_box.h"
+#include "ui/window/form_loader.h"
+#include "ui/window/main_window.h"
 
 namespace punctavo::test {
 

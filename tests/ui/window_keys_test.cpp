@@ -1,4 +1,4 @@
-#include "ui/window_keys.h"
+#include "ui/window/window_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+#include "ui/window/program.h"
+
+#include <QApplication>
+
+#include "ui/window/form_loader.h"
+#include "ui/window/load_error_box.h"
+#include "ui/window/main_window.h"
+
+namespace punctavo {
+
+int runProgram(const Form& form) {
+    const std::unique_ptr<MainWindow> window = loadMainWindow(form);
+    if (!window) {
+        showLoadErrorBox();
+        return kLoadFailureStatus;
+    }
+    if (form.records.front().header.has(ControlFlag::visible)) window->showActivated();
+    // The loop ends once the last window has closed.
+    return QApplication::exec();
+}
+
+}  // namespace punctavo
