@@ -15,6 +15,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from readme_section import replace_section
+
 CLI = sys.argv[1]
 README = Path(sys.argv[2])
 RUNS = 41
@@ -104,10 +106,7 @@ def main() -> None:
               f"Made by `bash bench/cli_report.sh` on {os.cpu_count()} cores: hyperfine medians of {RUNS} runs, "
               f"instructions counted by callgrind, peak memory from GNU time (median of {MEMORY_RUNS}).", "",
               *start_to_exit(), "", *stream_lines, "", *long_line_lines, "", END]
-    text = README.read_text()
-    head, rest = text.split(START, 1)
-    README.write_text(head + "\n".join(report) + rest.split(END, 1)[1])
-    print("\n".join(report))
+    replace_section(README, START, END, report)
 
 
 main()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "cli/font_options.h"
 #include "engine/text_renderer.h"
 
 namespace punctavo::cli {
@@ -67,7 +68,7 @@ std::optional<Text> fileFamily(const Text& typed) {
 }  // namespace
 
 std::optional<FaceChoice> chosenFace(const Text& typed) {
-    FontLibrary& fonts = FontLibrary::shared();
+    FontLibrary& fonts = cliFonts();
     if (fonts.knowsFamily(typed)) return FaceChoice{typed};
     if (auto family = genericFamily(typed)) return FaceChoice{*family};
     if (auto family = fileFamily(typed)) return FaceChoice{*family};

@@ -4,6 +4,12 @@
 
 namespace punctavo::cli {
 
+FontLibrary& cliFonts() {
+    // Never destroyed: drawing fonts held by static objects may outlive any exit order.
+    static FontLibrary* const fonts = openFontLibrary().release();
+    return *fonts;
+}
+
 PanelFont panelFont(const Options& o) {
     PanelFont font;
     if (o.face) font = withName(font, utf8ToCp936(o.face->family));

@@ -7,6 +7,7 @@
 
 #include "cli/failure.h"
 #include "cli/font_options.h"
+#include "engine/banner/choices.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
@@ -17,35 +18,9 @@ namespace {
 
 constexpr const char* kProgram = "punctavo-cli";
 
-template <typename Value>
-using Choices = std::vector<std::pair<const char*, Value>>;
-
-const Choices<Pixels> kPixelNames{
-    {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
-const Choices<Format> kFormatNames{
-    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}, {"png", Format::Png}};
 const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
 const Choices<ColourDepth> kColourDepths{
     {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
-const Choices<Align> kAlignNames{
-    {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
-
-template <typename Value>
-const char* nameOf(const Choices<Value>& choices, Value value) {
-    return std::find_if(choices.begin(), choices.end(), [value](const auto& c) { return c.second == value; })->first;
-}
-
-// "a, b or c", with "(default)" after the default when there is one.
-template <typename Value>
-std::string alternatives(const Choices<Value>& choices, std::optional<Value> byDefault = std::nullopt) {
-    std::string list;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0) list += i + 1 == choices.size() ? " or " : ", ";
-        list += choices[i].first;
-        if (choices[i].second == byDefault) list += " (default)";
-    }
-    return list;
-}
 
 // The help page: usage line, description, groups of "-r, --rows N  help" lines, footer.
 class HelpLayout : public CLI::Formatter {
@@ -441,7 +416,6 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
     return encoding == Encoding::Cp936 ? cp936ToUtf8(Cp936Text{typed}) : typed;
 }
 
-bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
 
 Encoding outputEncoding(const Options& o) {
     return o.format == Format::Text || o.format == Format::Ansi ? o.encoding : Encoding::Utf8;

@@ -12,6 +12,7 @@
 #include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
 #include "engine/text.h"
+#include "engine/window_job.h"
 
 namespace punctavo::cli {
 
@@ -34,8 +35,8 @@ struct Options {
     bool strikeout = false;
     // The window's job instead of a banner, and its grid.
     bool panel = false;
-    std::int32_t rows = 30;
-    std::int32_t columns = 50;
+    std::int32_t rows = kDefaultRows;
+    std::int32_t columns = kDefaultColumns;
     // The banner.
     std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
     Align align = Align::Left;
@@ -44,8 +45,8 @@ struct Options {
     bool border = false;
     std::int32_t spacing = 0;  // pixels more (or, negative, fewer) between characters
     Pixels pixels = Pixels::Half;
-    Text ink = "**";  // the symbols of --pixels full
-    Text background = "  ";  // in a banner: as many spaces as the ink is wide
+    Text ink = kDefaultInk;  // the symbols of --pixels full
+    Text background = kDefaultBackground;  // in a banner: as many spaces as the ink is wide
     std::int32_t ambiguousWidth = 1;  // terminal columns of an East Asian ambiguous symbol
     // The output.
     Format format = Format::Text;
@@ -53,7 +54,7 @@ struct Options {
     std::optional<Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
     std::optional<ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
-    std::int32_t scale = 8;  // screen pixels per art pixel in svg and png
+    std::int32_t scale = kDefaultScale;  // screen pixels per art pixel in svg and png
     std::optional<Text> sample;  // --list-fonts draws it in every face
     Text valuesOf;               // the option --list-values lists the values of
 };
@@ -71,9 +72,6 @@ std::string helpText();
 // declarations, or with "options" the options' long names; a usage Failure
 // for anything else.
 std::vector<std::string> valuesOf(const Text& option);
-
-// True for the formats that draw every pixel as a square (svg, png).
-bool drawsEveryPixel(Format format);
 
 // The encoding of what is written: code page 936 applies to text and ansi only.
 Encoding outputEncoding(const Options& o);

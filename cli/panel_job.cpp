@@ -1,7 +1,6 @@
 #include "cli/panel_job.h"
 
-#include "engine/composer.h"
-#include "engine/draw_surface.h"
+#include "engine/panel_job.h"
 
 namespace punctavo::cli {
 namespace {
@@ -44,12 +43,10 @@ private:
 
 void drawPanel(const Options& o, std::shared_ptr<const DrawingFont> font, const Text& text, ArtWriter& writer,
                const OutputStream& out) {
-    DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
-                        [] { return kStandaloneButtonFace; }, std::move(font));
     PanelCells cells(o, text, writer);
     writer.startBlock(o.columns);
     OutputWatch watch(out);
-    DotMatrixComposer(surface, cells, cells, &watch);
+    runPanelJob(std::move(font), cells, cells, &watch);
 }
 
 }  // namespace punctavo::cli

@@ -1,7 +1,5 @@
 #pragma once
-// The window's job: the 270 x 78 panel, the text at (3, 1), the grid from
-// (1, 1), one cell per sampled pixel, run by DotMatrixComposer exactly as the
-// window runs it.
+// The window's job (engine/panel_job.h) written as art: one cell per sampled pixel.
 #include <memory>
 
 #include "engine/banner/art_writer.h"

@@ -55,7 +55,7 @@ TerminalColours terminalColours(const Job& job) {
 }
 
 // `text` is the art's text, when it is known before the art is written.
-std::unique_ptr<ArtWriter> makeWriter(const Job& job, const std::optional<Text>& text) {
+std::unique_ptr<ArtWriter> writerFor(const Job& job, const std::optional<Text>& text) {
     const Options& o = job.options;
     const InkColour colour = o.colour.value_or(*InkColour::named("black"));
     switch (o.format) {
@@ -87,18 +87,18 @@ Packing packing(const Job& job) {
 void draw(const Job& job) {
     const Options& o = job.options;
     const PanelFont font = panelFont(o);
-    const auto drawingFont = FontLibrary::shared().build(font);
+    const auto drawingFont = cliFonts().build(font);
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
     if (o.panel) {
         const Text text = o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding);
-        const auto writer = makeWriter(job, text);
+        const auto writer = writerFor(job, text);
         drawPanel(o, drawingFont, text, *writer, job.out);
         writer->finish();
         return;
     }
-    const auto writer = makeWriter(job, o.text);
+    const auto writer = writerFor(job, o.text);
     const LineRenderer renderer(drawingFont, font.escapement, o.spacing);
     const Packing cells = packing(job);
     BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
@@ -122,18 +122,18 @@ void draw(const Job& job) {
 void listFonts(const Job& job) {
     const Options& o = job.options;
     if (!o.sample) {
-        for (const auto& family : FontLibrary::shared().families()) job.out.write(family + lineEnd(o));
+        for (const auto& family : cliFonts().families()) job.out.write(family + lineEnd(o));
         return;
     }
-    const auto writer = makeWriter(job, std::nullopt);
+    const auto writer = writerFor(job, std::nullopt);
     const Packing cells = packing(job);
     bool first = true;
-    for (const auto& family : FontLibrary::shared().families()) {
+    for (const auto& family : cliFonts().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
         Options inFace = o;
         inFace.face = FaceChoice{family};
         const PanelFont font = panelFont(inFace);
-        const LineRenderer renderer(FontLibrary::shared().build(font), font.escapement, o.spacing);
+        const LineRenderer renderer(cliFonts().build(font), font.escapement, o.spacing);
         if (!first) writer->endRow();
         first = false;
         writer->cell(family, false);

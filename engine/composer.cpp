@@ -6,12 +6,10 @@
 #include <cstring>
 
 #include "engine/numbers.h"
+#include "engine/window_job.h"
 
 namespace punctavo {
 namespace {
-
-constexpr std::int32_t kTextX = 3;
-constexpr std::int32_t kTextY = 1;
 
 std::int32_t readCount(const Text& typed) { return NumberToCount(TextToNumber(typed)); }
 
@@ -117,7 +115,8 @@ void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputS
             if (first > 1 && stop()) return;
             const auto cells = static_cast<std::size_t>(
                 std::min<std::int64_t>(ComposerMonitor::kPollInterval, columnCount - first + 1));
-            surface.readPixels(static_cast<std::int32_t>(first), static_cast<std::int32_t>(row),
+            surface.readPixels(static_cast<std::int32_t>(kFirstSampleX - 1 + first),
+                               static_cast<std::int32_t>(kFirstSampleY - 1 + row),
                                std::span(colours).first(cells));
             std::transform(colours.begin(), colours.begin() + cells, ink.begin(),
                            [](Colour colour) { return colour == kBlack; });

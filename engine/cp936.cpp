@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kCp936 = "CP936";
 constexpr const char* kUtf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
 
-// One iconv conversion, opened on first use and kept for the life of the process.
+// One iconv conversion, opened on first use and kept for the life of the thread.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -36,13 +36,14 @@ private:
     iconv_t cd_;
 };
 
+// One converter per thread: an iconv descriptor keeps state between calls.
 Converter& cp936ToUtf32() {
-    static Converter converter(kUtf32, kCp936);
+    thread_local Converter converter(kUtf32, kCp936);
     return converter;
 }
 
 Converter& utf32ToCp936() {
-    static Converter converter(kCp936, kUtf32);
+    thread_local Converter converter(kCp936, kUtf32);
     return converter;
 }
 

@@ -14,7 +14,7 @@ public:
     using DpiSource = std::function<std::int32_t()>;
 
     DrawPanel(const DrawPanelSettings& settings, DrawSurface::ColourResolver buttonFace,
-              DpiSource screenDpiY, FontLibrary& fonts = FontLibrary::shared());
+              DpiSource screenDpiY, FontLibrary& fonts);
 
     DrawSurface& surface() { return surface_; }
     const DrawSurface& surface() const { return surface_; }

@@ -10,6 +10,7 @@
 #include "engine/colours.h"
 #include "engine/composer.h"
 #include "engine/text_renderer.h"
+#include "engine/window_job.h"
 
 namespace punctavo {
 
@@ -23,8 +24,8 @@ public:
     using ColourResolver = std::function<Colour()>;
     using ChangeListener = std::function<void(const PixelRect& changed)>;
 
-    static constexpr std::int32_t kPanelWidth = 270;
-    static constexpr std::int32_t kPanelHeight = 78;
+    static constexpr std::int32_t kPanelWidth = punctavo::kPanelWidth;
+    static constexpr std::int32_t kPanelHeight = punctavo::kPanelHeight;
 
     // `background` and `textColour` as the settings record holds them; a
     // background of kButtonFaceColour is resolved through `buttonFace` at every fill.

@@ -10,6 +10,9 @@
 
 namespace punctavo {
 
+// The drawing panel's font height at start: 14-pixel characters.
+inline constexpr std::int32_t kDefaultFontHeight = -14;
+
 // A font described as a LOGFONT record is; the form stores it as 60 bytes.
 struct PanelFont {
     static constexpr std::size_t kByteSize = 60;
@@ -20,7 +23,7 @@ struct PanelFont {
     static constexpr std::int32_t kNormalWeight = 400;
     static constexpr std::int32_t kBoldWeight = 700;
 
-    std::int32_t height = -14;  // <0 character (em) height, >0 cell height, 0 default
+    std::int32_t height = kDefaultFontHeight;  // <0 character (em) height, >0 cell height, 0 default
     std::int32_t width = 0;
     std::int32_t escapement = 0;   // tenths of a degree
     std::int32_t orientation = 0;  // tenths of a degree

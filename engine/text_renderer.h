@@ -52,10 +52,19 @@ inline constexpr std::int32_t kDefaultCharacterHeight = 16;
 // further line; an empty text has no lines.
 std::vector<std::u32string_view> splitLines(std::u32string_view text);
 
-// Process-wide cache of matched and opened faces.
+// One name of a family, and the language it is in ("" when the face does not say).
+struct FamilyName {
+    std::string name;
+    std::string language;
+    bool operator==(const FamilyName&) const = default;
+};
+
+// Matched and opened faces, with their own fontconfig configuration and
+// FreeType library: one library is used by one thread at a time, and
+// different libraries may draw in different threads at once. Its drawing
+// fonts must not outlive it.
 class FontLibrary {
 public:
-    static FontLibrary& shared();
     virtual ~FontLibrary() = default;
 
     // Builds the drawing font; the overridden members of the description
@@ -66,6 +75,20 @@ public:
     // True when a face of that family (UTF-8) is installed or is one of the
     // names the library resolves to an installed face ("宋体", "SimSun").
     virtual bool knowsFamily(std::string_view utf8Family) = 0;
+    // Every name of an installed family (UTF-8), the localised ones included;
+    // empty when no face of that family is installed.
+    virtual std::vector<FamilyName> familyNames(std::string_view utf8Family) = 0;
+
+    // Builds the drawing font on a face chosen other than by the description's
+    // face name: the first face in the font file at `path`, or the installed
+    // face whose full name (family and style, "DejaVu Sans Bold") is
+    // `styleName`. Characters that face lacks come from the fallback faces.
+    // Null when no such face can be opened.
+    virtual std::shared_ptr<const DrawingFont> buildFromFile(const PanelFont& font, const std::string& path) = 0;
+    virtual std::shared_ptr<const DrawingFont> buildFromStyle(const PanelFont& font, std::string_view styleName) = 0;
 };
+
+// A new library on the installed fonts; the fonts are set up once, here.
+std::unique_ptr<FontLibrary> openFontLibrary();
 
 }  // namespace punctavo

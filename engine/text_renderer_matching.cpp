@@ -83,14 +83,14 @@ std::optional<FaceChoice> choiceFrom(const FcPattern* font, const StyleRequest& 
     return choice;
 }
 
-PatternPtr patternFor(const StyleRequest& style) {
+PatternPtr patternFor(FcConfig* config, const StyleRequest& style) {
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) return pattern;
     if (!style.family.empty()) FcPatternAddString(pattern.get(), FC_FAMILY, fcText(style.family));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(kTextLanguage));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
 }
@@ -108,19 +108,24 @@ struct FontMatcher::Request {
 
 struct FontMatcher::Installed {
     std::vector<std::string> families;
+    std::map<std::string, std::vector<FamilyName>, std::less<>> names;  // by first family name
     std::set<std::string> lowerCaseNames;
     std::optional<FaceChoice> anyFace;
 };
 
-FontMatcher::FontMatcher() { FcInit(); }
+FontMatcher::FontMatcher() : config_(FcInitLoadConfigAndFonts()) {}
 
-FontMatcher::~FontMatcher() = default;
+FontMatcher::~FontMatcher() {
+    requests_.clear();
+    installed_.reset();
+    if (config_ != nullptr) FcConfigDestroy(config_);
+}
 
 FontMatcher::Request& FontMatcher::request(const StyleRequest& style) {
     auto& slot = requests_[style];
     if (!slot) {
         slot = std::make_unique<Request>();
-        slot->pattern = patternFor(style);
+        slot->pattern = patternFor(config_, style);
     }
     return *slot;
 }
@@ -129,7 +134,7 @@ std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
     Request& entry = request(style);
     if (!entry.matched && entry.pattern) {
         FcResult result = FcResultNoMatch;
-        PatternPtr font(FcFontMatch(nullptr, entry.pattern.get(), &result));
+        PatternPtr font(FcFontMatch(config_, entry.pattern.get(), &result));
         if (font) entry.primary = choiceFrom(font.get(), style);
     }
     entry.matched = true;
@@ -142,7 +147,7 @@ std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, c
 
     if (!entry.sorted && entry.pattern) {
         FcResult result = FcResultNoMatch;
-        entry.fallbackOrder.reset(FcFontSort(nullptr, entry.pattern.get(), FcTrue, nullptr, &result));
+        entry.fallbackOrder.reset(FcFontSort(config_, entry.pattern.get(), FcTrue, nullptr, &result));
     }
     entry.sorted = true;
 
@@ -154,7 +159,7 @@ std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, c
             !FcCharSetHasChar(charset, character)) {
             continue;
         }
-        PatternPtr prepared(FcFontRenderPrepare(nullptr, entry.pattern.get(), const_cast<FcPattern*>(font)));
+        PatternPtr prepared(FcFontRenderPrepare(config_, entry.pattern.get(), const_cast<FcPattern*>(font)));
         if (prepared) choice = choiceFrom(prepared.get(), style);
         break;
     }
@@ -167,15 +172,18 @@ const FontMatcher::Installed& FontMatcher::installed() {
     installed_ = std::make_unique<Installed>();
 
     PatternPtr all(FcPatternCreate());
-    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr));
-    FontSetPtr fonts(all && objects ? FcFontList(nullptr, all.get(), objects.get()) : nullptr);
+    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, nullptr));
+    FontSetPtr fonts(all && objects ? FcFontList(config_, all.get(), objects.get()) : nullptr);
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         const FcPattern* font = fonts->fonts[i];
         auto first = stringOf(font, FC_FAMILY);
         if (!first) continue;
         installed_->families.push_back(*first);
+        auto& names = installed_->names[*first];
         for (int n = 0; auto name = stringOf(font, FC_FAMILY, n); ++n) {
             installed_->lowerCaseNames.insert(lowerAscii(*name));
+            FamilyName named{*name, stringOf(font, FC_FAMILYLANG, n).value_or("")};
+            if (std::find(names.begin(), names.end(), named) == names.end()) names.push_back(std::move(named));
         }
         auto choice = choiceFrom(font, StyleRequest{});
         if (choice && (!installed_->anyFace || choice->file < installed_->anyFace->file)) {
@@ -190,6 +198,37 @@ const FontMatcher::Installed& FontMatcher::installed() {
 
 std::optional<FaceChoice> FontMatcher::anyFace() { return installed().anyFace; }
 
+std::optional<FoundFace> FontMatcher::fileFace(const std::string& path, const StyleRequest& request) {
+    int faces = 0;
+    PatternPtr face(FcFreeTypeQuery(fcText(path), 0, nullptr, &faces));
+    if (!face) return {};
+    auto choice = choiceFrom(face.get(), request);
+    if (!choice) return {};
+    return FoundFace{*choice, stringOf(face.get(), FC_FAMILY).value_or("")};
+}
+
+std::optional<FoundFace> FontMatcher::styleFace(std::string_view fullName, const StyleRequest& request) {
+    PatternPtr pattern(FcPatternCreate());
+    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
+    const std::string name(fullName);
+    if (!pattern || !objects || !FcPatternAddString(pattern.get(), FC_FULLNAME, fcText(name))) return {};
+    FontSetPtr fonts(FcFontList(config_, pattern.get(), objects.get()));
+    std::optional<FoundFace> found;
+    // Of several files with that face, the first by path, so the choice does not depend on listing order.
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        auto choice = choiceFrom(fonts->fonts[i], request);
+        if (choice && (!found || choice->file < found->choice.file))
+            found = FoundFace{*choice, stringOf(fonts->fonts[i], FC_FAMILY).value_or("")};
+    }
+    return found;
+}
+
+std::vector<FamilyName> FontMatcher::familyNames(std::string_view family) {
+    const auto& names = installed().names;
+    const auto found = names.find(family);
+    return found == names.end() ? std::vector<FamilyName>{} : found->second;
+}
+
 const std::vector<std::string>& FontMatcher::families() { return installed().families; }
 
 bool FontMatcher::isInstalled(std::string_view family) {
@@ -203,7 +242,7 @@ bool FontMatcher::isInstalled(std::string_view family) {
     if (!pattern || !objects ||
         !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str())))
         return installed().lowerCaseNames.contains(wanted);
-    FontSetPtr fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    FontSetPtr fonts(FcFontList(config_, pattern.get(), objects.get()));
     for (int i = 0; fonts && i < fonts->nfont; ++i)
         for (int n = 0; auto candidate = stringOf(fonts->fonts[i], FC_FAMILY, n); ++n)
             if (lowerAscii(*candidate) == wanted) return true;
@@ -266,10 +305,8 @@ private:
 class RendererLibrary final : public FontLibrary {
 public:
     std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
-        const bool bold = font.weight >= kSemiboldWeight;
-        const bool italic = font.italic != 0;
-        const StyleRequest wanted{familyFor(cp936ToUtf8(font.faceNameText())), bold, italic};
-        const StyleRequest anyFamily{"", bold, italic};
+        const StyleRequest wanted = styleOf(font, familyFor(cp936ToUtf8(font.faceNameText())));
+        const StyleRequest anyFamily = styleOf(font, "");
 
         // The wanted family, else the best face for Chinese text, else any face at all.
         if (auto drawing = drawingFontOn(wanted, services_.matcher.match(wanted), font)) return drawing;
@@ -284,7 +321,29 @@ public:
         return isSongAlias(utf8Family) || services_.matcher.isInstalled(utf8Family);
     }
 
+    std::vector<FamilyName> familyNames(std::string_view utf8Family) override {
+        return services_.matcher.familyNames(utf8Family);
+    }
+
+    std::shared_ptr<const DrawingFont> buildFromFile(const PanelFont& font, const std::string& path) override {
+        return drawingFontOn(font, services_.matcher.fileFace(path, styleOf(font, "")));
+    }
+
+    std::shared_ptr<const DrawingFont> buildFromStyle(const PanelFont& font, std::string_view styleName) override {
+        return drawingFontOn(font, services_.matcher.styleFace(styleName, styleOf(font, "")));
+    }
+
 private:
+    static StyleRequest styleOf(const PanelFont& font, std::string family) {
+        return {std::move(family), font.weight >= kSemiboldWeight, font.italic != 0};
+    }
+
+    // The drawing font on a found face, its family's fallback order behind it.
+    std::shared_ptr<const DrawingFont> drawingFontOn(const PanelFont& font, const std::optional<FoundFace>& found) {
+        if (!found) return nullptr;
+        return drawingFontOn(styleOf(font, found->family), found->choice, font);
+    }
+
     // The drawing font on `choice`, or nothing when that face cannot be opened.
     std::shared_ptr<const DrawingFont> drawingFontOn(const StyleRequest& request,
                                                      const std::optional<FaceChoice>& choice,
@@ -325,10 +384,6 @@ private:
 
 }  // namespace
 
-FontLibrary& FontLibrary::shared() {
-    // Never destroyed: drawing fonts held by other static objects may outlive any exit order.
-    static auto* library = new RendererLibrary;
-    return *library;
-}
+std::unique_ptr<FontLibrary> openFontLibrary() { return std::make_unique<RendererLibrary>(); }
 
 }  // namespace punctavo

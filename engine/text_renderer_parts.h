@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -25,7 +26,8 @@ namespace punctavo {
 
 // Matching (text_renderer_matching.cpp): which installed face serves a
 // requested family and style, which face covers a character the matched face
-// lacks, and which families are installed. Results are cached for the process.
+// lacks, and which families are installed, through the font library's own
+// fontconfig configuration. Results are cached for the library's life.
 
 struct FaceFile {
     std::string path;
@@ -40,6 +42,12 @@ struct FaceChoice {
     // Glyph transform in font space (y up): xx, xy, yx, yy. Identity unless
     // an oblique style is synthesised.
     std::array<double, 4> matrix{1.0, 0.0, 0.0, 1.0};
+};
+
+// A face found other than by matching a family, and the family it belongs to.
+struct FoundFace {
+    FaceChoice choice;
+    std::string family;
 };
 
 struct StyleRequest {
@@ -63,8 +71,15 @@ public:
     // Some installed face, whatever its family, for when matching gives nothing usable.
     std::optional<FaceChoice> anyFace();
 
+    // The first face in a font file; nothing when the file holds no font FreeType can read.
+    std::optional<FoundFace> fileFace(const std::string& path, const StyleRequest& request);
+    // The installed face whose full name is `fullName`.
+    std::optional<FoundFace> styleFace(std::string_view fullName, const StyleRequest& request);
+
     // First family name of every installed face, sorted, without duplicates.
     const std::vector<std::string>& families();
+    // Every name of the family whose first name is `family`, with its language.
+    std::vector<FamilyName> familyNames(std::string_view family);
     // True when an installed face carries `family` among its names (ASCII case ignored).
     bool isInstalled(std::string_view family);
 
@@ -74,11 +89,12 @@ private:
     Request& request(const StyleRequest& style);
     const Installed& installed();
 
+    FcConfig* config_;  // null: fontconfig's current configuration, when the library's own cannot be loaded
     std::map<StyleRequest, std::unique_ptr<Request>> requests_;
     std::unique_ptr<Installed> installed_;
 };
 
-// Rasterising (text_renderer_raster.cpp): opened faces for the process, one
+// Rasterising (text_renderer_raster.cpp): opened faces for the library, one
 // FreeType library, one FT_Face with its HarfBuzz font per file, face index
 // and pixel size, shared by every drawing font that uses them; monochrome
 // glyphs and line bands painted in one exact colour.
@@ -195,7 +211,7 @@ void paintBand(PixelCanvas& canvas, const Band& band, Colour colour);
 
 // Layout (text_renderer_layout.cpp).
 
-// What every drawing font shares for the life of the process.
+// What every drawing font of one font library shares.
 struct FontServices {
     FontMatcher matcher;
     FaceCache faces;

@@ -1,6 +1,7 @@
 // The program's form: the main window and its fifteen controls in form order.
 #include <string>
 
+#include "engine/window_job.h"
 #include "form/form.h"
 
 namespace punctavo {
@@ -99,7 +100,7 @@ FormRecord button(std::string_view name, std::int32_t left, std::int32_t tabOrde
 
 FormRecord drawPanel() {
     DrawPanelSettings settings;
-    settings.font = controlFontRecord(-14);
+    settings.font = controlFontRecord(kDefaultFontHeight);
     return {header(names::drawPanel, ComponentKind::DrawPanel, 912, 8, 272, 80, visible, 0), settings};
 }
 
@@ -112,8 +113,8 @@ FormRecord fontChooser() {
 Form buildForm() {
     return {{
         mainWindow(),
-        inputBox(names::rowsBox, 528, 80, 4, {"30"}),                              // 1
-        inputBox(names::columnsBox, 424, 80, 3, {"50"}),                           // 2
+        inputBox(names::rowsBox, 528, 80, 4, {std::to_string(kDefaultRows)}),      // 1
+        inputBox(names::columnsBox, 424, 80, 3, {std::to_string(kDefaultColumns)}),  // 2
         label("标签y", 528, 80, kCaptionRows),                                   // 3
         label("标签x", 424, 80, kCaptionColumns),                                // 4
         button(names::fontButton, 640, 5, kCaptionFontButton,
@@ -125,8 +126,8 @@ Form buildForm() {
         label("标签符号", 176, 104, kCaptionInk),                                // 10
         label("标签背景", 304, 104, kCaptionBackground),                         // 11
         label("标签文字", 8, 128, kCaptionText),                                 // 12
-        inputBox(names::inkBox, 176, 104, 1, {"**"}),                              // 13
-        inputBox(names::backgroundBox, 304, 104, 2, {"  "}),                       // 14
+        inputBox(names::inkBox, 176, 104, 1, {kDefaultInk}),                       // 13
+        inputBox(names::backgroundBox, 304, 104, 2, {kDefaultBackground}),         // 14
         textBox(),                                                               // 15
     }};
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the engine, punctavo-cli and the widget tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs their tests; any report fails the run.
+# UndefinedBehaviorSanitizer and runs their tests, then the C API's threads test
+# with ThreadSanitizer; any report fails the run.
 # Run it inside an X server (scripts/test.sh does) for the widget tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,4 +12,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The list of suppressions used would follow the one line a failing run must print.
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0
 cd "$build"
-ctest --output-on-failure -L 'engine|form|cli|ui' -j "$(nproc)"
+# The consumers are built without the sanitizers' runtime, which must load first: not here.
+ctest --output-on-failure -L 'engine|form|cli|ui|api' -E '^api[.]consumers$' -j "$(nproc)"
+
+# Two contexts in two threads, under ThreadSanitizer: only the API's tests.
+tsan="$root/build-tsan"
+cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCTAVO_WITH_UI=OFF \
+  -DPUNCTAVO_WITH_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
+  -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
+cmake --build "$tsan" --target api_tests -j "$(nproc)"
+TSAN_OPTIONS=halt_on_error=1 "$tsan/tests/api_tests" --gtest_filter='Threads.*'

@@ -24,6 +24,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools fontconfig
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
+  # the Python module: its binding, Debian's Python and the test tools
+  pybind11-dev python3-dev python3-pytest python3-numpy
   # the Debian package: its build, its run-time needs, and the checks its test runs
   dpkg-dev fakeroot file bash-completion man-db
   lintian desktop-file-utils appstream

@@ -9,7 +9,9 @@
 
 #include "engine/composer.h"
 #include "engine/draw_panel.h"
+#include "engine/window_job.h"
 #include "tests/support/composer_doubles.h"
+#include "tests/support/test_fonts.h"
 
 namespace {
 
@@ -20,8 +22,9 @@ using namespace punctavo;
 // figures are the composer's and its pixel reads' alone.
 class WrittenSurface : public ComposerSurface {
 public:
-    WrittenSurface() : panel_(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; }) {
-        panel_.surface().writeText(3, 1, "点阵 Ab");
+    WrittenSurface()
+        : panel_(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return kStandardDpi; }, testFonts()) {
+        panel_.surface().writeText(kTextX, kTextY, "点阵 Ab");
     }
     void clear() override {}
     void writeText(std::int32_t, std::int32_t, const Text&) override {}
@@ -96,7 +99,7 @@ void BM_MemcpyBaseline(benchmark::State& state) {
 }
 
 void gridSizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"rows", "columns"})->Args({30, 50})->Args({300, 500})->Args({3000, 3000});
+    b->ArgNames({"rows", "columns"})->Args({kDefaultRows, kDefaultColumns})->Args({300, 500})->Args({3000, 3000});
 }
 
 BENCHMARK(BM_Composer)->Apply(gridSizes);

@@ -2,44 +2,36 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 #include <vector>
 
 #include "engine/text_renderer.h"
+#include "engine/window_job.h"
 
 namespace punctavo {
 namespace {
 
-constexpr std::int32_t kWidth = 270;
-constexpr std::int32_t kHeight = 78;
 constexpr std::u32string_view kMixedLine = U"点阵文字转换 Dot matrix 测试AB";
 
-PanelFont formFont() {
-    PanelFont font;
-    font.height = -14;
-    return font;
+FontLibrary& benchFonts() {
+    static const auto fonts = openFontLibrary();
+    return *fonts;
 }
 
-// The first build in the process: fontconfig set-up, matching and opening the face.
-// It can only happen once, so it is timed by hand and reported as one iteration.
+PanelFont formFont() { return PanelFont{}; }
+
+// A new font library's first build: fontconfig set-up, matching and opening the face.
 void BM_FirstBuild(benchmark::State& state) {
-    static double seconds = -1;
-    if (seconds < 0) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(FontLibrary::shared().build(formFont()));
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    for (auto _ : state) state.SetIterationTime(seconds);
+    for (auto _ : state) benchmark::DoNotOptimize(openFontLibrary()->build(formFont()));
 }
-BENCHMARK(BM_FirstBuild)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBuild)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLine(benchmark::State& state) {
-    const auto font = FontLibrary::shared().build(formFont());
-    std::vector<Colour> pixels(kWidth * kHeight, 0x00F0F0F0);
-    PixelCanvas canvas{pixels.data(), kWidth, kHeight};
+    const auto font = benchFonts().build(formFont());
+    std::vector<Colour> pixels(kPanelWidth * kPanelHeight, 0x00F0F0F0);
+    PixelCanvas canvas{pixels.data(), kPanelWidth, kPanelHeight};
     for (auto _ : state) {
-        font->drawLine(canvas, 3, 1, kMixedLine, kBlack);
+        font->drawLine(canvas, kTextX, kTextY, kMixedLine, kBlack);
         benchmark::ClobberMemory();
     }
 }
@@ -48,9 +40,9 @@ BENCHMARK(BM_DrawLine)->Unit(benchmark::kMicrosecond);
 void BM_DrawRotatedLine(benchmark::State& state) {
     PanelFont rotated = formFont();
     rotated.escapement = 300;
-    const auto font = FontLibrary::shared().build(rotated);
-    std::vector<Colour> pixels(kWidth * kHeight, 0x00F0F0F0);
-    PixelCanvas canvas{pixels.data(), kWidth, kHeight};
+    const auto font = benchFonts().build(rotated);
+    std::vector<Colour> pixels(kPanelWidth * kPanelHeight, 0x00F0F0F0);
+    PixelCanvas canvas{pixels.data(), kPanelWidth, kPanelHeight};
     for (auto _ : state) {
         font->drawLine(canvas, 3, 70, kMixedLine, kBlack);
         benchmark::ClobberMemory();
@@ -63,26 +55,26 @@ void BM_RebuildAfterFieldChange(benchmark::State& state) {
     PanelFont font = formFont();
     const std::string_view song = "\xCB\xCE\xCC\xE5";  // 宋体 in code page 936
     std::copy(song.begin(), song.end(), font.faceName.begin());
-    FontLibrary::shared().build(font);
+    benchFonts().build(font);
     font.weight = PanelFont::kBoldWeight;
-    FontLibrary::shared().build(font);
+    benchFonts().build(font);
     bool bold = false;
     for (auto _ : state) {
         bold = !bold;
         font.weight = bold ? PanelFont::kBoldWeight : 0;
-        benchmark::DoNotOptimize(FontLibrary::shared().build(font));
+        benchmark::DoNotOptimize(benchFonts().build(font));
     }
 }
 BENCHMARK(BM_RebuildAfterFieldChange)->Unit(benchmark::kMicrosecond);
 
 void BM_LongLineMostlyOffCanvas(benchmark::State& state) {
-    const auto font = FontLibrary::shared().build(formFont());
+    const auto font = benchFonts().build(formFont());
     std::u32string line;
     for (int i = 0; i < 10000; ++i) line += U"点阵Ab矩阵 xyz";
-    std::vector<Colour> pixels(kWidth * kHeight, 0x00F0F0F0);
-    PixelCanvas canvas{pixels.data(), kWidth, kHeight};
+    std::vector<Colour> pixels(kPanelWidth * kPanelHeight, 0x00F0F0F0);
+    PixelCanvas canvas{pixels.data(), kPanelWidth, kPanelHeight};
     for (auto _ : state) {
-        font->drawLine(canvas, 3, 1, line, kBlack);
+        font->drawLine(canvas, kTextX, kTextY, line, kBlack);
         benchmark::ClobberMemory();
     }
 }

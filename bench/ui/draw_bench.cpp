@@ -20,6 +20,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/window/form_loader.h"
 #include "ui/window/main_window.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -110,7 +111,7 @@ void BM_WindowCancel(benchmark::State& state) {
 
 void BM_EngineDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
-    DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return 96; });
+    DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return kStandardDpi; }, windowFonts());
     test::TypedInputs inputs({kText, std::to_string(rows), std::to_string(columns)});
     test::StringSink sink;
     for (auto _ : state) {
@@ -123,7 +124,7 @@ void BM_EngineDraw(benchmark::State& state) {
 }
 
 void gridSizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"rows", "columns"})->Args({30, 50})->Args({300, 500})->Args({1000, 1000})->Args({3000, 3000});
+    b->ArgNames({"rows", "columns"})->Args({kDefaultRows, kDefaultColumns})->Args({300, 500})->Args({1000, 1000})->Args({3000, 3000});
     b->Unit(benchmark::kMillisecond);
 }
 

@@ -15,6 +15,12 @@ namespace punctavo::cli {
 
 enum class Format { Text, Ansi, Html, Svg, Png };
 
+// True for the formats that draw every pixel as a square (svg, png).
+inline bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
+
+// Screen pixels per art pixel in svg and png unless asked otherwise.
+inline constexpr std::int32_t kDefaultScale = 8;
+
 class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
@@ -139,5 +145,10 @@ private:
     Row row_;
     std::int64_t width_ = 0;  // cells in the widest row
 };
+
+// The writer of a format. Without a colour, text and ansi keep the terminal's
+// own colour and html and svg draw black; `lineEnd` applies to text and ansi.
+std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const std::string& lineEnd,
+                                      std::optional<InkColour> colour);
 
 }  // namespace punctavo::cli

@@ -81,6 +81,11 @@ unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t 
     return 0;
 }
 
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns) {
+    if (drawsEveryPixel(format)) return Packing(Pixels::Full, "#", " ");
+    return Packing(pixels, std::move(ink), std::move(background), ambiguousColumns);
+}
+
 void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
     const std::int32_t cells = (grid.width + cellWidth_ - 1) / cellWidth_;
     // A line of the frame: its corners and as many lines as span the cells' columns.

@@ -42,4 +42,7 @@ private:
     std::int32_t cellColumns_ = 0;         // terminal columns per cell
 };
 
+// The packing a format draws with: svg draws every pixel as a square, one cell and one column each.
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns = 1);
+
 }  // namespace punctavo::cli

@@ -21,7 +21,7 @@ protected:
         return std::vector<Colour>(s.pixels(), s.pixels() + s.width() * s.height());
     }
 
-    std::int32_t dpi = 96;
+    std::int32_t dpi = kStandardDpi;
     FakeFontLibrary fonts;
 };
 

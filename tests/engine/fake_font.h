@@ -56,6 +56,12 @@ public:
     }
     std::vector<std::string> families() override { return {"Fake Boxes"}; }
     bool knowsFamily(std::string_view family) override { return family == "Fake Boxes"; }
+    std::vector<FamilyName> familyNames(std::string_view family) override {
+        if (!knowsFamily(family)) return {};
+        return {{"Fake Boxes", "en"}};
+    }
+    std::shared_ptr<const DrawingFont> buildFromFile(const PanelFont&, const std::string&) override { return nullptr; }
+    std::shared_ptr<const DrawingFont> buildFromStyle(const PanelFont&, std::string_view) override { return nullptr; }
 
     std::vector<PanelFont> built;
 };

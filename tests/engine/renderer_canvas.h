@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/text_renderer.h"
+#include "engine/window_job.h"
+#include "tests/support/test_fonts.h"
 
 namespace punctavo::renderer_test {
 
 inline constexpr Colour kBackground = 0x00F0F0F0;
 inline constexpr Colour kGuard = 0x00ABCDEF;
-inline constexpr std::int32_t kPanelWidth = 270;
-inline constexpr std::int32_t kPanelHeight = 78;
 
 struct InkBox {
     std::int32_t left = 0, top = 0, right = -1, bottom = -1;  // inclusive
@@ -98,7 +98,7 @@ inline PanelFont panelFont(std::int32_t height = -14, std::string_view name = {}
     return font;
 }
 
-inline std::shared_ptr<const DrawingFont> build(const PanelFont& font) { return FontLibrary::shared().build(font); }
+inline std::shared_ptr<const DrawingFont> build(const PanelFont& font) { return testFonts().build(font); }
 
 // Draws `text` with `font` at (x, y) in black on a fresh canvas.
 inline TestCanvas drawn(const PanelFont& font, std::u32string_view text, std::int32_t x = 3, std::int32_t y = 1) {
@@ -107,7 +107,7 @@ inline TestCanvas drawn(const PanelFont& font, std::u32string_view text, std::in
     return canvas;
 }
 
-inline bool songFaceInstalled() { return FontLibrary::shared().knowsFamily(kSongFamily); }
+inline bool songFaceInstalled() { return testFonts().knowsFamily(kSongFamily); }
 
 #define PUNCTAVO_REQUIRE_SONG_FACE()                                                                   \
     if (!::punctavo::renderer_test::songFaceInstalled())                                               \

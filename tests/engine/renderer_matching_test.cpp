@@ -35,7 +35,7 @@ class FaceResolution : public testing::TestWithParam<NameCase> {};
 TEST_P(FaceResolution, DrawsWithTheExpectedFamily) {
     PUNCTAVO_REQUIRE_SONG_FACE();
     const auto& [label, faceName, family] = GetParam();
-    if (!FontLibrary::shared().knowsFamily(family)) GTEST_SKIP() << family << " is not installed";
+    if (!testFonts().knowsFamily(family)) GTEST_SKIP() << family << " is not installed";
     EXPECT_TRUE(drawsLike(faceName, family));
 }
 
@@ -55,7 +55,7 @@ TEST(ExpectedFamilies, DrawTheSampleDifferently) {
     std::vector<std::string_view> installed;
     for (std::string_view family : {std::string_view(kSongFamily), std::string_view("DejaVu Sans"),
                                     std::string_view("DejaVu Serif"), std::string_view("WenQuanYi Zen Hei")}) {
-        if (FontLibrary::shared().knowsFamily(family)) installed.push_back(family);
+        if (testFonts().knowsFamily(family)) installed.push_back(family);
     }
     if (installed.size() < 2) GTEST_SKIP() << "fewer than two of the families are installed";
     for (std::size_t i = 0; i < installed.size(); ++i) {
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnusualName,
 
 TEST(RendererFaceName, OnlyTheBytesBeforeTheFirstNulCount) {
     PanelFont font = panelFont(-14, "DejaVu Sans");
-    if (!FontLibrary::shared().knowsFamily("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
+    if (!testFonts().knowsFamily("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
     const std::string_view leftover("\0Courier", 8);
     std::copy(leftover.begin(), leftover.end(), font.faceName.begin() + 11);
     EXPECT_TRUE(drawn(font, kSample).samePixels(drawn(panelFont(-14, "DejaVu Sans"), kSample)));
@@ -99,7 +99,7 @@ class KnowsFamily : public testing::TestWithParam<KnownCase> {};
 
 TEST_P(KnowsFamily, AnswersForInstalledNamesAndTheSongAliases) {
     PUNCTAVO_REQUIRE_SONG_FACE();
-    EXPECT_EQ(FontLibrary::shared().knowsFamily(GetParam().family), GetParam().known) << GetParam().family;
+    EXPECT_EQ(testFonts().knowsFamily(GetParam().family), GetParam().known) << GetParam().family;
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, KnowsFamily,
@@ -111,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(Families, KnowsFamily,
 
 TEST(RendererFamilies, AreSortedUniqueInstalledNames) {
     PUNCTAVO_REQUIRE_SONG_FACE();
-    const auto families = FontLibrary::shared().families();
+    const auto families = testFonts().families();
     EXPECT_TRUE(std::is_sorted(families.begin(), families.end()));
     EXPECT_EQ(std::adjacent_find(families.begin(), families.end()), families.end());
     EXPECT_NE(std::find(families.begin(), families.end(), kSongFamily), families.end());
     EXPECT_EQ(std::find(families.begin(), families.end(), "宋体"), families.end());
-    for (const auto& family : families) EXPECT_TRUE(FontLibrary::shared().knowsFamily(family)) << family;
+    for (const auto& family : families) EXPECT_TRUE(testFonts().knowsFamily(family)) << family;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/draw_surface.h"
 #include "engine/panel_font.h"
 #include "engine/text_renderer.h"
+#include "tests/support/test_fonts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 6) return 0;
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!isUnicodeScalar(c)) std::abort();
 
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
-                        [] { return kStandaloneButtonFace; }, FontLibrary::shared().build(font));
+                        [] { return kStandaloneButtonFace; }, testFonts().build(font));
     surface.writeText(x, y, text);
     for (std::int32_t py = 0; py < surface.height(); ++py)
         for (std::int32_t px = 0; px < surface.width(); ++px) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The Debian package on this machine: build it with scripts/package.sh, check it
-# with lintian, install it with apt-get, check what it installed (the tools, the
-# man pages, the completion, the desktop entry's program and icon, the desktop's
-# validators, the window starting from the entry and closing with Esc), remove
-# it and check that nothing of it is left. Run it as root inside an X server.
-# It installs into the running system, so it is skipped (status 77) where that
-# would touch what the user has: not root, or punctavo already there.
+# The Debian packages on this machine: build them with scripts/package.sh, check
+# them with lintian, install all four with apt-get, check what they installed
+# (the tools, the man pages, the completion, the desktop entry's program and
+# icon, the desktop's validators, the window starting from the entry and closing
+# with Esc, a C program built with pkg-config against the library, the Python
+# module), remove them and check that nothing of them is left. Run it as root
+# inside an X server. It installs into the running system, so it is skipped
+# (status 77) where that would touch what the user has: not root, or one of the
+# packages already there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/e2e/common.sh"
@@ -15,16 +17,26 @@ skip() {
     exit 77
 }
 [ "$(id -u)" -eq 0 ] || skip "installing the package into this machine needs root"
-state=$(dpkg-query -W -f='${db:Status-Status}' punctavo 2>/dev/null || true)
-[ -z "$state" ] || [ "$state" = not-installed ] ||
-    skip "a punctavo package is on this machine ($state); it is left alone"
+names=(punctavo libpunctavo0 libpunctavo-dev python3-punctavo)
+not_installed() {
+    local state
+    state=$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = not-installed ]
+}
+for name in "${names[@]}"; do
+    not_installed "$name" || skip "a $name package is on this machine; it is left alone"
+done
 
-package=$("$root/scripts/package.sh" | tee -a /dev/stderr | tail -n 1)  # -a: a log file on stderr is not cut
-version=$(dpkg-deb -f "$package" Version)
-lintian --fail-on error,warning "$package" || fail "lintian found errors or warnings"
+# -a: a log file on stderr is not cut
+mapfile -t packages < <("$root/scripts/package.sh" | tee -a /dev/stderr | grep '\.deb$')
+[ "$(for p in "${packages[@]}"; do dpkg-deb -f "$p" Package; done | sort)" = "$(printf '%s\n' "${names[@]}" | sort)" ] ||
+    fail "scripts/package.sh made ${packages[*]}"
+version=$(dpkg-deb -f "${packages[0]}" Version)
+lintian --fail-on error,warning "${packages[@]}" || fail "lintian found errors or warnings"
 
-# Everything the package holds, as absolute paths.
-package_paths=$(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -n 's|^\./\(.\)|/\1|p' | sed 's|/$||')
+# Everything the packages hold, as absolute paths.
+package_paths=$(for p in "${packages[@]}"; do dpkg-deb --fsys-tarfile "$p" | tar -t; done |
+    sed -n 's|^\./\(.\)|/\1|p' | sed 's|/$||' | sort -u)
 existing_paths() {
     while IFS= read -r path; do
         if [ -e "$path" ]; then echo "$path"; fi
@@ -41,20 +53,20 @@ installed_packages() {
 packages_before=$(installed_packages)
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@"; }
 
-# Removes the package and whatever apt installed for it (marked automatic), so
-# the machine is left as it was, even when a check fails.
+# Removes the packages and whatever apt installed for them (marked automatic),
+# so the machine is left as it was, even when a check fails.
 remove_package() {
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
     local added
     added=$(comm -13 <(echo "$packages_before") <(installed_packages) |
-        grep -Fx -f <(echo punctavo; apt-mark showauto) || true)
+        grep -Fx -f <(printf '%s\n' "${names[@]}"; apt-mark showauto) || true)
     if [ -n "$added" ]; then
         # shellcheck disable=SC2086 # package names, one a word
         apt_get purge $added >/dev/null
     fi
 }
 trap remove_package EXIT
-apt_get install --no-install-recommends "$package" >/dev/null
+apt_get install --no-install-recommends "${packages[@]}" >/dev/null
 
 [ "$(/usr/bin/punctavo-cli --version)" = "punctavo-cli $version" ] ||
     fail "punctavo-cli --version says '$(/usr/bin/punctavo-cli --version)', the package is $version"
@@ -98,10 +110,22 @@ wait_for has_focus || fail "the window never got the keyboard focus"
 xdotool key Escape
 expect_exit_after_esc
 
+# The library as its users use it, from a folder of their own.
+work=$(mktemp -d)
+# shellcheck disable=SC2046 # the flags are words
+cc -std=c99 -Wall -Wextra -Werror "$root/tests/api/consumer/consumer.c" $(pkg-config --cflags --libs punctavo) \
+    -o "$work/consumer" || fail "a C program does not build with pkg-config --cflags --libs punctavo"
+"$work/consumer" | cmp - "$root/tests/cli/data/pixels_full.out" || fail "the C program drew another banner"
+rm -r "$work"
+python=$(cd / && /usr/bin/python3 -c 'import punctavo; print(punctavo.render("Hi"))') ||
+    fail "the Python module does not import or draw"
+[ "$python" = "$(/usr/bin/punctavo-cli Hi)" ] || fail "the Python module drew another banner than punctavo-cli"
+
 trap - EXIT
 remove_package
-state=$(dpkg-query -W -f='${db:Status-Status}' punctavo 2>/dev/null || true)
-[ -z "$state" ] || [ "$state" = not-installed ] || fail "punctavo is still $state after the purge"
+for name in "${names[@]}"; do
+    not_installed "$name" || fail "$name is still there after the purge"
+done
 [ "$(installed_packages)" = "$packages_before" ] || fail "the installed packages changed"
 [ "$(existing_paths)" = "$paths_before" ] ||
     fail "left behind: $(comm -13 <(echo "$paths_before") <(existing_paths) | tr '\n' ' ')"

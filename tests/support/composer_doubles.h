@@ -5,15 +5,16 @@
 #include <ostream>
 
 #include "engine/composer.h"
+#include "engine/window_job.h"
 
 namespace punctavo::test {
 
 struct Typed {
     Text text;
-    Text rows = "30";
-    Text columns = "50";
-    Text ink = "**";
-    Text background = "  ";
+    Text rows = std::to_string(kDefaultRows);
+    Text columns = std::to_string(kDefaultColumns);
+    Text ink = kDefaultInk;
+    Text background = kDefaultBackground;
 };
 
 inline void PrintTo(const Typed& t, std::ostream* os) {

@@ -28,6 +28,7 @@
 #include "ui/controls/draw_panel_widget.h"
 #include "ui/font_chooser/font_chooser_dialog.h"
 #include "ui/font_chooser/panel_preview.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -46,7 +47,7 @@ PanelFont formPanelFont() {
 // The art of the composer alone, on an off-screen panel-sized surface in `font`.
 Text composedArt(const Typed& typed, const PanelFont& font = formPanelFont()) {
     DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
-                        buttonFaceColour, FontLibrary::shared().build(font));
+                        buttonFaceColour, windowFonts().build(font));
     TypedInputs inputs(typed);
     StringSink sink;
     DotMatrixComposer(surface, inputs, sink);

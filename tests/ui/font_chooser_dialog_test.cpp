@@ -22,6 +22,7 @@
 #include "tests/ui/font_chooser_test_support.h"
 #include "ui/font_chooser/choose_drawing_font.h"
 #include "ui/font_chooser/common_dlg.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -131,7 +132,7 @@ TEST(FontChooserDialogTest, ListsOnlyFacesTheEngineDrawsUnderTheListedName) {
     ASSERT_TRUE(faces.contains(kDejaVu));
     for (const QString& face : faces) {
         EXPECT_TRUE(faceNameFits(face.toStdString())) << face.toStdString();
-        EXPECT_TRUE(FontLibrary::shared().knowsFamily(face.toStdString())) << face.toStdString();
+        EXPECT_TRUE(windowFonts().knowsFamily(face.toStdString())) << face.toStdString();
     }
     for (const char* alias : {"Sans Serif", "Serif", "Monospace", "Sans", "Mono"})
         EXPECT_FALSE(faces.contains(QString::fromLatin1(alias), Qt::CaseInsensitive)) << alias;

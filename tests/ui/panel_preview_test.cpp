@@ -8,6 +8,7 @@
 #include "ui/controls/colours.h"
 #include "ui/controls/draw_panel_widget.h"
 #include "ui/font_chooser/choose_drawing_font.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -17,9 +18,9 @@ DrawPanel formPanel() {
     for (const FormRecord& record : punctavoForm().records)
         if (record.header.name == names::drawPanel)
             return DrawPanel(std::get<DrawPanelSettings>(record.settings), buttonFaceColour,
-                             [] { return 96; });
+                             [] { return kStandardDpi; }, windowFonts());
     ADD_FAILURE() << "the form has no drawing panel";
-    return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return 96; });
+    return DrawPanel(DrawPanelSettings{}, buttonFaceColour, [] { return kStandardDpi; }, windowFonts());
 }
 
 CommonDlgFontValues named(const char* face, std::int32_t size = 20) {

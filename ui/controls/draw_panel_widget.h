@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include "engine/draw_panel.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 
@@ -15,7 +16,7 @@ QImage surfaceImage(const DrawSurface& surface);
 class DrawPanelWidget : public QFrame {
     Q_OBJECT
 public:
-    DrawPanelWidget(QWidget* parent, const DrawPanelSettings& settings, FontLibrary& fonts = FontLibrary::shared());
+    DrawPanelWidget(QWidget* parent, const DrawPanelSettings& settings, FontLibrary& fonts = windowFonts());
 
     DrawPanel& panel() { return panel_; }
 

@@ -24,6 +24,7 @@
 #include "engine/text_renderer.h"
 #include "ui/controls/colours.h"
 #include "ui/font_chooser/face_list.h"
+#include "ui/controls/window_fonts.h"
 
 namespace punctavo {
 namespace {
@@ -247,7 +248,7 @@ FontChoice FontChooserDialog::choice() const {
 }
 
 void FontChooserDialog::fillFaces() {
-    for (const FaceEntry& face : drawableFaces(FontLibrary::shared())) {
+    for (const FaceEntry& face : drawableFaces(windowFonts())) {
         auto* item = new QListWidgetItem(face.name, faceList_);
         item->setData(kOtherNameRole, face.otherName);
     }

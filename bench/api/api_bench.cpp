@@ -1,0 +1,70 @@
+// The C API per call against the costs it saves: a banner of "Hello" drawn and
+// packed by an open context, beside opening a context (what the first call
+// pays) and one start of punctavo-cli drawing the same banner.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "punctavo/punctavo.h"
+
+extern char** environ;
+
+namespace {
+
+punctavo_context* openContext() {
+    punctavo_context* context = nullptr;
+    if (punctavo_context_open(&context, nullptr) != PUNCTAVO_OK) std::abort();
+    return context;
+}
+
+void BM_OpenContextAndDrawHello(benchmark::State& state) {
+    punctavo_options options;
+    punctavo_options_init(&options);
+    for (auto _ : state) {
+        punctavo_context* context = openContext();
+        char* art = nullptr;
+        punctavo_draw_banner(context, "Hello", 5, &options, &art, nullptr, nullptr);
+        punctavo_string_free(art);
+        punctavo_context_close(context);
+    }
+}
+BENCHMARK(BM_OpenContextAndDrawHello)->Unit(benchmark::kMillisecond);
+
+void BM_DrawHello(benchmark::State& state) {
+    punctavo_context* context = openContext();
+    punctavo_options options;
+    punctavo_options_init(&options);
+    for (auto _ : state) {
+        char* art = nullptr;
+        punctavo_draw_banner(context, "Hello", 5, &options, &art, nullptr, nullptr);
+        benchmark::DoNotOptimize(art);
+        punctavo_string_free(art);
+    }
+    punctavo_context_close(context);
+}
+BENCHMARK(BM_DrawHello)->Unit(benchmark::kMicrosecond);
+
+// One start of the program, its output thrown away.
+void BM_PunctavoCliHello(benchmark::State& state) {
+    char program[] = PUNCTAVO_CLI;
+    char text[] = "Hello";
+    char* args[] = {program, text, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, program, &actions, nullptr, args, environ) != 0) std::abort();
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+BENCHMARK(BM_PunctavoCliHello)->Unit(benchmark::kMillisecond);
+
+}  // namespace

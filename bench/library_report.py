@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""Writes the library's speed report into README.md between its markers: the C
+API per call against one start of punctavo-cli, and the Python module per call
+and on its first call against pyfiglet. Every figure is a ratio of two times
+measured in the same run."""
+import json
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+from readme_section import replace_section
+
+BUILD = Path(sys.argv[1])
+README = Path(sys.argv[2])
+HERE = Path(__file__).resolve().parent
+START = "<!-- library performance: start -->"
+END = "<!-- library performance: end -->"
+REPETITIONS = 9
+
+
+def api_section() -> list:
+    out = subprocess.run([str(BUILD / "bench/api_bench"), "--benchmark_format=json", "--benchmark_min_time=0.3",
+                          f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true"],
+                         check=True, capture_output=True, text=True).stdout
+    times = {b["run_name"]: b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+             for b in json.loads(out)["benchmarks"] if b["aggregate_name"] == "median"}
+    call, start = times["BM_DrawHello"], times["BM_PunctavoCliHello"]
+    first = times["BM_OpenContextAndDrawHello"]
+    return ["| C, drawing the banner of \"Hello\" | ratio |", "|---|---|",
+            f"| `punctavo_draw_banner` per call on an open context ÷ one start of `punctavo-cli Hello` "
+            f"| {call / start:.4f} |",
+            f"| one start of `punctavo-cli Hello` ÷ one such call | {start / call:.0f} |",
+            f"| opening a context and drawing once ÷ one start of `punctavo-cli Hello` | {first / start:.2f} |"]
+
+
+def python_section() -> list:
+    env = dict(os.environ, PYTHONPATH=str(BUILD / "python"))
+    out = subprocess.run(["/usr/bin/python3", str(HERE / "library/python_bench.py")], check=True,
+                         capture_output=True, text=True, env=env).stdout
+    t = json.loads(out)
+    ours, theirs = t["punctavo"], t["pyfiglet"]
+    return ["| Python, drawing \"Hello\" | `punctavo.render` ÷ `pyfiglet.figlet_format` |", "|---|---|",
+            f"| per call, after the first | {ours['per_call'] / theirs['per_call']:.3f} |",
+            f"| first call, with the import and the opening of the fonts | "
+            f"{ours['first_call'] / theirs['first_call']:.2f} |"]
+
+
+def main() -> None:
+    report = [START, "", f"Made by `bash bench/library_report.sh` on {os.cpu_count()} cores (load average "
+              f"{os.getloadavg()[0]:.1f} as it started), Release build; C: medians of {REPETITIONS} runs.", "",
+              *api_section(), "", *python_section(), "", END]
+    replace_section(README, START, END, report)
+
+
+main()

@@ -1,0 +1,163 @@
+#include "engine/api/api_options.h"
+
+#include <array>
+#include <filesystem>
+
+#include "engine/api/api_error.h"
+#include "engine/banner/choices.h"
+#include "engine/banner/terminal_columns.h"
+#include "engine/cp936.h"
+#include "engine/panel_job.h"
+
+namespace punctavo::api {
+namespace {
+
+constexpr std::int32_t kMostPixels = 2048;  // the largest em the renderer draws
+constexpr std::int32_t kMostPoints = kMostPixels * kPointsPerInch / kStandardDpi;
+constexpr std::int32_t kMostAngle = PanelFont::kFullTurn;
+constexpr std::int32_t kMostWidth = 1000000;
+constexpr std::int32_t kMostGridSide = 100000;
+constexpr std::int64_t kMostGridCells = 1 << 24;
+
+// Names fontconfig resolves through its configuration rather than to one family.
+constexpr std::array<std::string_view, 5> kGenericFamilies{"monospace", "sans-serif", "serif", "sans", "mono"};
+
+bool isGeneric(std::string_view name) {
+    return std::find(kGenericFamilies.begin(), kGenericFamilies.end(), name) != kGenericFamilies.end();
+}
+
+[[noreturn]] void fail(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }
+
+std::int32_t checkedRange(std::int32_t value, std::int32_t lowest, std::int32_t highest, const std::string& what) {
+    if (value < lowest || value > highest)
+        fail(PUNCTAVO_ERROR_OUT_OF_RANGE, what + " needs " + std::to_string(lowest) + " to " +
+                                              std::to_string(highest) + ", got " + std::to_string(value));
+    return value;
+}
+
+bool flag(int value, const char* what) { return checkedRange(value, 0, 1, what) != 0; }
+
+template <typename Value>
+Value named(const cli::Choices<Value>& choices, const char* name, Value byDefault, const std::string& what) {
+    if (name == nullptr) return byDefault;
+    const Text text = validUtf8(name);
+    const auto value = cli::valueNamed(choices, text);
+    if (!value) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, cli::unknownChoice(choices, what, text));
+    return *value;
+}
+
+Text symbolOr(const char* symbol, const char* byDefault) { return symbol == nullptr ? byDefault : validUtf8(symbol); }
+
+// The stored font the options describe, field by field as the window's chooser writes them.
+PanelFont description(const punctavo_options& o, const std::optional<Text>& faceName) {
+    PanelFont font;
+    if (faceName) font = withName(font, utf8ToCp936(*faceName));
+    if (o.size_unit != PUNCTAVO_POINTS && o.size_unit != PUNCTAVO_PIXELS)
+        fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "size_unit needs PUNCTAVO_POINTS or PUNCTAVO_PIXELS");
+    const bool pixels = o.size_unit == PUNCTAVO_PIXELS;
+    if (o.size != 0) {
+        checkedRange(o.size, 1, pixels ? kMostPixels : kMostPoints, pixels ? "size in pixels" : "size in points");
+        if (pixels)
+            font.height = -o.size;  // a negative height is the character height
+        else
+            font = withSize(font, o.size, kStandardDpi);
+    }
+    if (flag(o.bold, "bold")) font = withBold(font, true);
+    if (flag(o.italic, "italic")) font = withItalic(font, true);
+    if (flag(o.underline, "underline")) font = withUnderline(font, true);
+    if (flag(o.strikeout, "strikeout")) font = withStrikeout(font, true);
+    if (o.angle != 0) font = withAngle(font, checkedRange(o.angle, -kMostAngle, kMostAngle, "angle"));
+    return font;
+}
+
+std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctavo_options& o, PanelFont& font) {
+    if (o.font == nullptr || *o.font == '\0') {
+        font = description(o, std::nullopt);
+        return fonts.build(font);
+    }
+    const Text name = validUtf8(o.font);
+    std::error_code ignored;
+    if (name.find('/') != Text::npos || std::filesystem::is_regular_file(name, ignored)) {
+        font = description(o, std::nullopt);
+        if (auto drawing = fonts.buildFromFile(font, name)) return drawing;
+        fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read a font from '" + name + "'");
+    }
+    if ((isGeneric(name) || fonts.knowsFamily(name)) && faceNameFits(name)) {
+        font = description(o, name);
+        return fonts.build(font);
+    }
+    font = description(o, std::nullopt);
+    if (auto drawing = fonts.buildFromStyle(font, name)) return drawing;
+    if (fonts.knowsFamily(name))
+        fail(PUNCTAVO_ERROR_UNKNOWN_FACE, "font face name '" + name + "' does not fit " +
+                                              std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
+    fail(PUNCTAVO_ERROR_UNKNOWN_FACE, "unknown font face '" + name + "'");
+}
+
+}  // namespace
+
+Text validUtf8(std::string_view bytes) { return encodeUtf8(decodeUtf8(bytes)); }
+
+Text textArgument(const char* text, std::size_t length) {
+    if (length > 0) require(text, "text");
+    return length == 0 ? Text() : validUtf8({text, length});
+}
+
+void require(const void* pointer, const char* name) {
+    if (pointer == nullptr) fail(PUNCTAVO_ERROR_NULL_ARGUMENT, std::string(name) + " is NULL");
+}
+
+ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o) {
+    ChosenFont chosen;
+    chosen.drawing = drawingFont(fonts, o, chosen.description);
+    if (!chosen.drawing->hasFace())
+        fail(PUNCTAVO_ERROR_NO_FACE, "no font face can be opened; install one, e.g. fonts-dejavu-core");
+    return chosen;
+}
+
+cli::BannerLayout bannerLayout(const punctavo_options& o) {
+    return {checkedRange(o.width, 0, kMostWidth, "width"), named(cli::kAlignNames, o.align, cli::Align::Left, "alignment")};
+}
+
+ArtSettings artSettings(const punctavo_options& o) {
+    ArtSettings art;
+    if (o.color != nullptr) {
+        const Text name = validUtf8(o.color);
+        art.colour = cli::InkColour::named(name);
+        if (!art.colour)
+            fail(PUNCTAVO_ERROR_UNKNOWN_NAME,
+                 "unknown colour '" + name + "' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO)");
+    }
+    // As punctavo-cli: a colour alone asks for ansi, a symbol alone for one symbol per pixel.
+    art.format = named(cli::kFormatNames, o.format, art.colour ? cli::Format::Ansi : cli::Format::Text, "format");
+    const bool symbols = o.ink != nullptr || o.background != nullptr;
+    art.pixels = named(cli::kPixelNames, o.pixels, symbols ? cli::Pixels::Full : cli::Pixels::Half, "packing");
+    art.ink = symbolOr(o.ink, kDefaultInk);
+    // As punctavo-cli's banners: the background is as many spaces as the ink is wide.
+    art.background = o.background != nullptr
+                         ? validUtf8(o.background)
+                         : std::string(static_cast<std::size_t>(cli::terminalColumns(art.ink, 1)), ' ');
+    art.crlf = flag(o.crlf, "crlf");
+    const bool terminal = art.format == cli::Format::Text || art.format == cli::Format::Ansi;
+    if (art.colour && art.format == cli::Format::Text)
+        fail(PUNCTAVO_ERROR_CONFLICT, "a colour needs format ansi, html or svg");
+    if (art.crlf && !terminal) fail(PUNCTAVO_ERROR_CONFLICT, "crlf applies to format text and ansi only");
+    return art;
+}
+
+cli::Packing ArtSettings::packing() const { return cli::packingFor(format, pixels, ink, background); }
+
+std::unique_ptr<cli::ArtWriter> ArtSettings::writer(cli::ByteSink& out) const {
+    return cli::makeWriter(format, out, crlf ? kCrLf : "\n", colour);
+}
+
+PanelGrid panelGrid(const punctavo_options& o) {
+    const std::int32_t rows = checkedRange(o.rows, 0, kMostGridSide, "rows");
+    const std::int32_t columns = checkedRange(o.columns, 0, kMostGridSide, "columns");
+    if (std::int64_t{rows} * columns > kMostGridCells)
+        fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "rows times columns needs at most " + std::to_string(kMostGridCells) +
+                                              " cells, got " + std::to_string(std::int64_t{rows} * columns));
+    return {rows, columns, symbolOr(o.ink, kDefaultInk), symbolOr(o.background, kDefaultBackground)};
+}
+
+}  // namespace punctavo::api

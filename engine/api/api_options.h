@@ -1,0 +1,55 @@
+#pragma once
+// The C API's options checked and turned into the engine's settings; each
+// function throws an ApiError for a value it cannot accept.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/banner/art_writer.h"
+#include "engine/banner/banner.h"
+#include "engine/banner/packing.h"
+#include "engine/panel_font.h"
+#include "engine/text_renderer.h"
+#include "punctavo/punctavo.h"
+
+namespace punctavo::api {
+
+// Bytes as UTF-8 text, any invalid sequence replaced by U+FFFD.
+Text validUtf8(std::string_view bytes);
+// A text argument: `length` bytes at `text`, which may be NULL only when `length` is 0.
+Text textArgument(const char* text, std::size_t length);
+// Throws for a NULL pointer, naming the argument.
+void require(const void* pointer, const char* name);
+
+struct ChosenFont {
+    PanelFont description;
+    std::shared_ptr<const DrawingFont> drawing;
+};
+
+// The options' font on the context's library; throws when no face can be opened.
+ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o);
+
+cli::BannerLayout bannerLayout(const punctavo_options& o);
+
+struct ArtSettings {
+    cli::Format format = cli::Format::Text;
+    cli::Pixels pixels = cli::Pixels::Half;
+    Text ink, background;
+    std::optional<cli::InkColour> colour;
+    bool crlf = false;
+
+    cli::Packing packing() const;
+    std::unique_ptr<cli::ArtWriter> writer(cli::ByteSink& out) const;
+};
+
+ArtSettings artSettings(const punctavo_options& o);
+
+struct PanelGrid {
+    std::int32_t rows, columns;
+    Text ink, background;
+};
+
+PanelGrid panelGrid(const punctavo_options& o);
+
+}  // namespace punctavo::api

@@ -1,0 +1,321 @@
+// The C API: argument checks and ownership at the edge, the engine behind it.
+#include "punctavo/punctavo.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/api/api_error.h"
+#include "engine/api/api_options.h"
+#include "engine/banner/line_renderer.h"
+#include "engine/cp936.h"
+#include "engine/panel_job.h"
+
+#ifndef PUNCTAVO_VERSION
+#define PUNCTAVO_VERSION "unknown"
+#endif
+
+using namespace punctavo;
+using namespace punctavo::api;
+
+struct punctavo_context {
+    std::unique_ptr<FontLibrary> fonts;
+};
+
+namespace {
+
+// A gigapixel: far beyond any art a terminal or a page shows.
+constexpr std::int64_t kMostBitmapPixels = std::int64_t{1} << 30;
+
+// Bytes the writers produce, gathered until the caller takes them.
+class StringSink : public cli::ByteSink {
+public:
+    void write(std::string_view utf8) override { bytes_ += utf8; }
+    std::string take() { return std::exchange(bytes_, {}); }
+
+private:
+    std::string bytes_;
+};
+
+// A NUL-terminated copy the caller frees with punctavo_string_free.
+char* copyString(std::string_view text) {
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy == nullptr) throw std::bad_alloc();
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+}
+
+punctavo_status failed(char** error, punctavo_status status, std::string_view message) {
+    if (error != nullptr) *error = static_cast<char*>(std::malloc(message.size() + 1));
+    if (error != nullptr && *error != nullptr) {
+        std::memcpy(*error, message.data(), message.size());
+        (*error)[message.size()] = '\0';
+    }
+    return status;
+}
+
+// Runs the body of a call: every failure becomes a status and a message, nothing escapes.
+template <typename Body>
+punctavo_status guarded(char** error, Body body) {
+    try {
+        body();
+        return PUNCTAVO_OK;
+    } catch (const ApiError& e) {
+        return failed(error, e.status, e.message);
+    } catch (const std::bad_alloc&) {
+        return failed(error, PUNCTAVO_ERROR_OUT_OF_MEMORY, "out of memory");
+    } catch (const std::length_error&) {
+        return failed(error, PUNCTAVO_ERROR_TOO_LARGE, "the text is too large to draw");
+    } catch (const std::exception& e) {
+        return failed(error, PUNCTAVO_ERROR_SYSTEM, e.what());
+    }
+}
+
+// Hands art to the caller: the string, and its length where asked for.
+void handOut(const std::string& art, char** out, std::size_t* length) {
+    *out = copyString(art);
+    if (length != nullptr) *length = art.size();
+}
+
+// The banner's cells as pixels: one pixel per cell, blank columns and rows as background.
+class PixelRows : public cli::ArtWriter {
+public:
+    void space(std::int32_t columns) override { rows_.back().insert(rows_.back().end(), columns, 0); }
+    void cell(const Text&, bool ink) override { rows_.back().push_back(ink ? 1 : 0); }
+    void endRow() override { rows_.emplace_back(); }
+    void finish() override {}
+
+    // The rows ended so far, each as long as it was written.
+    std::vector<std::vector<std::uint8_t>>& rows() {
+        if (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
+        return rows_;
+    }
+
+private:
+    std::vector<std::vector<std::uint8_t>> rows_{1};
+};
+
+struct Bitmap : punctavo_bitmap {
+    std::vector<std::uint8_t> pixels;
+};
+
+struct FaceList : punctavo_face_list {
+    std::deque<std::string> texts;  // a deque: its strings never move
+    std::vector<std::vector<punctavo_face_name>> names;
+    std::vector<punctavo_face> entries;
+
+    const char* keep(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
+};
+
+// The composer's inputs and sink for the window's job: the art with CR LF line ends.
+class PanelArt : public ComposerInputs, public OutputSink {
+public:
+    PanelArt(Text text, const PanelGrid& grid) : text_(std::move(text)), grid_(grid) {}
+
+    Text text() override { return text_; }
+    Text rows() override { return std::to_string(grid_.rows); }
+    Text columns() override { return std::to_string(grid_.columns); }
+    Text ink() override { return grid_.ink; }
+    Text background() override { return grid_.background; }
+
+    void clear() override { art.clear(); }
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        appendSymbols(art, ink, symbols);
+    }
+    void endRow() override { art += kCrLf; }
+
+    std::string art;
+
+private:
+    Text text_;
+    const PanelGrid& grid_;
+};
+
+}  // namespace
+
+struct punctavo_banner {
+    punctavo_banner(FontLibrary& fonts, const punctavo_options& o)
+        : font(chooseFont(fonts, o)),
+          art(artSettings(o)),
+          renderer(font.drawing, font.description.escapement),
+          packing(art.packing()),
+          writer(art.writer(sink)),
+          printer(renderer, packing, bannerLayout(o), *writer) {}
+
+    ChosenFont font;
+    ArtSettings art;
+    cli::LineRenderer renderer;
+    cli::Packing packing;
+    StringSink sink;
+    std::unique_ptr<cli::ArtWriter> writer;
+    cli::BannerPrinter printer;
+    bool finished = false;
+};
+
+extern "C" {
+
+const char* punctavo_version(void) { return PUNCTAVO_VERSION; }
+
+void punctavo_string_free(char* string) { std::free(string); }
+
+punctavo_status punctavo_context_open(punctavo_context** context, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        auto opened = std::make_unique<punctavo_context>();
+        opened->fonts = openFontLibrary();
+        *context = opened.release();
+    });
+}
+
+void punctavo_context_close(punctavo_context* context) { delete context; }
+
+punctavo_status punctavo_faces(punctavo_context* context, punctavo_face_list** faces, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(faces, "faces");
+        auto list = std::make_unique<FaceList>();
+        const auto families = context->fonts->families();
+        for (const auto& family : families) {
+            auto& names = list->names.emplace_back();
+            for (const auto& name : context->fonts->familyNames(family))
+                names.push_back({list->keep(name.name), list->keep(name.language)});
+        }
+        for (std::size_t i = 0; i < families.size(); ++i)
+            list->entries.push_back({list->keep(families[i]), list->names[i].data(), list->names[i].size()});
+        list->faces = list->entries.data();
+        list->count = list->entries.size();
+        *faces = list.release();
+    });
+}
+
+void punctavo_face_list_free(punctavo_face_list* faces) { delete static_cast<FaceList*>(faces); }
+
+void punctavo_options_init(punctavo_options* options) {
+    if (options == nullptr) return;
+    *options = punctavo_options{};
+    options->rows = kDefaultRows;
+    options->columns = kDefaultColumns;
+}
+
+punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,
+                                const punctavo_options* options, punctavo_bitmap** bitmap, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(bitmap, "bitmap");
+        const Text line = textArgument(text, length);
+        const ChosenFont font = chooseFont(*context->fonts, *options);
+        const cli::LineRenderer renderer(font.drawing, font.description.escapement);
+        // One single-column symbol per pixel: a block's columns are its pixels.
+        const cli::Packing onePerPixel(cli::Pixels::Full, "#", " ");
+        PixelRows cells;
+        cli::BannerPrinter(renderer, onePerPixel, bannerLayout(*options), cells).print(decodeUtf8(line));
+
+        auto& rows = cells.rows();
+        std::size_t width = 0;
+        for (const auto& row : rows) width = std::max(width, row.size());
+        if (width == 0) rows.clear();  // no ink at all: an empty bitmap
+        auto made = std::make_unique<Bitmap>();
+        for (auto& row : rows) {
+            row.resize(width, 0);
+            made->pixels.insert(made->pixels.end(), row.begin(), row.end());
+        }
+        made->width = static_cast<std::int32_t>(width);
+        made->height = static_cast<std::int32_t>(rows.size());
+        made->ink = made->pixels.empty() ? nullptr : made->pixels.data();
+        *bitmap = made.release();
+    });
+}
+
+void punctavo_bitmap_free(punctavo_bitmap* bitmap) { delete static_cast<Bitmap*>(bitmap); }
+
+punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_options* options, char** art,
+                              std::size_t* length, char** error) {
+    return guarded(error, [&] {
+        require(bitmap, "bitmap");
+        require(options, "options");
+        require(art, "art");
+        const std::int64_t pixels = std::int64_t{bitmap->width} * bitmap->height;
+        if (bitmap->width < 0 || bitmap->height < 0 || pixels > kMostBitmapPixels)
+            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "a bitmap needs a width and a height of 0 or more and at most " +
+                                                            std::to_string(kMostBitmapPixels) + " pixels"};
+        cli::PixelGrid grid{bitmap->width, bitmap->height, {}};
+        if (pixels > 0) require(bitmap->ink, "bitmap->ink");
+        grid.ink.reserve(static_cast<std::size_t>(pixels));
+        for (std::int64_t i = 0; i < pixels; ++i) grid.ink.push_back(bitmap->ink[i] != 0 ? 1 : 0);
+
+        const ArtSettings settings = artSettings(*options);
+        StringSink sink;
+        const auto writer = settings.writer(sink);
+        settings.packing().write(grid, 0, *writer);
+        writer->finish();
+        handOut(sink.take(), art, length);
+    });
+}
+
+punctavo_status punctavo_banner_open(punctavo_context* context, const punctavo_options* options,
+                                     punctavo_banner** banner, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(banner, "banner");
+        *banner = new punctavo_banner(*context->fonts, *options);
+    });
+}
+
+punctavo_status punctavo_banner_add(punctavo_banner* banner, const char* text, std::size_t length, char** art,
+                                    std::size_t* art_length, char** error) {
+    return guarded(error, [&] {
+        require(banner, "banner");
+        require(art, "art");
+        if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        banner->printer.print(decodeUtf8(textArgument(text, length)));
+        handOut(banner->sink.take(), art, art_length);
+    });
+}
+
+punctavo_status punctavo_banner_finish(punctavo_banner* banner, char** art, std::size_t* art_length, char** error) {
+    return guarded(error, [&] {
+        require(banner, "banner");
+        require(art, "art");
+        if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        banner->writer->finish();
+        banner->finished = true;
+        handOut(banner->sink.take(), art, art_length);
+    });
+}
+
+void punctavo_banner_close(punctavo_banner* banner) { delete banner; }
+
+punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text, std::size_t length,
+                                     const punctavo_options* options, char** art, std::size_t* art_length,
+                                     char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(art, "art");
+        punctavo_banner banner(*context->fonts, *options);
+        banner.printer.print(decodeUtf8(textArgument(text, length)));
+        banner.writer->finish();
+        handOut(banner.sink.take(), art, art_length);
+    });
+}
+
+punctavo_status punctavo_panel(punctavo_context* context, const char* text, std::size_t length,
+                               const punctavo_options* options, char** art, std::size_t* art_length, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(art, "art");
+        const PanelGrid grid = panelGrid(*options);
+        PanelArt panel(textArgument(text, length), grid);
+        runPanelJob(chooseFont(*context->fonts, *options).drawing, panel, panel);
+        handOut(panel.art, art, art_length);
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,56 @@
+#pragma once
+// The names of the banner's choices, as users type them.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/banner/art_writer.h"
+#include "engine/banner/banner.h"
+#include "engine/banner/packing.h"
+
+namespace punctavo::cli {
+
+template <typename Value>
+using Choices = std::vector<std::pair<const char*, Value>>;
+
+inline const Choices<Pixels> kPixelNames{
+    {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
+inline const Choices<Format> kFormatNames{
+    {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}, {"png", Format::Png}};
+inline const Choices<Align> kAlignNames{
+    {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
+
+template <typename Value>
+const char* nameOf(const Choices<Value>& choices, Value value) {
+    return std::find_if(choices.begin(), choices.end(), [value](const auto& c) { return c.second == value; })->first;
+}
+
+template <typename Value>
+std::optional<Value> valueNamed(const Choices<Value>& choices, std::string_view name) {
+    const auto found = std::find_if(choices.begin(), choices.end(), [name](const auto& c) { return name == c.first; });
+    if (found == choices.end()) return std::nullopt;
+    return found->second;
+}
+
+// "a, b or c", with "(default)" after the default when there is one.
+template <typename Value>
+std::string alternatives(const Choices<Value>& choices, std::optional<Value> byDefault = std::nullopt) {
+    std::string list;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) list += i + 1 == choices.size() ? " or " : ", ";
+        list += choices[i].first;
+        if (choices[i].second == byDefault) list += " (default)";
+    }
+    return list;
+}
+
+// The one-line complaint about a name that is none of the choices.
+template <typename Value>
+std::string unknownChoice(const Choices<Value>& choices, const std::string& what, std::string_view name) {
+    return "unknown " + what + " '" + std::string(name) + "' (use " + alternatives(choices) + ")";
+}
+
+}  // namespace punctavo::cli

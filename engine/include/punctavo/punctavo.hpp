@@ -1,0 +1,146 @@
+// Punctavo for C++: the C API (punctavo.h) with owning types, string views
+// and exceptions. Header-only; link with the same library.
+#ifndef PUNCTAVO_PUNCTAVO_HPP
+#define PUNCTAVO_PUNCTAVO_HPP
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "punctavo/punctavo.h"
+
+namespace punctavo {
+
+// A failed call: its status and its one-line message.
+class Error : public std::runtime_error {
+public:
+    Error(punctavo_status status, const std::string& message) : std::runtime_error(message), status_(status) {}
+    punctavo_status status() const { return status_; }
+
+private:
+    punctavo_status status_;
+};
+
+namespace detail {
+
+// Makes a call that takes an error message as its last argument; throws when it fails.
+template <typename Call>
+void call(Call&& makeCall) {
+    char* message = nullptr;
+    const punctavo_status status = makeCall(&message);
+    if (status == PUNCTAVO_OK) return;
+    const std::string text = message != nullptr ? message : "punctavo: call failed";
+    punctavo_string_free(message);
+    throw Error(status, text);
+}
+
+// Takes a string the library handed out.
+inline std::string take(char* art, std::size_t length) {
+    std::string copy(art, length);
+    punctavo_string_free(art);
+    return copy;
+}
+
+}  // namespace detail
+
+// The C options with their defaults set; change the fields you need.
+struct Options : punctavo_options {
+    Options() { punctavo_options_init(this); }
+};
+
+class Bitmap {
+public:
+    explicit Bitmap(punctavo_bitmap* bitmap) : bitmap_(bitmap) {}
+    std::int32_t width() const { return bitmap_->width; }
+    std::int32_t height() const { return bitmap_->height; }
+    bool ink(std::int32_t x, std::int32_t y) const {
+        return bitmap_->ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)] != 0;
+    }
+    const punctavo_bitmap& get() const { return *bitmap_; }
+
+private:
+    struct Free {
+        void operator()(punctavo_bitmap* bitmap) const { punctavo_bitmap_free(bitmap); }
+    };
+    std::unique_ptr<punctavo_bitmap, Free> bitmap_;
+};
+
+struct Face {
+    std::string family;
+    std::vector<std::pair<std::string, std::string>> names;  // name, language
+};
+
+// A bitmap as art.
+inline std::string pack(const punctavo_bitmap& bitmap, const Options& options = {}) {
+    char* art = nullptr;
+    std::size_t length = 0;
+    detail::call([&](char** error) { return punctavo_pack(&bitmap, &options, &art, &length, error); });
+    return detail::take(art, length);
+}
+
+class Context {
+public:
+    Context() {
+        punctavo_context* context = nullptr;
+        detail::call([&](char** error) { return punctavo_context_open(&context, error); });
+        context_.reset(context);
+    }
+
+    std::vector<Face> faces() {
+        punctavo_face_list* listed = nullptr;
+        detail::call([&](char** error) { return punctavo_faces(context_.get(), &listed, error); });
+        const std::unique_ptr<punctavo_face_list, void (*)(punctavo_face_list*)> list(listed, punctavo_face_list_free);
+        std::vector<Face> faces;
+        for (std::size_t i = 0; i < list->count; ++i) {
+            const punctavo_face& face = list->faces[i];
+            Face& copy = faces.emplace_back(Face{face.family, {}});
+            for (std::size_t n = 0; n < face.name_count; ++n)
+                copy.names.emplace_back(face.names[n].name, face.names[n].language);
+        }
+        return faces;
+    }
+
+    Bitmap render(std::string_view text, const Options& options = {}) {
+        punctavo_bitmap* bitmap = nullptr;
+        detail::call([&](char** error) {
+            return punctavo_render(context_.get(), text.data(), text.size(), &options, &bitmap, error);
+        });
+        return Bitmap(bitmap);
+    }
+
+    // Exactly what punctavo-cli prints for the text with these options.
+    std::string banner(std::string_view text, const Options& options = {}) {
+        return art(punctavo_draw_banner, text, options);
+    }
+
+    // The window's art for the text, every row ended by CR LF.
+    std::string panel(std::string_view text, const Options& options = {}) {
+        return art(punctavo_panel, text, options);
+    }
+
+    punctavo_context* get() const { return context_.get(); }
+
+private:
+    template <typename Draw>
+    std::string art(Draw draw, std::string_view text, const Options& options) {
+        char* art = nullptr;
+        std::size_t length = 0;
+        detail::call([&](char** error) {
+            return draw(context_.get(), text.data(), text.size(), &options, &art, &length, error);
+        });
+        return detail::take(art, length);
+    }
+
+    struct Close {
+        void operator()(punctavo_context* context) const { punctavo_context_close(context); }
+    };
+    std::unique_ptr<punctavo_context, Close> context_;
+};
+
+}  // namespace punctavo
+
+#endif  // PUNCTAVO_PUNCTAVO_HPP

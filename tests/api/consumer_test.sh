@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The library installed into a temporary prefix, used as its users use it: a C
+# program built with pkg-config and a C++ program built with find_package,
+# each drawing the banner the API draws in the build tree.
+# consumer_test.sh BUILD_DIR CONSUMER_SOURCE_DIR EXPECTED_FILE
+set -euo pipefail
+build=$1 source=$2 expected=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+for component in library development; do
+  cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
+done
+libdir=$(dirname "$(find "$prefix" -name 'libpunctavo.so.0' -print -quit)")
+export LD_LIBRARY_PATH=$libdir
+
+flags=$(PKG_CONFIG_PATH=$libdir/pkgconfig pkg-config --define-variable=prefix="$prefix" --cflags --libs punctavo)
+# shellcheck disable=SC2086 # the flags are words
+cc -std=c99 -Wall -Wextra -Werror "$source/consumer.c" $flags -o "$prefix/c_consumer"
+"$prefix/c_consumer" | cmp - "$expected"
+
+cmake -S "$source" -B "$prefix/cpp" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$prefix/cpp" >/dev/null
+"$prefix/cpp/consumer" | cmp - "$expected"
+echo "C and C++ consumers built and drew the banner"

@@ -1,0 +1,50 @@
+// Two contexts in two threads draw at the same time and each gets what one
+// context alone gets. Built with ThreadSanitizer by scripts/sanitize.sh.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "punctavo/punctavo.hpp"
+
+namespace {
+
+constexpr std::array<const char*, 4> kTexts{"Hello", "点阵 Ab", "ก ש ☃", "Wrap these words"};
+constexpr int kRounds = 3;
+
+// Every text as a panel job, a banner and a bitmap packed, in fonts that open different faces.
+std::vector<std::string> drawEverything(punctavo::Context& context) {
+    std::vector<std::string> art;
+    for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
+        punctavo::Options options;
+        options.font = face;
+        options.width = 40;
+        for (const char* text : kTexts) {
+            art.push_back(context.panel(text, options));
+            art.push_back(context.banner(text, options));
+            art.push_back(punctavo::pack(context.render(text, options).get(), options));
+        }
+    }
+    return art;
+}
+
+TEST(Threads, TwoContextsDrawAtOnceAsOneAlone) {
+    punctavo::Context alone;
+    const std::vector<std::string> expected = drawEverything(alone);
+
+    std::array<std::vector<std::vector<std::string>>, 2> results;
+    std::vector<std::thread> threads;
+    for (auto& result : results) {
+        threads.emplace_back([&result] {
+            punctavo::Context context;
+            for (int round = 0; round < kRounds; ++round) result.push_back(drawEverything(context));
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results)
+        for (const auto& round : result) EXPECT_EQ(round, expected);
+}
+
+}  // namespace
