@@ -7,6 +7,7 @@
 
 #include "cli/failure.h"
 #include "cli/font_options.h"
+#include "engine/banner/art_checks.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
@@ -17,10 +18,6 @@ namespace punctavo::cli {
 namespace {
 
 constexpr const char* kProgram = "punctavo-cli";
-
-const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
-const Choices<ColourDepth> kColourDepths{
-    {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 
 // The help page: usage line, description, groups of "-r, --rows N  help" lines, footer.
 class HelpLayout : public CLI::Formatter {
@@ -119,7 +116,7 @@ public:
                 const auto found = std::find_if(choices.begin(), choices.end(),
                                                 [&value](const auto& c) { return value == c.first; });
                 if (found == choices.end())
-                    throw usageError("unknown " + what + " '" + value + "' (use " + alternatives(choices) + ")");
+                    throw usageError(unknownChoice(choices, what, value));
                 target = found->second;
             })
             ->transform(decoded_);
@@ -130,7 +127,7 @@ public:
         lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = InkColour::named(value);
-            if (!target) throw unknownColour(value, "#rgb, #rrggbb, rainbow or FROM:TO");
+            if (!target) throw usageError(unknownInkColour(value));
         })->transform(decoded_);
     }
 
@@ -138,7 +135,7 @@ public:
         lists_[longName(names)] = colourNames();
         add(names, "COLOUR", help, [&target](const Text& value) {
             target = namedRgb(value);
-            if (!target) throw unknownColour(value, "#rgb or #rrggbb");
+            if (!target) throw usageError(unknownBackgroundColour(value));
         })->transform(decoded_);
     }
 
@@ -153,12 +150,6 @@ private:
         return app_.add_option_function<std::string>(names, std::move(take), help)
             ->type_name(typeName)
             ->group(group_);
-    }
-
-    // `forms`: the forms of colour the option takes besides a name.
-    static Failure unknownColour(const Text& value, const std::string& forms) {
-        return usageError("unknown colour '" + value + "' (use a CSS colour name, " + forms +
-                          "; see --list-values color)");
     }
 
     static Encoding encodingNamed(const std::string& name) {
@@ -386,17 +377,10 @@ void settle(Options& o, const Declared& declared) {
 
     const bool coloured = o.colour || o.backgroundColour;
     if (coloured && !declared.format->count()) o.format = Format::Ansi;
-    if (coloured && o.format == Format::Text)
-        throw usageError("--color and --background-color need --format ansi, html, svg or png");
-    if (o.crlf && (o.format == Format::Html || drawsEveryPixel(o.format)))
-        throw usageError("--crlf applies to --format text and ansi only");
-    if (o.border && drawsEveryPixel(o.format))
-        throw usageError("--border does not apply to --format " + std::string(nameOf(kFormatNames, o.format)) +
-                         ", which draws every pixel");
+    if (const auto conflict = artConflict({o.format, coloured, o.crlf, o.border})) throw usageError(*conflict);
     if (declared.scale->count() && !drawsEveryPixel(o.format))
         throw usageError("--scale applies to --format svg and png only");
-    if (o.scale < 1)
-        throw usageError("option --scale needs a number of pixels above 0, got " + std::to_string(o.scale));
+    if (const auto bad = badScale(o.scale)) throw usageError(*bad);
     o.pixels = settledPixels(o, declared);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
     if (outputEncoding(o) == Encoding::Cp936 && !declared.ambiguousWidth->count()) o.ambiguousWidth = 2;

@@ -44,11 +44,11 @@ struct Job {
     OutputStream& out;
 };
 
-// The terminal's colours: none where NO_COLOR asks for none, 24-bit where COLORTERM offers it.
-TerminalColours terminalColours(const Job& job) {
+// The art's colours; in a terminal none where NO_COLOR asks for none, 24-bit where COLORTERM offers it.
+TerminalColours colours(const Job& job) {
     const Options& o = job.options;
     const Surroundings& around = job.surroundings;
-    if (around.noColour) return {};
+    if (around.noColour && o.format == Format::Ansi) return {};
     const bool trueColour = around.colourTerm == "truecolor" || around.colourTerm == "24bit";
     return {o.colour, o.backgroundColour,
             o.colourDepth.value_or(trueColour ? ColourDepth::TrueColour : ColourDepth::Palette256)};
@@ -57,15 +57,7 @@ TerminalColours terminalColours(const Job& job) {
 // `text` is the art's text, when it is known before the art is written.
 std::unique_ptr<ArtWriter> writerFor(const Job& job, const std::optional<Text>& text) {
     const Options& o = job.options;
-    const InkColour colour = o.colour.value_or(*InkColour::named("black"));
-    switch (o.format) {
-        case Format::Text: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), TerminalColours{});
-        case Format::Ansi: return std::make_unique<TerminalWriter>(job.out, lineEnd(o), terminalColours(job));
-        case Format::Html: return std::make_unique<HtmlWriter>(job.out, colour, o.backgroundColour, text);
-        case Format::Svg: return std::make_unique<SvgWriter>(job.out, colour, o.backgroundColour, text, o.scale);
-        case Format::Png: return std::make_unique<PngWriter>(job.out, colour, o.backgroundColour, o.scale);
-    }
-    return nullptr;
+    return makeWriter(o.format, job.out, {lineEnd(o), colours(job), o.scale, text});
 }
 
 std::string columnCount(std::int32_t columns) {
@@ -75,9 +67,7 @@ std::string columnCount(std::int32_t columns) {
 // Throws a usage Failure when not even one cell (and the frame) fits in the width: every block would be empty.
 Packing packing(const Job& job) {
     const Options& o = job.options;
-    // SVG and PNG draw every pixel as a square: one cell and one column each.
-    const Packing cells = drawsEveryPixel(o.format) ? Packing(Pixels::Full, "#", " ")
-                                                  : Packing(o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
+    const Packing cells = packingFor(o.format, o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
     if (job.width > 0 && job.width < cells.columns(1))
         throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
                          columnCount(cells.columns(1)) + " (see --width)");

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/api/api_error.h"
+#include "engine/banner/art_checks.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
@@ -18,6 +19,8 @@ constexpr std::int32_t kMostAngle = PanelFont::kFullTurn;
 constexpr std::int32_t kMostWidth = 1000000;
 constexpr std::int32_t kMostGridSide = 100000;
 constexpr std::int64_t kMostGridCells = 1 << 24;
+constexpr std::int32_t kMostSpacing = kMostPixels;
+constexpr std::int32_t kMostScale = 1024;
 
 // Names fontconfig resolves through its configuration rather than to one family.
 constexpr std::array<std::string_view, 5> kGenericFamilies{"monospace", "sans-serif", "serif", "sans", "mono"};
@@ -36,6 +39,14 @@ std::int32_t checkedRange(std::int32_t value, std::int32_t lowest, std::int32_t 
 }
 
 bool flag(int value, const char* what) { return checkedRange(value, 0, 1, what) != 0; }
+
+// A number that must be one of the choices' names, as punctavo-cli names them.
+template <typename Value>
+Value numbered(const cli::Choices<Value>& choices, std::int32_t number, const std::string& what) {
+    const auto value = cli::valueNamed(choices, std::to_string(number));
+    if (!value) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, cli::unknownChoice(choices, what, std::to_string(number)));
+    return *value;
+}
 
 template <typename Value>
 Value named(const cli::Choices<Value>& choices, const char* name, Value byDefault, const std::string& what) {
@@ -115,40 +126,55 @@ ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o) {
     return chosen;
 }
 
+cli::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o) {
+    return {font.drawing, font.description.escapement, checkedRange(o.spacing, -kMostSpacing, kMostSpacing, "spacing")};
+}
+
 cli::BannerLayout bannerLayout(const punctavo_options& o) {
-    return {checkedRange(o.width, 0, kMostWidth, "width"), named(cli::kAlignNames, o.align, cli::Align::Left, "alignment")};
+    return {checkedRange(o.width, 0, kMostWidth, "width"),
+            named(cli::kAlignNames, o.align, cli::Align::Left, "alignment"), flag(o.flip, "flip"), flag(o.flop, "flop")};
 }
 
 ArtSettings artSettings(const punctavo_options& o) {
     ArtSettings art;
     if (o.color != nullptr) {
         const Text name = validUtf8(o.color);
-        art.colour = cli::InkColour::named(name);
-        if (!art.colour)
-            fail(PUNCTAVO_ERROR_UNKNOWN_NAME,
-                 "unknown colour '" + name + "' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO)");
+        art.colours.ink = cli::InkColour::named(name);
+        if (!art.colours.ink) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, cli::unknownInkColour(name));
     }
+    if (o.background_color != nullptr) {
+        const Text name = validUtf8(o.background_color);
+        art.colours.background = cli::namedRgb(name);
+        if (!art.colours.background) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, cli::unknownBackgroundColour(name));
+    }
+    art.colours.depth =
+        o.color_depth == 0 ? cli::ColourDepth::TrueColour : numbered(cli::kColourDepths, o.color_depth, "colour depth");
     // As punctavo-cli: a colour alone asks for ansi, a symbol alone for one symbol per pixel.
-    art.format = named(cli::kFormatNames, o.format, art.colour ? cli::Format::Ansi : cli::Format::Text, "format");
+    const bool coloured = art.colours.ink || art.colours.background;
+    art.format = named(cli::kFormatNames, o.format, coloured ? cli::Format::Ansi : cli::Format::Text, "format");
     const bool symbols = o.ink != nullptr || o.background != nullptr;
     art.pixels = named(cli::kPixelNames, o.pixels, symbols ? cli::Pixels::Full : cli::Pixels::Half, "packing");
+    art.ambiguousColumns = numbered(cli::kAmbiguousWidths, o.ambiguous_width, "ambiguous width");
     art.ink = symbolOr(o.ink, kDefaultInk);
     // As punctavo-cli's banners: the background is as many spaces as the ink is wide.
     art.background = o.background != nullptr
                          ? validUtf8(o.background)
-                         : std::string(static_cast<std::size_t>(cli::terminalColumns(art.ink, 1)), ' ');
+                         : std::string(static_cast<std::size_t>(cli::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
+    art.border = flag(o.border, "border");
     art.crlf = flag(o.crlf, "crlf");
-    const bool terminal = art.format == cli::Format::Text || art.format == cli::Format::Ansi;
-    if (art.colour && art.format == cli::Format::Text)
-        fail(PUNCTAVO_ERROR_CONFLICT, "a colour needs format ansi, html or svg");
-    if (art.crlf && !terminal) fail(PUNCTAVO_ERROR_CONFLICT, "crlf applies to format text and ansi only");
+    if (const auto conflict = cli::artConflict({art.format, coloured, art.crlf, art.border}))
+        fail(PUNCTAVO_ERROR_CONFLICT, *conflict);
+    if (const auto bad = cli::badScale(o.scale)) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, *bad);
+    art.scale = checkedRange(o.scale, 1, kMostScale, "scale");
     return art;
 }
 
-cli::Packing ArtSettings::packing() const { return cli::packingFor(format, pixels, ink, background); }
+cli::Packing ArtSettings::packing() const {
+    return cli::packingFor(format, pixels, ink, background, ambiguousColumns, border);
+}
 
-std::unique_ptr<cli::ArtWriter> ArtSettings::writer(cli::ByteSink& out) const {
-    return cli::makeWriter(format, out, crlf ? kCrLf : "\n", colour);
+std::unique_ptr<cli::ArtWriter> ArtSettings::writer(cli::ByteSink& out, const std::optional<Text>& title) const {
+    return cli::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
 }
 
 PanelGrid panelGrid(const punctavo_options& o) {

@@ -8,6 +8,7 @@
 
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
+#include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
 #include "engine/panel_font.h"
 #include "engine/text_renderer.h"
@@ -30,17 +31,24 @@ struct ChosenFont {
 // The options' font on the context's library; throws when no face can be opened.
 ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o);
 
+// The font drawn with the options' spacing.
+cli::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o);
+
 cli::BannerLayout bannerLayout(const punctavo_options& o);
 
 struct ArtSettings {
     cli::Format format = cli::Format::Text;
     cli::Pixels pixels = cli::Pixels::Half;
     Text ink, background;
-    std::optional<cli::InkColour> colour;
+    std::int32_t ambiguousColumns = 1;
+    bool border = false;
     bool crlf = false;
+    cli::TerminalColours colours;
+    std::int32_t scale = cli::kDefaultScale;
 
     cli::Packing packing() const;
-    std::unique_ptr<cli::ArtWriter> writer(cli::ByteSink& out) const;
+    // `title`: the text of an html page or an svg, when it is known before the art is written.
+    std::unique_ptr<cli::ArtWriter> writer(cli::ByteSink& out, const std::optional<Text>& title) const;
 };
 
 ArtSettings artSettings(const punctavo_options& o);

@@ -138,12 +138,13 @@ private:
 }  // namespace
 
 struct punctavo_banner {
-    punctavo_banner(FontLibrary& fonts, const punctavo_options& o)
+    // `title`: the text of an html page or an svg, when the whole text is known at the start.
+    punctavo_banner(FontLibrary& fonts, const punctavo_options& o, const std::optional<Text>& title = std::nullopt)
         : font(chooseFont(fonts, o)),
           art(artSettings(o)),
-          renderer(font.drawing, font.description.escapement),
+          renderer(lineRenderer(font, o)),
           packing(art.packing()),
-          writer(art.writer(sink)),
+          writer(art.writer(sink, title)),
           printer(renderer, packing, bannerLayout(o), *writer) {}
 
     ChosenFont font;
@@ -199,6 +200,8 @@ void punctavo_options_init(punctavo_options* options) {
     *options = punctavo_options{};
     options->rows = kDefaultRows;
     options->columns = kDefaultColumns;
+    options->ambiguous_width = 1;
+    options->scale = cli::kDefaultScale;
 }
 
 punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,
@@ -209,7 +212,7 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
         require(bitmap, "bitmap");
         const Text line = textArgument(text, length);
         const ChosenFont font = chooseFont(*context->fonts, *options);
-        const cli::LineRenderer renderer(font.drawing, font.description.escapement);
+        const cli::LineRenderer renderer = lineRenderer(font, *options);
         // One single-column symbol per pixel: a block's columns are its pixels.
         const cli::Packing onePerPixel(cli::Pixels::Full, "#", " ");
         PixelRows cells;
@@ -250,7 +253,7 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
 
         const ArtSettings settings = artSettings(*options);
         StringSink sink;
-        const auto writer = settings.writer(sink);
+        const auto writer = settings.writer(sink, std::nullopt);
         settings.packing().write(grid, 0, *writer);
         writer->finish();
         handOut(sink.take(), art, length);
@@ -298,8 +301,9 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
         require(context, "context");
         require(options, "options");
         require(art, "art");
-        punctavo_banner banner(*context->fonts, *options);
-        banner.printer.print(decodeUtf8(textArgument(text, length)));
+        const Text line = textArgument(text, length);
+        punctavo_banner banner(*context->fonts, *options, line);
+        banner.printer.print(decodeUtf8(line));
         banner.writer->finish();
         handOut(banner.sink.take(), art, art_length);
     });

@@ -2,16 +2,16 @@
 
 namespace punctavo::cli {
 
-std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const std::string& lineEnd,
-                                      std::optional<InkColour> colour) {
-    const InkColour colourOrBlack = colour.value_or(*InkColour::named("black"));
+std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings) {
+    const TerminalColours& colours = settings.colours;
+    const InkColour colourOrBlack = colours.ink.value_or(*InkColour::named("black"));
     switch (format) {
-        case Format::Text: return std::make_unique<TerminalWriter>(out, lineEnd, TerminalColours{});
-        case Format::Ansi: return std::make_unique<TerminalWriter>(out, lineEnd, TerminalColours{colour});
-        case Format::Html: return std::make_unique<HtmlWriter>(out, colourOrBlack, std::nullopt, std::nullopt);
+        case Format::Text: return std::make_unique<TerminalWriter>(out, settings.lineEnd, TerminalColours{});
+        case Format::Ansi: return std::make_unique<TerminalWriter>(out, settings.lineEnd, colours);
+        case Format::Html: return std::make_unique<HtmlWriter>(out, colourOrBlack, colours.background, settings.title);
         case Format::Svg:
-            return std::make_unique<SvgWriter>(out, colourOrBlack, std::nullopt, std::nullopt, kDefaultScale);
-        case Format::Png: return std::make_unique<PngWriter>(out, colourOrBlack, std::nullopt, kDefaultScale);
+            return std::make_unique<SvgWriter>(out, colourOrBlack, colours.background, settings.title, settings.scale);
+        case Format::Png: return std::make_unique<PngWriter>(out, colourOrBlack, colours.background, settings.scale);
     }
     return nullptr;
 }

@@ -146,9 +146,18 @@ private:
     std::int64_t width_ = 0;  // cells in the widest row
 };
 
-// The writer of a format. Without a colour, text and ansi keep the terminal's
-// own colour and html and svg draw black; `lineEnd` applies to text and ansi.
-std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const std::string& lineEnd,
-                                      std::optional<InkColour> colour);
+// How a writer draws: what text and ansi end lines with, the colours (ink
+// and background; the depth applies to ansi), the scale of svg and png, and
+// the title of html and svg when the art's text is known before it is written.
+struct WriterSettings {
+    std::string lineEnd = "\n";
+    TerminalColours colours;
+    std::int32_t scale = kDefaultScale;
+    std::optional<Text> title;
+};
+
+// The writer of a format. Without an ink colour, text and ansi keep the
+// terminal's own colour and html, svg and png draw black.
+std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings);
 
 }  // namespace punctavo::cli

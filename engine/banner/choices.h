@@ -1,6 +1,7 @@
 #pragma once
 // The names of the banner's choices, as users type them.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
+#include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
 
 namespace punctavo::cli {
@@ -22,6 +24,10 @@ inline const Choices<Format> kFormatNames{
     {"text", Format::Text}, {"ansi", Format::Ansi}, {"html", Format::Html}, {"svg", Format::Svg}, {"png", Format::Png}};
 inline const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
+// The terminal columns of an East Asian ambiguous symbol.
+inline const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
+inline const Choices<ColourDepth> kColourDepths{
+    {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 
 template <typename Value>
 const char* nameOf(const Choices<Value>& choices, Value value) {

@@ -148,6 +148,11 @@ Text lowerCase(Text text) {
     return text;
 }
 
+// `forms`: the forms of colour the value may take besides a name.
+std::string unknownColour(const Text& value, const std::string& forms) {
+    return "unknown colour '" + value + "' (use a CSS colour name, " + forms + "; see --list-values color)";
+}
+
 }  // namespace
 
 std::optional<Rgb> namedRgb(const Text& name) {
@@ -180,6 +185,10 @@ Rgb InkColour::at(std::int32_t cell, std::int32_t cells) const {
     }
     return from_;
 }
+
+std::string unknownInkColour(const Text& value) { return unknownColour(value, "#rgb, #rrggbb, rainbow or FROM:TO"); }
+
+std::string unknownBackgroundColour(const Text& value) { return unknownColour(value, "#rgb or #rrggbb"); }
 
 std::string hexColour(Rgb rgb) {
     char text[8];

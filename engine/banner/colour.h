@@ -38,6 +38,11 @@ private:
     Rgb from_, to_;
 };
 
+// The one-line complaints about a value that is no ink colour (InkColour::named)
+// or no background colour (namedRgb).
+std::string unknownInkColour(const Text& value);
+std::string unknownBackgroundColour(const Text& value);
+
 // "#rrggbb", as HTML and SVG write a colour.
 std::string hexColour(Rgb rgb);
 

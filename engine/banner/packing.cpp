@@ -81,9 +81,10 @@ unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t 
     return 0;
 }
 
-Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns) {
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns,
+                   bool framed) {
     if (drawsEveryPixel(format)) return Packing(Pixels::Full, "#", " ");
-    return Packing(pixels, std::move(ink), std::move(background), ambiguousColumns);
+    return Packing(pixels, std::move(ink), std::move(background), ambiguousColumns, framed);
 }
 
 void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {

@@ -42,7 +42,8 @@ private:
     std::int32_t cellColumns_ = 0;         // terminal columns per cell
 };
 
-// The packing a format draws with: svg draws every pixel as a square, one cell and one column each.
-Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns = 1);
+// The packing a format draws with: svg and png draw every pixel as a square, one cell and one column each.
+Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns = 1,
+                   bool framed = false);
 
 }  // namespace punctavo::cli

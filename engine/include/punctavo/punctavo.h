@@ -39,7 +39,8 @@ typedef enum punctavo_status {
     PUNCTAVO_ERROR_TOO_LARGE,       /* the text is too large to draw */
     PUNCTAVO_ERROR_OUT_OF_MEMORY,
     PUNCTAVO_ERROR_SYSTEM,          /* fontconfig or FreeType could not be set up */
-    PUNCTAVO_ERROR_CONFLICT         /* options that do not go together: a colour with format text, crlf with html or svg */
+    PUNCTAVO_ERROR_CONFLICT         /* options that do not go together: a colour with format text, crlf with
+                                       html, svg or png, a border with svg or png */
 } punctavo_status;
 
 /* The library's version, "major.minor.patch"; a static string. */
@@ -115,15 +116,32 @@ typedef struct punctavo_options {
     const char *pixels;
     const char *ink;        /* the symbol of an ink pixel in "full" and in the panel job; default "**" */
     const char *background; /* the symbol of any other pixel; default as many spaces as the ink is wide (two in the panel job) */
-    const char *format;     /* "text", "ansi", "html" or "svg" (every pixel a square, `pixels` ignored);
-                               default "text", or "ansi" when `color` is set */
-    const char *color;      /* ansi, html, svg: a colour name, "#rrggbb" or "rainbow"; NULL: none (black in html and svg) */
+    const char *format;     /* "text", "ansi", "html", "svg" or "png" (both every pixel a square, `pixels`,
+                               `ink` and `background` ignored); default "text", or "ansi" when `color` or
+                               `background_color` is set. png is binary and holds NUL bytes: read the art's
+                               length, not up to its first NUL */
+    const char *color;      /* ansi, html, svg, png: a CSS colour name, "#rgb", "#rrggbb", "rainbow" or
+                               "FROM:TO", a gradient across each block's columns; NULL: none (black in html,
+                               svg and png) */
     int crlf;               /* text and ansi: 1 ends lines with CR LF instead of LF */
 
     /* The window's panel job (punctavo_panel): 0 to 100000 each, at most
      * 16777216 cells in all. */
     int32_t rows;    /* default 30 */
     int32_t columns; /* default 50 */
+
+    int32_t spacing;          /* banner: pixels more (negative: fewer) between characters, -2048 to 2048; default 0 */
+    int border;               /* art: 1 draws a frame of box symbols round each block (not in svg and png) */
+    int flip, flop;           /* banner: 1 mirrors each block left to right (flip), upside down (flop) */
+    int32_t ambiguous_width;  /* art: the terminal columns of the block symbols and the other East Asian
+                                 ambiguous symbols, 1 (default) or 2; the width and the default background
+                                 count them so */
+    const char *background_color; /* ansi, html, svg, png: the colour of the background cells, the page or the
+                                     picture: a colour name, "#rgb" or "#rrggbb"; NULL: none (white in html);
+                                     like `color` it asks for ansi when `format` is NULL */
+    int32_t color_depth;      /* ansi: 24 (24-bit colour), 256 or 16 colours; 0 stands for 24 */
+    int32_t scale;            /* svg and png: screen pixels per art pixel, 1 to 1024; default 8; other formats
+                                 ignore it */
 } punctavo_options;
 
 /* Sets every field to its default. */
@@ -161,13 +179,16 @@ PUNCTAVO_API punctavo_status punctavo_pack(const punctavo_bitmap *bitmap, const 
 /* ---- Banners: exactly what punctavo-cli prints --------------------------- */
 
 /* The whole banner of a text, as `punctavo-cli` with the same options prints
- * it. Reads the font, banner and art fields. Free *art with punctavo_string_free. */
+ * it; an html page and an svg carry the text as their title and text
+ * alternative. Reads the font, banner and art fields. Free *art with
+ * punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_draw_banner(punctavo_context *context, const char *text, size_t length,
                                              const punctavo_options *options, char **art, size_t *art_length,
                                              char **error);
 
 /* A banner written piece by piece, as punctavo-cli prints its standard
- * input line by line: open it, add texts, finish it, close it. Each call
+ * input line by line (an html page or an svg without the text as title):
+ * open it, add texts, finish it, close it. Each call
  * returns the art it completes (possibly empty). Each text is laid out on its
  * own (without a width, its blocks align within its own widest block), one
  * blank row between its blocks and those before. The banner keeps what it
