@@ -17,6 +17,9 @@ releases the GIL, and one thread draws at a time.)";
 
 constexpr const char* kRenderDoc = R"(The banner of `text`, exactly as punctavo-cli prints it with the same options.
 
+The keywords are punctavo-cli's long options, "_" for "-"; an html page and
+an svg carry `text` as their title and text alternative.
+
 Every line of `text` (lines end at CR, LF or CR LF) is drawn in the font; a
 line wider than `width` wraps at spaces into blocks. Options, all keywords:
 
@@ -34,6 +37,10 @@ The banner
              spaces into blocks (default 0: no limit)
   align      "left" (default), "center" (or "centre") or "right": each block
              within the width
+  spacing    pixels more (negative: fewer) between characters, -2048 to 2048
+             (default 0)
+  flip       True mirrors each block left to right
+  flop       True mirrors each block upside down
 
 The art
   pixels     pixels per symbol: "full" (1 x 1), "half" (1 x 2, the default),
@@ -41,11 +48,26 @@ The art
   ink        the symbol of an ink pixel; implies pixels="full" (default "**")
   background the symbol of any other pixel; implies pixels="full" (default
              as many spaces as the ink is wide)
+  border     True draws a frame of box symbols round each block (not in svg
+             and png)
+  ambiguous_width
+             1 (default) or 2: the columns the terminal gives the block
+             symbols and the other East Asian ambiguous symbols
   format     "text" (default), "ansi" (coloured for a terminal), "html" (a
-             standalone page) or "svg" (one square per pixel; ignores pixels)
-  color      the ink colour of ansi, html and svg: a name (black, white,
-             gray, red, orange, yellow, green, lime, cyan, blue, magenta,
-             purple, pink), "#rrggbb" or "rainbow"; implies format="ansi"
+             standalone page), "svg" or "png" (one square per pixel; both
+             ignore pixels, ink and background); with "png" render()
+             returns the image as bytes, else a str
+  color      the ink colour of ansi, html, svg and png: a CSS colour name,
+             "#rgb", "#rrggbb", "rainbow" or "FROM:TO", a gradient across
+             the columns; implies format="ansi"
+  background_color
+             the colour of the background cells (ansi), the page (html) or
+             the picture (svg, png): a CSS colour name, "#rgb" or "#rrggbb";
+             implies format="ansi"
+  color_depth
+             the terminal's colours in ansi: 24 (the default), 256 or 16
+  scale      screen pixels per art pixel in svg and png, 1 to 1024
+             (default 8)
   crlf       True ends lines with CR LF instead of LF (text and ansi)
 
 Raises ValueError for a bad option value, LookupError for an unknown font.)";
@@ -56,6 +78,8 @@ Takes the font options of render() (font, size, bold, italic, underline,
 strikeout, angle) and its banner options, with `width` in pixels here:
   width      no block wider than this many pixels (default 0: no limit)
   align      "left" (default), "center" (or "centre") or "right"
+  spacing    pixels more (negative: fewer) between characters (default 0)
+  flip, flop True mirrors each block left to right, upside down
 Blocks stand one under the other with one blank pixel row between them.
 Returns a Bitmap; numpy.asarray(bitmap) views its pixels without a copy.)";
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,9 +74,9 @@ auto withContext(Call call) {
 
 using Art = std::unique_ptr<char, decltype(&punctavo_string_free)>;
 
-// The art of a call that returns a string, as a str.
+// The art of a call that returns a string, and its length.
 template <typename Draw>
-py::str artOf(Draw draw) {
+std::pair<Art, std::size_t> drawnArt(Draw draw) {
     std::size_t length = 0;
     Art art = withContext([&](punctavo_context* context) {
         char* text = nullptr;
@@ -83,6 +84,13 @@ py::str artOf(Draw draw) {
         check(draw(context, &text, &length, &error), &error);
         return Art(text, punctavo_string_free);
     });
+    return {std::move(art), length};
+}
+
+// The art of a call that returns a string, as a str.
+template <typename Draw>
+py::str artOf(Draw draw) {
+    const auto [art, length] = drawnArt(draw);
     return strOf(art.get(), length);
 }
 
@@ -135,12 +143,16 @@ std::vector<Face> fonts() {
     return faces;
 }
 
-py::str render(const py::str& text, const py::kwargs& keywords) {
+// A str, or for format="png" the image's bytes.
+py::object render(const py::str& text, const py::kwargs& keywords) {
     const Options options(keywords, kFontKeywords | kBannerKeywords | kArtKeywords);
     const std::string utf8 = utf8Of(text);
-    return artOf([&](punctavo_context* context, char** art, std::size_t* length, char** error) {
+    const auto [art, length] = drawnArt([&](punctavo_context* context, char** art, std::size_t* length, char** error) {
         return punctavo_draw_banner(context, utf8.data(), utf8.size(), options.get(), art, length, error);
     });
+    const char* format = options.get()->format;
+    if (format != nullptr && std::string_view(format) == "png") return py::bytes(art.get(), length);
+    return strOf(art.get(), length);
 }
 
 Bitmap bitmap(const py::str& text, const py::kwargs& keywords) {

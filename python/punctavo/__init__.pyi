@@ -1,4 +1,4 @@
-from typing import Literal, Optional, TypedDict
+from typing import Literal, Optional, TypedDict, overload
 
 from typing_extensions import Unpack
 
@@ -32,16 +32,32 @@ class FontOptions(Style, total=False):
 class BitmapOptions(FontOptions, total=False):
     width: Optional[int]
     align: Optional[Literal["left", "center", "centre", "right"]]
+    spacing: Optional[int]
+    flip: Optional[bool]
+    flop: Optional[bool]
 
-class RenderOptions(BitmapOptions, total=False):
+class ArtOptions(BitmapOptions, total=False):
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]]
     ink: Optional[str]
     background: Optional[str]
-    format: Optional[Literal["text", "ansi", "html", "svg"]]
+    border: Optional[bool]
+    ambiguous_width: Optional[Literal[1, 2]]
     color: Optional[str]
+    background_color: Optional[str]
+    color_depth: Optional[Literal[24, 256, 16]]
+    scale: Optional[int]
     crlf: Optional[bool]
 
+class RenderOptions(ArtOptions, total=False):
+    format: Optional[Literal["text", "ansi", "html", "svg"]]
+
+class PngOptions(ArtOptions, total=False):
+    format: Literal["png"]
+
 def fonts() -> list[Face]: ...
+@overload
+def render(text: str, **options: Unpack[PngOptions]) -> bytes: ...
+@overload
 def render(text: str, **options: Unpack[RenderOptions]) -> str: ...
 def bitmap(text: str, **options: Unpack[BitmapOptions]) -> Bitmap: ...
 def panel(

@@ -63,8 +63,10 @@ class Call:
 
 
 _SHORT = {"-f": "font", "-s": "size", "-w": "width", "-i": "ink", "-b": "background", "-r": "rows", "-c": "columns"}
-_FLAGS = {"bold", "italic", "underline", "strikeout", "crlf", "panel", "fit"}
-_NUMBERS = {"size", "width", "angle", "rows", "columns"}
+_FLAGS = {"bold", "italic", "underline", "strikeout", "crlf", "panel", "fit", "border", "flip", "flop"}
+_NUMBERS = {"size", "width", "angle", "rows", "columns", "spacing", "scale", "ambiguous_width", "color_depth"}
+# punctavo-cli's shortcuts for an option's value.
+_SHORTCUTS = {"center": ("align", "center"), "right": ("align", "right")}
 
 
 def _call(name: str, args: list, stdin: bytes) -> Call:
@@ -84,7 +86,11 @@ def _call(name: str, args: list, stdin: bytes) -> Call:
             words.append(arg)
             continue
         key, has_value, value = arg.partition("=")
-        key = _SHORT.get(key, key.lstrip("-"))
+        key = _SHORT.get(key, key.lstrip("-").replace("-", "_"))
+        if key in _SHORTCUTS:
+            key, value = _SHORTCUTS[key]
+            call.options[key] = value
+            continue
         if key in _FLAGS:
             call.options[key] = True
             continue

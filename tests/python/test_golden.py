@@ -17,4 +17,7 @@ def test_art_matches_the_recorded_file(call):
     if call.skip:
         pytest.skip(call.skip)
     art = getattr(punctavo, call.function)(call.text, **call.options)
-    assert art.encode(call.encoding) == call.expected
+    if call.options.get("format") == "png":
+        assert art == call.expected
+    else:
+        assert art.encode(call.encoding) == call.expected
