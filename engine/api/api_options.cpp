@@ -1,11 +1,11 @@
 #include "engine/api/api_options.h"
 
-#include <array>
 #include <filesystem>
 
 #include "engine/api/api_error.h"
 #include "engine/banner/art_checks.h"
 #include "engine/banner/choices.h"
+#include "engine/banner/face_names.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/panel_job.h"
@@ -21,13 +21,6 @@ constexpr std::int32_t kMostGridSide = 100000;
 constexpr std::int64_t kMostGridCells = 1 << 24;
 constexpr std::int32_t kMostSpacing = kMostPixels;
 constexpr std::int32_t kMostScale = 1024;
-
-// Names fontconfig resolves through its configuration rather than to one family.
-constexpr std::array<std::string_view, 5> kGenericFamilies{"monospace", "sans-serif", "serif", "sans", "mono"};
-
-bool isGeneric(std::string_view name) {
-    return std::find(kGenericFamilies.begin(), kGenericFamilies.end(), name) != kGenericFamilies.end();
-}
 
 [[noreturn]] void fail(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }
 
@@ -93,8 +86,13 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctav
         if (auto drawing = fonts.buildFromFile(font, name)) return drawing;
         fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read a font from '" + name + "'");
     }
-    if ((isGeneric(name) || fonts.knowsFamily(name)) && faceNameFits(name)) {
+    // As punctavo-cli: an installed family, else the family a generic name stands for.
+    if (fonts.knowsFamily(name) && faceNameFits(name)) {
         font = description(o, name);
+        return fonts.build(font);
+    }
+    if (const auto family = cli::genericFamily(name); family && faceNameFits(*family)) {
+        font = description(o, *family);
         return fonts.build(font);
     }
     font = description(o, std::nullopt);

@@ -1,0 +1,51 @@
+#include "engine/banner/face_names.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace punctavo::cli {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+constexpr std::array<std::string_view, 5> kGenericFamilies{"monospace", "sans-serif", "serif", "sans", "mono"};
+
+std::optional<Text> familyOf(const FcPattern* font) {
+    FcChar8* family = nullptr;
+    if (!font || FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) return std::nullopt;
+    return Text(reinterpret_cast<const char*>(family));
+}
+
+}  // namespace
+
+std::optional<Text> genericFamily(const Text& name) {
+    if (std::find(kGenericFamilies.begin(), kGenericFamilies.end(), name) == kGenericFamilies.end())
+        return std::nullopt;
+    Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    if (!wanted) return std::nullopt;
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    const Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    return familyOf(found.get());
+}
+
+std::optional<Text> fileFamily(const Text& typed) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(typed, error)) return std::nullopt;
+    const auto* path = reinterpret_cast<const FcChar8*>(typed.c_str());
+    int faces = 0;
+    const Pattern font(FcFreeTypeQuery(path, 0, nullptr, &faces));
+    if (!font || !FcConfigAppFontAddFile(nullptr, path)) return std::nullopt;
+    return familyOf(font.get());
+}
+
+}  // namespace punctavo::cli
