@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "engine/banner/art_checks.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "cli/font_options.h"
@@ -60,17 +61,11 @@ std::unique_ptr<ArtWriter> writerFor(const Job& job, const std::optional<Text>& 
     return makeWriter(o.format, job.out, {lineEnd(o), colours(job), o.scale, text});
 }
 
-std::string columnCount(std::int32_t columns) {
-    return std::to_string(columns) + (columns == 1 ? " column" : " columns");
-}
-
 // Throws a usage Failure when not even one cell (and the frame) fits in the width: every block would be empty.
 Packing packing(const Job& job) {
     const Options& o = job.options;
     const Packing cells = packingFor(o.format, o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
-    if (job.width > 0 && job.width < cells.columns(1))
-        throw usageError("a width of " + columnCount(job.width) + " is narrower than one cell of " +
-                         columnCount(cells.columns(1)) + " (see --width)");
+    if (const auto narrow = widthTooNarrow(job.width, cells)) throw usageError(*narrow);
     return cells;
 }
 

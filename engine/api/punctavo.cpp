@@ -10,6 +10,7 @@
 
 #include "engine/api/api_error.h"
 #include "engine/api/api_options.h"
+#include "engine/banner/art_checks.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/cp936.h"
 #include "engine/panel_job.h"
@@ -144,13 +145,18 @@ struct punctavo_banner {
           art(artSettings(o)),
           renderer(lineRenderer(font, o)),
           packing(art.packing()),
+          layout(bannerLayout(o)),
           writer(art.writer(sink, title)),
-          printer(renderer, packing, bannerLayout(o), *writer) {}
+          printer(renderer, packing, layout, *writer) {
+        if (const auto narrow = cli::widthTooNarrow(layout.width, packing))
+            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
+    }
 
     ChosenFont font;
     ArtSettings art;
     cli::LineRenderer renderer;
     cli::Packing packing;
+    cli::BannerLayout layout;
     StringSink sink;
     std::unique_ptr<cli::ArtWriter> writer;
     cli::BannerPrinter printer;

@@ -3,6 +3,13 @@
 #include "engine/banner/choices.h"
 
 namespace punctavo::cli {
+namespace {
+
+std::string columnCount(std::int32_t columns) {
+    return std::to_string(columns) + (columns == 1 ? " column" : " columns");
+}
+
+}  // namespace
 
 std::optional<std::string> artConflict(const ArtChoices& choices) {
     const Format format = choices.format;
@@ -19,6 +26,12 @@ std::optional<std::string> artConflict(const ArtChoices& choices) {
 std::optional<std::string> badScale(std::int32_t scale) {
     if (scale >= 1) return std::nullopt;
     return "option --scale needs a number of pixels above 0, got " + std::to_string(scale);
+}
+
+std::optional<std::string> widthTooNarrow(std::int32_t width, const Packing& packing) {
+    if (width <= 0 || width >= packing.columns(1)) return std::nullopt;
+    return "a width of " + columnCount(width) + " is narrower than one cell of " + columnCount(packing.columns(1)) +
+           " (see --width)";
 }
 
 }  // namespace punctavo::cli

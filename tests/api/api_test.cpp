@@ -118,7 +118,17 @@ TEST(Banner, PiecesJoinedAreTheWholeBanner) {
     punctavo_string_free(art);
     EXPECT_EQ(punctavo_banner_finish(banner, &art, nullptr, nullptr), PUNCTAVO_ERROR_CONFLICT);
     punctavo_banner_close(banner);
-    EXPECT_EQ(joined, context().banner("one\ntwo three", options));
+    // The whole text is the page's title and text alternative; pieces give the page neither, as
+    // punctavo-cli's standard input does not.
+    std::string whole = context().banner("one\ntwo three", options);
+    const auto replace = [&whole](const std::string& from, const std::string& to) {
+        const auto at = whole.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        whole.replace(at, from.size(), to);
+    };
+    replace("<title>one\ntwo three</title>", "<title>punctavo-cli</title>");
+    replace(" role=\"img\" aria-label=\"one\ntwo three\"", "");
+    EXPECT_EQ(joined, whole);
 }
 
 // ---- Bad arguments ----------------------------------------------------------
@@ -255,6 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto* c, auto& o, char** e) { return o.ambiguous_width = 3, banner(c, o, e); }},
         BadCall{"ColourDepthEight", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.color_depth = 8, banner(c, o, e); }},
+        BadCall{"WidthNarrowerThanACell", PUNCTAVO_ERROR_OUT_OF_RANGE,
+                [](auto* c, auto& o, char** e) { return o.width = 1, o.ink = "##", banner(c, o, e); }},
+        BadCall{"WidthNarrowerThanTheFrame", PUNCTAVO_ERROR_OUT_OF_RANGE,
+                [](auto* c, auto& o, char** e) { return o.width = 2, o.border = 1, banner(c, o, e); }},
         BadCall{"ScaleZero", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.scale = 0, o.format = "png", banner(c, o, e); }},
         BadCall{"ScaleTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,

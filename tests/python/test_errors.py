@@ -22,6 +22,7 @@ CASES = [
     ("crlf_in_png", "render", {"crlf": True, "format": "png"}, ValueError, ["--crlf", "--format", "png"]),
     ("background_color_in_text", "render", {"background_color": "navy", "format": "text"}, ValueError,
      ["--background-color", "navy", "--format", "text"]),
+    ("width_narrower_than_a_cell", "render", {"width": 1, "ink": "##"}, ValueError, ["-w", "1", "-i", "##"]),
     ("spacing_too_large", "render", {"spacing": 4096}, ValueError, None),
     ("scale_too_large", "render", {"scale": 4096, "format": "png"}, ValueError, None),
     ("flip_not_bool", "render", {"flip": 1}, TypeError, None),
