@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return opened;
     }();
     FuzzedDataProvider data(bytes, size);
-    std::string font, align, pixels, format, colour, ink, background;
+    std::string font, align, pixels, format, colour, ink, background, backgroundColour;
     punctavo_options o;
     punctavo_options_init(&o);
     o.font = pick(data, {"DejaVu Sans", "monospace", "DejaVu Serif Bold", "/etc/passwd", "/nonexistent/a.ttf", ""}, font);
@@ -46,13 +46,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     o.width = data.ConsumeIntegralInRange(-2, 120);
     o.align = pick(data, {"left", "center", "right"}, align);
     o.pixels = pick(data, {"full", "half", "quadrant", "braille"}, pixels);
-    o.format = pick(data, {"text", "ansi", "html", "svg"}, format);
+    o.format = pick(data, {"text", "ansi", "html", "svg", "png"}, format);
     o.color = pick(data, {"red", "#00aa88", "rainbow"}, colour);
     o.ink = pick(data, {"#", "点"}, ink);
     o.background = pick(data, {" ", ""}, background);
     o.crlf = data.ConsumeIntegralInRange(0, 2);
     o.rows = data.ConsumeIntegralInRange(-1, 90);
     o.columns = data.ConsumeIntegralInRange(-1, 280);
+    o.spacing = data.ConsumeIntegralInRange(-2100, 40);
+    o.border = data.ConsumeIntegralInRange(0, 2);
+    o.flip = data.ConsumeIntegralInRange(0, 1);
+    o.flop = data.ConsumeIntegralInRange(0, 1);
+    o.ambiguous_width = data.ConsumeIntegralInRange(0, 3);
+    o.background_color = pick(data, {"navy", "#fff", "rainbow"}, backgroundColour);
+    o.color_depth = data.PickValueInArray({0, 16, 24, 256, 8});
+    o.scale = data.ConsumeIntegralInRange(0, 20);
     const std::string text = data.ConsumeRemainingBytesAsString().substr(0, 48);
 
     char* error = nullptr;
