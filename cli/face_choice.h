@@ -1,7 +1,7 @@
 #pragma once
 // What --font names: an installed family, a generic family (monospace,
 // sans-serif, serif), a family followed by its style ("DejaVu Sans Bold
-// Oblique") or a font file, which is added to the fonts of this run.
+// Oblique") or a font file.
 #include <optional>
 
 #include "engine/text.h"
@@ -12,6 +12,7 @@ struct FaceChoice {
     Text family;
     bool bold = false;
     bool italic = false;
+    std::optional<Text> file;  // the font file named, drawn from that file itself
 };
 
 // Nothing when the name is none of these.

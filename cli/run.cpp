@@ -72,7 +72,8 @@ Packing packing(const Job& job) {
 void draw(const Job& job) {
     const Options& o = job.options;
     const PanelFont font = panelFont(o);
-    const auto drawingFont = cliFonts().build(font);
+    const auto drawingFont = o.face && o.face->file ? cliFonts().buildFromFile(font, *o.face->file) : cliFonts().build(font);
+    if (!drawingFont) throw Failure{kExitFailure, "cannot read a font from '" + *o.face->file + "'"};
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};

@@ -44,7 +44,7 @@ std::optional<Text> fileFamily(const Text& typed) {
     const auto* path = reinterpret_cast<const FcChar8*>(typed.c_str());
     int faces = 0;
     const Pattern font(FcFreeTypeQuery(path, 0, nullptr, &faces));
-    if (!font || !FcConfigAppFontAddFile(nullptr, path)) return std::nullopt;
+    if (!font) return std::nullopt;
     return familyOf(font.get());
 }
 

@@ -11,8 +11,7 @@ namespace punctavo::cli {
 // sans-serif, serif, sans, mono); nothing for any other name.
 std::optional<Text> genericFamily(const Text& name);
 
-// The family of the font file at `path`, once the file is one of the process's
-// fonts; nothing when it is no font file.
+// The family of the font file at `path`; nothing when it is no font file.
 std::optional<Text> fileFamily(const Text& path);
 
 }  // namespace punctavo::cli

@@ -108,6 +108,22 @@ TEST(CliProcess, NoFontAtAllIsAFailureNotBlankArt) {
     EXPECT_EQ(o.out, "punctavo-cli: no font face can be opened; install one, e.g. fonts-dejavu-core\n");
 }
 
+TEST(CliProcess, FontFileIsDrawnFromTheFileItself) {
+    // The file's family is not among the fonts fontconfig sees (an empty folder),
+    // yet the art is that of the installed face the file holds.
+    const std::string args = " --font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --pixels full -i '#' Ab";
+    const Outcome installed = shell(cli + args + " 2>&1");
+    const Outcome fromFile = shell(
+        "dir=$(mktemp -d) && mkdir \"$dir/fonts\" && "
+        "printf '<fontconfig><dir>%s/fonts</dir><cachedir>%s</cachedir></fontconfig>' \"$dir\" \"$dir\" "
+        ">\"$dir/fonts.conf\" && FONTCONFIG_FILE=\"$dir/fonts.conf\" " + cli + args +
+        " 2>&1; status=$?; rm -r \"$dir\"; exit $status");
+    EXPECT_EQ(installed.status, 0);
+    EXPECT_EQ(fromFile.status, 0);
+    EXPECT_NE(installed.out.find('#'), std::string::npos);
+    EXPECT_EQ(fromFile.out, installed.out);
+}
+
 class CliFolderAsInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CliFolderAsInput, FailsWithOneLineAndStatusOne) {
