@@ -1,6 +1,7 @@
 #include "engine/api/api_options.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/api/api_error.h"
 #include "engine/banner/art_checks.h"
@@ -30,8 +31,6 @@ std::int32_t checkedRange(std::int32_t value, std::int32_t lowest, std::int32_t 
                                               std::to_string(highest) + ", got " + std::to_string(value));
     return value;
 }
-
-bool flag(int value, const char* what) { return checkedRange(value, 0, 1, what) != 0; }
 
 // A number that must be one of the choices' names, as punctavo-cli names them.
 template <typename Value>
@@ -66,10 +65,10 @@ PanelFont description(const punctavo_options& o, const std::optional<Text>& face
         else
             font = withSize(font, o.size, kStandardDpi);
     }
-    if (flag(o.bold, "bold")) font = withBold(font, true);
-    if (flag(o.italic, "italic")) font = withItalic(font, true);
-    if (flag(o.underline, "underline")) font = withUnderline(font, true);
-    if (flag(o.strikeout, "strikeout")) font = withStrikeout(font, true);
+    if (flagArgument(o.bold, "bold")) font = withBold(font, true);
+    if (flagArgument(o.italic, "italic")) font = withItalic(font, true);
+    if (flagArgument(o.underline, "underline")) font = withUnderline(font, true);
+    if (flagArgument(o.strikeout, "strikeout")) font = withStrikeout(font, true);
     if (o.angle != 0) font = withAngle(font, checkedRange(o.angle, -kMostAngle, kMostAngle, "angle"));
     return font;
 }
@@ -112,6 +111,8 @@ Text textArgument(const char* text, std::size_t length) {
     return length == 0 ? Text() : validUtf8({text, length});
 }
 
+bool flagArgument(int value, const char* what) { return checkedRange(value, 0, 1, what) != 0; }
+
 void require(const void* pointer, const char* name) {
     if (pointer == nullptr) fail(PUNCTAVO_ERROR_NULL_ARGUMENT, std::string(name) + " is NULL");
 }
@@ -130,7 +131,7 @@ cli::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o
 
 cli::BannerLayout bannerLayout(const punctavo_options& o) {
     return {checkedRange(o.width, 0, kMostWidth, "width"),
-            named(cli::kAlignNames, o.align, cli::Align::Left, "alignment"), flag(o.flip, "flip"), flag(o.flop, "flop")};
+            named(cli::kAlignNames, o.align, cli::Align::Left, "alignment"), flagArgument(o.flip, "flip"), flagArgument(o.flop, "flop")};
 }
 
 ArtSettings artSettings(const punctavo_options& o) {
@@ -158,8 +159,8 @@ ArtSettings artSettings(const punctavo_options& o) {
     art.background = o.background != nullptr
                          ? validUtf8(o.background)
                          : std::string(static_cast<std::size_t>(cli::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
-    art.border = flag(o.border, "border");
-    art.crlf = flag(o.crlf, "crlf");
+    art.border = flagArgument(o.border, "border");
+    art.crlf = flagArgument(o.crlf, "crlf");
     if (const auto conflict = cli::artConflict({art.format, coloured, art.crlf, art.border}))
         fail(PUNCTAVO_ERROR_CONFLICT, *conflict);
     if (const auto bad = cli::badScale(o.scale)) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, *bad);
@@ -175,10 +176,11 @@ std::unique_ptr<cli::ArtWriter> ArtSettings::writer(cli::ByteSink& out, const st
     return cli::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
 }
 
-PanelGrid panelGrid(const punctavo_options& o) {
-    const std::int32_t rows = checkedRange(o.rows, 0, kMostGridSide, "rows");
-    const std::int32_t columns = checkedRange(o.columns, 0, kMostGridSide, "columns");
-    if (std::int64_t{rows} * columns > kMostGridCells)
+PanelGrid panelGrid(const punctavo_options& o, GridLimit limit) {
+    const std::int32_t most = limit == GridLimit::InMemory ? kMostGridSide : std::numeric_limits<std::int32_t>::max();
+    const std::int32_t rows = checkedRange(o.rows, 0, most, "rows");
+    const std::int32_t columns = checkedRange(o.columns, 0, most, "columns");
+    if (limit == GridLimit::InMemory && std::int64_t{rows} * columns > kMostGridCells)
         fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "rows times columns needs at most " + std::to_string(kMostGridCells) +
                                               " cells, got " + std::to_string(std::int64_t{rows} * columns));
     return {rows, columns, symbolOr(o.ink, kDefaultInk), symbolOr(o.background, kDefaultBackground)};

@@ -20,6 +20,8 @@ namespace punctavo::api {
 Text validUtf8(std::string_view bytes);
 // A text argument: `length` bytes at `text`, which may be NULL only when `length` is 0.
 Text textArgument(const char* text, std::size_t length);
+// A flag argument, 0 or 1.
+bool flagArgument(int value, const char* what);
 // Throws for a NULL pointer, naming the argument.
 void require(const void* pointer, const char* name);
 
@@ -58,6 +60,10 @@ struct PanelGrid {
     Text ink, background;
 };
 
-PanelGrid panelGrid(const punctavo_options& o);
+// The art held in memory has a limit on its cells; art handed out as it is
+// made has none.
+enum class GridLimit { InMemory, Streamed };
+
+PanelGrid panelGrid(const punctavo_options& o, GridLimit limit);
 
 }  // namespace punctavo::api

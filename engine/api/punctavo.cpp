@@ -13,7 +13,8 @@
 #include "engine/banner/art_checks.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/cp936.h"
-#include "engine/panel_job.h"
+#include "engine/window_job.h"
+#include "engine/api/panel_art.h"
 
 #ifndef PUNCTAVO_VERSION
 #define PUNCTAVO_VERSION "unknown"
@@ -39,6 +40,31 @@ public:
 
 private:
     std::string bytes_;
+};
+
+// Bytes handed to the caller's write function in large pieces, each of whole
+// symbols; once it asks to stop, nothing more is handed over.
+class CallbackSink : public cli::ByteSink {
+public:
+    CallbackSink(punctavo_write_fn write, void* user) : write_(write), user_(user) {}
+
+    void write(std::string_view utf8) override {
+        if (stopped_) return;
+        gathered_ += utf8;
+        if (gathered_.size() >= kPiece) flush();
+    }
+    void flush() {
+        if (!stopped_ && !gathered_.empty()) stopped_ = write_(user_, gathered_.data(), gathered_.size()) != 0;
+        gathered_.clear();
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 16;
+    punctavo_write_fn write_;
+    void* user_;
+    std::string gathered_;
+    bool stopped_ = false;
 };
 
 // A NUL-terminated copy the caller frees with punctavo_string_free.
@@ -110,30 +136,6 @@ struct FaceList : punctavo_face_list {
     std::vector<punctavo_face> entries;
 
     const char* keep(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
-};
-
-// The composer's inputs and sink for the window's job: the art with CR LF line ends.
-class PanelArt : public ComposerInputs, public OutputSink {
-public:
-    PanelArt(Text text, const PanelGrid& grid) : text_(std::move(text)), grid_(grid) {}
-
-    Text text() override { return text_; }
-    Text rows() override { return std::to_string(grid_.rows); }
-    Text columns() override { return std::to_string(grid_.columns); }
-    Text ink() override { return grid_.ink; }
-    Text background() override { return grid_.background; }
-
-    void clear() override { art.clear(); }
-    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
-        appendSymbols(art, ink, symbols);
-    }
-    void endRow() override { art += kCrLf; }
-
-    std::string art;
-
-private:
-    Text text_;
-    const PanelGrid& grid_;
 };
 
 }  // namespace
@@ -287,6 +289,29 @@ punctavo_status punctavo_banner_add(punctavo_banner* banner, const char* text, s
     });
 }
 
+punctavo_status punctavo_banner_add_part(punctavo_banner* banner, const char* text, std::size_t length,
+                                         int ends_line, char** art, std::size_t* art_length, char** error) {
+    return guarded(error, [&] {
+        require(banner, "banner");
+        require(art, "art");
+        if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        const bool endsLine = flagArgument(ends_line, "ends_line");
+        const std::u32string part = decodeUtf8(textArgument(text, length));
+        std::u32string_view rest(part);
+        // A line break inside the part ends a line there; CR LF is one break.
+        for (auto end = rest.find_first_of(U"\r\n"); end != std::u32string_view::npos;
+             end = rest.find_first_of(U"\r\n")) {
+            banner->printer.add(rest.substr(0, end));
+            banner->printer.endLine();
+            const bool crLf = rest[end] == U'\r' && end + 1 < rest.size() && rest[end + 1] == U'\n';
+            rest.remove_prefix(end + (crLf ? 2 : 1));
+        }
+        banner->printer.add(rest);
+        if (endsLine) banner->printer.endLine();
+        handOut(banner->sink.take(), art, art_length);
+    });
+}
+
 punctavo_status punctavo_banner_finish(punctavo_banner* banner, char** art, std::size_t* art_length, char** error) {
     return guarded(error, [&] {
         require(banner, "banner");
@@ -321,10 +346,34 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
         require(context, "context");
         require(options, "options");
         require(art, "art");
-        const PanelGrid grid = panelGrid(*options);
-        PanelArt panel(textArgument(text, length), grid);
-        runPanelJob(chooseFont(*context->fonts, *options).drawing, panel, panel);
-        handOut(panel.art, art, art_length);
+        const PanelGrid grid = panelGrid(*options, GridLimit::InMemory);
+        const ChosenFont font = chooseFont(*context->fonts, *options);
+        StringSink sink;
+        // The window's box: plain symbols, every row ended by CR LF.
+        cli::WriterSettings windowBox;
+        windowBox.lineEnd = kCrLf;
+        const auto writer = cli::makeWriter(cli::Format::Text, sink, windowBox);
+        writePanel(font, grid, textArgument(text, length), *writer);
+        handOut(sink.take(), art, art_length);
+    });
+}
+
+punctavo_status punctavo_panel_write(punctavo_context* context, const char* text, std::size_t length,
+                                     const punctavo_options* options, punctavo_write_fn write, void* user,
+                                     char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(reinterpret_cast<const void*>(write), "write");
+        const PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
+        const ArtSettings settings = artSettings(*options);
+        const ChosenFont font = chooseFont(*context->fonts, *options);
+        const Text line = textArgument(text, length);
+        CallbackSink sink(write, user);
+        const auto writer = settings.writer(sink, line);
+        writePanel(font, grid, line, *writer, [&sink] { return sink.stopped(); });
+        sink.flush();
+        if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
     });
 }
 

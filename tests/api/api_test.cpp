@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 
 #include "punctavo/punctavo.hpp"
@@ -131,6 +133,57 @@ TEST(Banner, PiecesJoinedAreTheWholeBanner) {
     EXPECT_EQ(joined, whole);
 }
 
+// A line added a part at a time, with its line breaks wherever the parts put
+// them, is the banner of the whole line.
+TEST(Banner, PartsOfALineAreTheWholeLine) {
+    punctavo::Options options;
+    options.width = 30;
+    punctavo::Banner whole(context(), options);
+    std::string expected = whole.add("Hello world\nagain");
+    expected += whole.finish();
+    punctavo::Banner parts(context(), options);
+    std::string joined = parts.addPart("Hel", false);
+    joined += parts.addPart("lo wor", false);
+    joined += parts.addPart("ld\r\nag", false);
+    joined += parts.addPart("ain", true);
+    joined += parts.finish();
+    EXPECT_EQ(joined, expected);
+}
+
+// The panel job written piece by piece has no limit on its grid: nothing of it is held.
+TEST(PanelWrite, DrawsAGridTooLargeToHold) {
+    punctavo::Options options;
+    options.rows = 4100, options.columns = 4100;  // more cells than punctavo_panel returns at once
+    char* art = nullptr;
+    EXPECT_EQ(punctavo_panel(context().get(), "Hi", 2, &options, &art, nullptr, nullptr), PUNCTAVO_ERROR_OUT_OF_RANGE);
+    std::size_t bytes = 0;
+    std::size_t pieces = 0;
+    context().panel("Hi", options, [&](std::string_view piece) { bytes += piece.size(), ++pieces; });
+    EXPECT_EQ(bytes, std::size_t{4100} * (4100 * 2 + 1));  // "**" or two spaces a cell, LF a row
+    EXPECT_GT(pieces, 1U);
+}
+
+TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
+    punctavo::Options options;
+    options.rows = 2000, options.columns = 2000;
+    int calls = 0;
+    const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
+    char* error = nullptr;
+    EXPECT_EQ(punctavo_panel_write(context().get(), "Hi", 2, &options, stopAtOnce, &calls, &error),
+              PUNCTAVO_ERROR_STOPPED);
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(error, nullptr);
+    EXPECT_STREQ(error, "the write function asked to stop");
+    punctavo_string_free(error);
+}
+
+TEST(PanelWrite, PassesOnWhatTheCppWriteFunctionThrows) {
+    punctavo::Options options;
+    options.rows = 2000, options.columns = 2000;
+    EXPECT_THROW(context().panel("Hi", options, [](std::string_view) { throw std::domain_error("closed"); }),
+                 std::domain_error);
+}
+
 // ---- Bad arguments ----------------------------------------------------------
 
 struct BadCall {
@@ -187,6 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadCall{"NullBitmapOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
                 [](auto* c, auto& o, char** e) { return punctavo_render(c, "Hi", 2, &o, nullptr, e); }},
+        BadCall{"NullWriteFunction", PUNCTAVO_ERROR_NULL_ARGUMENT,
+                [](auto* c, auto& o, char** e) { return punctavo_panel_write(c, "Hi", 2, &o, nullptr, nullptr, e); }},
+        BadCall{"EndsLineNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
+                [](auto* c, auto& o, char** e) {
+                    punctavo_banner* banner = nullptr;
+                    punctavo_banner_open(c, &o, &banner, nullptr);
+                    char* art = nullptr;
+                    const punctavo_status status = punctavo_banner_add_part(banner, "Hi", 2, 2, &art, nullptr, e);
+                    punctavo_banner_close(banner);
+                    return status;
+                }},
         BadCall{"NullArtOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
                 [](auto* c, auto& o, char** e) { return punctavo_panel(c, "Hi", 2, &o, nullptr, nullptr, e); }},
         BadCall{"NullFacesOut", PUNCTAVO_ERROR_NULL_ARGUMENT,

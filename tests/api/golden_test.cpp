@@ -6,6 +6,8 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "punctavo/punctavo.hpp"
 
@@ -87,7 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"png_gradient", "Hi", [](auto& o) { o.format = "png", o.scale = 2, o.color = "red:blue"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// punctavo-cli --panel ends its lines with LF unless asked for CR LF; the window, and the API, with CR LF.
+// The panel job's cases, each with what punctavo-cli --panel was given.
+const std::vector<GoldenCase> kPanelCases{
+    GoldenCase{"default_job", "点阵 Ab"},
+    GoldenCase{"crlf", "Ab", [](auto& o) { o.rows = 16, o.columns = 20, o.crlf = 1; }},
+    GoldenCase{"bold", "Hello 你好", [](auto& o) { o.bold = 1; }},
+    GoldenCase{"italic", "Hello 你好", [](auto& o) { o.italic = 1; }},
+    GoldenCase{"underline", "Hello 你好", [](auto& o) { o.underline = 1; }},
+    GoldenCase{"strikeout", "Hello 你好", [](auto& o) { o.strikeout = 1; }},
+    GoldenCase{"named_face", "Hello", [](auto& o) { o.font = "DejaVu Sans"; }},
+    GoldenCase{"named_face_serif_bold", "Ag", [](auto& o) { o.font = "DejaVu Serif", o.bold = 1, o.size = 18; }},
+    GoldenCase{"size", "Size", [](auto& o) { o.size = 20, o.rows = 40, o.columns = 60; }},
+    GoldenCase{"cjk", "点阵字", [](auto& o) { o.rows = 18, o.columns = 40, o.ink = "#", o.background = "."; }},
+    GoldenCase{"outside_cp936", "ก ש ☃", [](auto& o) { o.rows = 18, o.columns = 40; }},
+    GoldenCase{"angle", "Hi",
+               [](auto& o) { o.angle = -300, o.rows = 20, o.columns = 20, o.ink = "#", o.background = "."; }}};
+
+// punctavo-cli --panel ends its lines with LF unless asked for CR LF; the window, and punctavo_panel, with CR LF.
 class PanelGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(PanelGolden, MatchesTheWindowsBytes) {
@@ -99,21 +117,29 @@ TEST_P(PanelGolden, MatchesTheWindowsBytes) {
     EXPECT_EQ(context().panel(GetParam().text, options), recordedWithCrLf ? expected : withCrLf(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PanelGolden,
-    ::testing::Values(
-        GoldenCase{"default_job", "点阵 Ab"}, GoldenCase{"crlf", "Ab", [](auto& o) { o.rows = 16, o.columns = 20; }},
-        GoldenCase{"bold", "Hello 你好", [](auto& o) { o.bold = 1; }},
-        GoldenCase{"italic", "Hello 你好", [](auto& o) { o.italic = 1; }},
-        GoldenCase{"underline", "Hello 你好", [](auto& o) { o.underline = 1; }},
-        GoldenCase{"strikeout", "Hello 你好", [](auto& o) { o.strikeout = 1; }},
-        GoldenCase{"named_face", "Hello", [](auto& o) { o.font = "DejaVu Sans"; }},
-        GoldenCase{"named_face_serif_bold", "Ag", [](auto& o) { o.font = "DejaVu Serif", o.bold = 1, o.size = 18; }},
-        GoldenCase{"size", "Size", [](auto& o) { o.size = 20, o.rows = 40, o.columns = 60; }},
-        GoldenCase{"cjk", "点阵字", [](auto& o) { o.rows = 18, o.columns = 40, o.ink = "#", o.background = "."; }},
-        GoldenCase{"outside_cp936", "ก ש ☃", [](auto& o) { o.rows = 18, o.columns = 40; }},
-        GoldenCase{"angle", "Hi",
-                   [](auto& o) { o.angle = -300, o.rows = 20, o.columns = 20, o.ink = "#", o.background = "."; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PanelGolden, ::testing::ValuesIn(kPanelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Written piece by piece, in the options' format, the panel job is punctavo-cli's bytes.
+class PanelWriteGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(PanelWriteGolden, MatchesPunctavoCli) {
+    punctavo::Options options;
+    GetParam().set(options);
+    const std::string expected = recorded(GetParam());
+    ASSERT_FALSE(expected.empty());
+    std::string written;
+    context().panel(GetParam().text, options, [&written](std::string_view piece) { written += piece; });
+    EXPECT_EQ(written, expected);
+}
+
+std::vector<GoldenCase> panelWriteCases() {
+    std::vector<GoldenCase> cases = kPanelCases;
+    cases.push_back({"html_panel", "Ab", [](auto& o) { o.format = "html", o.color = "rainbow", o.rows = 14, o.columns = 16; }});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelWriteGolden, ::testing::ValuesIn(panelWriteCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

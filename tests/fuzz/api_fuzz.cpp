@@ -81,5 +81,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         check(draw(context, text.data(), text.size(), &o, &art, nullptr, &error), art, error);
         punctavo_string_free(art);
     }
+
+    // Streamed: the panel job, stopped after a random number of pieces, and the text as parts of a line.
+    int piecesLeft = data.ConsumeIntegralInRange(0, 3);
+    const auto write = [](void* user, const char*, std::size_t) { return --*static_cast<int*>(user) < 0 ? 1 : 0; };
+    error = nullptr;
+    status = punctavo_panel_write(context, text.data(), text.size(), &o, write, &piecesLeft, &error);
+    if ((status == PUNCTAVO_OK) != (error == nullptr)) std::abort();
+    punctavo_string_free(error);
+    punctavo_banner* banner = nullptr;
+    error = nullptr;
+    status = punctavo_banner_open(context, &o, &banner, &error);
+    check(status, banner, error);
+    for (std::size_t at = 0; status == PUNCTAVO_OK && at < text.size(); at += 5) {
+        char* art = nullptr;
+        error = nullptr;
+        const std::string part = text.substr(at, 5);
+        status = punctavo_banner_add_part(banner, part.data(), part.size(), at + 5 >= text.size(), &art, nullptr, &error);
+        check(status, art, error);
+        punctavo_string_free(art);
+    }
+    punctavo_banner_close(banner);
     return 0;
 }

@@ -39,9 +39,15 @@ typedef enum punctavo_status {
     PUNCTAVO_ERROR_TOO_LARGE,       /* the text is too large to draw */
     PUNCTAVO_ERROR_OUT_OF_MEMORY,
     PUNCTAVO_ERROR_SYSTEM,          /* fontconfig or FreeType could not be set up */
-    PUNCTAVO_ERROR_CONFLICT         /* options that do not go together: a colour with format text, crlf with
+    PUNCTAVO_ERROR_CONFLICT,        /* options that do not go together: a colour with format text, crlf with
                                        html, svg or png, a border with svg or png */
+    PUNCTAVO_ERROR_STOPPED          /* the write function asked to stop */
 } punctavo_status;
+
+/* Receives art as it is made: `length` bytes at `bytes`, never part of a
+ * symbol, valid only during the call. Returns 0 to go on, anything else to
+ * stop: the call that writes then ends with PUNCTAVO_ERROR_STOPPED. */
+typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 
 /* The library's version, "major.minor.patch"; a static string. */
 PUNCTAVO_API const char *punctavo_version(void);
@@ -199,6 +205,14 @@ PUNCTAVO_API punctavo_status punctavo_banner_open(punctavo_context *context, con
                                                   punctavo_banner **banner, char **error);
 PUNCTAVO_API punctavo_status punctavo_banner_add(punctavo_banner *banner, const char *text, size_t length,
                                                  char **art, size_t *art_length, char **error);
+/* Adds part of a line: the line goes on with the next part until a part
+ * with `ends_line` set to 1, so that a line of any length can be added as it
+ * is read; only the open block and one word of it are held. A line break
+ * inside `text` ends a line there (keep a CR LF pair in one part), and each
+ * part holds whole UTF-8 characters. Returns the art it completes, possibly
+ * empty; without a width a line's blocks come once the line has ended. */
+PUNCTAVO_API punctavo_status punctavo_banner_add_part(punctavo_banner *banner, const char *text, size_t length,
+                                                      int ends_line, char **art, size_t *art_length, char **error);
 /* What the format writes after the last text (the end of an HTML page, the
  * whole of an SVG). Nothing can be added afterwards. */
 PUNCTAVO_API punctavo_status punctavo_banner_finish(punctavo_banner *banner, char **art, size_t *art_length,
@@ -217,6 +231,17 @@ PUNCTAVO_API void punctavo_banner_close(punctavo_banner *banner);
 PUNCTAVO_API punctavo_status punctavo_panel(punctavo_context *context, const char *text, size_t length,
                                             const punctavo_options *options, char **art, size_t *art_length,
                                             char **error);
+
+/* The same job written as art, handed to `write` as it is sampled so that no
+ * grid is too large to draw: rows and columns need 0 or more and have no
+ * other limit. The cells are written in options->format: text and ansi rows
+ * end with LF, or CR LF with options->crlf; ansi, html, svg and png take the
+ * colours, and an html page or an svg carries the text as its title. Reads
+ * the fields punctavo_panel reads and format, color, background_color,
+ * color_depth, crlf and scale. */
+PUNCTAVO_API punctavo_status punctavo_panel_write(punctavo_context *context, const char *text, size_t length,
+                                                  const punctavo_options *options, punctavo_write_fn write,
+                                                  void *user, char **error);
 
 #ifdef __cplusplus
 }

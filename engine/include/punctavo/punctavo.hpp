@@ -4,6 +4,7 @@
 #define PUNCTAVO_PUNCTAVO_HPP
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -122,6 +123,36 @@ public:
         return art(punctavo_panel, text, options);
     }
 
+    // The window's art in the options' format, handed to `write` (called with
+    // a std::string_view) piece by piece as it is made; an exception `write`
+    // throws ends the job and comes out of this call.
+    template <typename Write>
+    void panel(std::string_view text, const Options& options, Write&& write) {
+        struct Caller {
+            Write& write;
+            std::exception_ptr failure;
+            static int call(void* user, const char* bytes, std::size_t length) {
+                auto* self = static_cast<Caller*>(user);
+                try {
+                    self->write(std::string_view(bytes, length));
+                    return 0;
+                } catch (...) {
+                    self->failure = std::current_exception();
+                    return 1;
+                }
+            }
+        } caller{write, nullptr};
+        try {
+            detail::call([&](char** error) {
+                return punctavo_panel_write(context_.get(), text.data(), text.size(), &options, &Caller::call, &caller,
+                                            error);
+            });
+        } catch (const Error&) {
+            if (caller.failure) std::rethrow_exception(caller.failure);
+            throw;
+        }
+    }
+
     punctavo_context* get() const { return context_.get(); }
 
 private:
@@ -139,6 +170,51 @@ private:
         void operator()(punctavo_context* context) const { punctavo_context_close(context); }
     };
     std::unique_ptr<punctavo_context, Close> context_;
+};
+
+// A banner written piece by piece; each call returns the art it completes.
+class Banner {
+public:
+    Banner(Context& context, const Options& options = {}) {
+        punctavo_banner* banner = nullptr;
+        detail::call([&](char** error) { return punctavo_banner_open(context.get(), &options, &banner, error); });
+        banner_.reset(banner);
+    }
+
+    // A text laid out on its own.
+    std::string add(std::string_view text) {
+        return art([&](char** art, std::size_t* length, char** error) {
+            return punctavo_banner_add(banner_.get(), text.data(), text.size(), art, length, error);
+        });
+    }
+
+    // Part of a line, ending it when `endsLine`.
+    std::string addPart(std::string_view text, bool endsLine) {
+        return art([&](char** art, std::size_t* length, char** error) {
+            return punctavo_banner_add_part(banner_.get(), text.data(), text.size(), endsLine ? 1 : 0, art, length,
+                                            error);
+        });
+    }
+
+    std::string finish() {
+        return art([&](char** art, std::size_t* length, char** error) {
+            return punctavo_banner_finish(banner_.get(), art, length, error);
+        });
+    }
+
+private:
+    template <typename Call>
+    std::string art(Call&& makeCall) {
+        char* art = nullptr;
+        std::size_t length = 0;
+        detail::call([&](char** error) { return makeCall(&art, &length, error); });
+        return detail::take(art, length);
+    }
+
+    struct Close {
+        void operator()(punctavo_banner* banner) const { punctavo_banner_close(banner); }
+    };
+    std::unique_ptr<punctavo_banner, Close> banner_;
 };
 
 }  // namespace punctavo

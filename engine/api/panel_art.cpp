@@ -1,0 +1,47 @@
+#include "engine/api/panel_art.h"
+
+#include "engine/panel_job.h"
+
+namespace punctavo::api {
+namespace {
+
+// The composer's inputs and its sink in one: the grid's texts in, every cell
+// out to the writer.
+class PanelCells : public ComposerInputs, public OutputSink, public ComposerMonitor {
+public:
+    PanelCells(const PanelGrid& grid, Text text, cli::ArtWriter& writer, const std::function<bool()>& stop)
+        : grid_(grid), text_(std::move(text)), writer_(writer), stop_(stop) {}
+
+    Text text() override { return text_; }
+    Text rows() override { return std::to_string(grid_.rows); }
+    Text columns() override { return std::to_string(grid_.columns); }
+    Text ink() override { return grid_.ink; }
+    Text background() override { return grid_.background; }
+
+    void clear() override {}
+    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
+        for (const bool cell : ink) writer_.cell(cell ? symbols.ink : symbols.background, cell);
+    }
+    void endRow() override { writer_.endRow(); }
+
+    void rowFinished(std::int32_t, std::int32_t) override {}
+    bool shouldStop() override { return stop_(); }
+
+private:
+    const PanelGrid& grid_;
+    Text text_;
+    cli::ArtWriter& writer_;
+    const std::function<bool()>& stop_;
+};
+
+}  // namespace
+
+void writePanel(const ChosenFont& font, const PanelGrid& grid, Text text, cli::ArtWriter& writer,
+                const std::function<bool()>& stop) {
+    PanelCells cells(grid, std::move(text), writer, stop);
+    writer.startBlock(grid.columns);
+    runPanelJob(font.drawing, cells, cells, &cells);
+    writer.finish();
+}
+
+}  // namespace punctavo::api
