@@ -14,7 +14,7 @@
 #include "cli/options.h"
 #include "cli/output_stream.h"
 #include "engine/banner/packing.h"
-#include "cli/panel_job.h"
+#include "engine/banner/panel_art.h"
 #include "engine/cp936.h"
 #include "engine/text_renderer.h"
 
@@ -80,8 +80,9 @@ void draw(const Job& job) {
     if (o.panel) {
         const Text text = o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding);
         const auto writer = writerFor(job, text);
-        drawPanel(o, drawingFont, text, *writer, job.out);
-        writer->finish();
+        // Stops early once standard output can no longer be written (a closed pipe, a full disk).
+        writePanelArt(drawingFont, {o.rows, o.columns, o.ink, o.background}, text, *writer,
+                      [&job] { return !job.out.good(); });
         return;
     }
     const auto writer = writerFor(job, o.text);

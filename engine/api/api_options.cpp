@@ -176,7 +176,7 @@ std::unique_ptr<cli::ArtWriter> ArtSettings::writer(cli::ByteSink& out, const st
     return cli::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
 }
 
-PanelGrid panelGrid(const punctavo_options& o, GridLimit limit) {
+cli::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit) {
     const std::int32_t most = limit == GridLimit::InMemory ? kMostGridSide : std::numeric_limits<std::int32_t>::max();
     const std::int32_t rows = checkedRange(o.rows, 0, most, "rows");
     const std::int32_t columns = checkedRange(o.columns, 0, most, "columns");

@@ -10,6 +10,7 @@
 #include "engine/banner/banner.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
+#include "engine/banner/panel_art.h"
 #include "engine/panel_font.h"
 #include "engine/text_renderer.h"
 #include "punctavo/punctavo.h"
@@ -55,15 +56,10 @@ struct ArtSettings {
 
 ArtSettings artSettings(const punctavo_options& o);
 
-struct PanelGrid {
-    std::int32_t rows, columns;
-    Text ink, background;
-};
-
 // The art held in memory has a limit on its cells; art handed out as it is
 // made has none.
 enum class GridLimit { InMemory, Streamed };
 
-PanelGrid panelGrid(const punctavo_options& o, GridLimit limit);
+cli::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit);
 
 }  // namespace punctavo::api

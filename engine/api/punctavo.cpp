@@ -14,7 +14,6 @@
 #include "engine/banner/line_renderer.h"
 #include "engine/cp936.h"
 #include "engine/window_job.h"
-#include "engine/api/panel_art.h"
 
 #ifndef PUNCTAVO_VERSION
 #define PUNCTAVO_VERSION "unknown"
@@ -346,14 +345,14 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
         require(context, "context");
         require(options, "options");
         require(art, "art");
-        const PanelGrid grid = panelGrid(*options, GridLimit::InMemory);
+        const cli::PanelGrid grid = panelGrid(*options, GridLimit::InMemory);
         const ChosenFont font = chooseFont(*context->fonts, *options);
         StringSink sink;
         // The window's box: plain symbols, every row ended by CR LF.
         cli::WriterSettings windowBox;
         windowBox.lineEnd = kCrLf;
         const auto writer = cli::makeWriter(cli::Format::Text, sink, windowBox);
-        writePanel(font, grid, textArgument(text, length), *writer);
+        cli::writePanelArt(font.drawing, grid, textArgument(text, length), *writer);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -365,13 +364,13 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
         require(context, "context");
         require(options, "options");
         require(reinterpret_cast<const void*>(write), "write");
-        const PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
+        const cli::PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
         const ArtSettings settings = artSettings(*options);
         const ChosenFont font = chooseFont(*context->fonts, *options);
         const Text line = textArgument(text, length);
         CallbackSink sink(write, user);
         const auto writer = settings.writer(sink, line);
-        writePanel(font, grid, line, *writer, [&sink] { return sink.stopped(); });
+        cli::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });
         sink.flush();
         if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
     });

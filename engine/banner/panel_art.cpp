@@ -1,15 +1,15 @@
-#include "engine/api/panel_art.h"
+#include "engine/banner/panel_art.h"
 
 #include "engine/panel_job.h"
 
-namespace punctavo::api {
+namespace punctavo::cli {
 namespace {
 
 // The composer's inputs and its sink in one: the grid's texts in, every cell
 // out to the writer.
 class PanelCells : public ComposerInputs, public OutputSink, public ComposerMonitor {
 public:
-    PanelCells(const PanelGrid& grid, Text text, cli::ArtWriter& writer, const std::function<bool()>& stop)
+    PanelCells(const PanelGrid& grid, Text text, ArtWriter& writer, const std::function<bool()>& stop)
         : grid_(grid), text_(std::move(text)), writer_(writer), stop_(stop) {}
 
     Text text() override { return text_; }
@@ -30,18 +30,18 @@ public:
 private:
     const PanelGrid& grid_;
     Text text_;
-    cli::ArtWriter& writer_;
+    ArtWriter& writer_;
     const std::function<bool()>& stop_;
 };
 
 }  // namespace
 
-void writePanel(const ChosenFont& font, const PanelGrid& grid, Text text, cli::ArtWriter& writer,
-                const std::function<bool()>& stop) {
+void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, Text text, ArtWriter& writer,
+                   const std::function<bool()>& stop) {
     PanelCells cells(grid, std::move(text), writer, stop);
     writer.startBlock(grid.columns);
-    runPanelJob(font.drawing, cells, cells, &cells);
+    runPanelJob(std::move(font), cells, cells, &cells);
     writer.finish();
 }
 
-}  // namespace punctavo::api
+}  // namespace punctavo::cli

@@ -1,0 +1,25 @@
+#pragma once
+// The window's job written through an art writer: every sampled cell handed
+// to the writer with its symbol and whether it is ink, row by row, so that
+// nothing of the art is held.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/banner/art_writer.h"
+#include "engine/text_renderer.h"
+
+namespace punctavo::cli {
+
+// The grid the panel is sampled on and the symbols of its cells.
+struct PanelGrid {
+    std::int32_t rows, columns;
+    Text ink, background;
+};
+
+// Writes the art of `text` on the grid and finishes the writer; `stop` is
+// asked after every row and ends the job early when it says so.
+void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, Text text, ArtWriter& writer,
+                   const std::function<bool()>& stop = [] { return false; });
+
+}  // namespace punctavo::cli
