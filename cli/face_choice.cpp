@@ -30,8 +30,8 @@ constexpr std::array<StyleWords, 8> kStyles{{{"Bold Italic", true, true},
 std::optional<FaceChoice> chosenFace(const Text& typed) {
     FontLibrary& fonts = cliFonts();
     if (fonts.knowsFamily(typed)) return FaceChoice{typed};
-    if (auto family = genericFamily(typed)) return FaceChoice{*family};
-    if (auto family = fileFamily(typed)) return FaceChoice{*family, false, false, typed};
+    if (auto family = banners::genericFamily(typed)) return FaceChoice{*family};
+    if (auto family = banners::fileFamily(typed)) return FaceChoice{*family, false, false, typed};
     for (const StyleWords& style : kStyles) {
         const std::string_view name(typed);
         if (name.size() <= style.words.size() + 1 || !name.ends_with(style.words) ||

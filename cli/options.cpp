@@ -49,7 +49,7 @@ public:
 using ValueLists = std::map<std::string, std::vector<std::string>>;
 
 template <typename Value>
-std::vector<std::string> namesOf(const Choices<Value>& choices) {
+std::vector<std::string> namesOf(const banners::Choices<Value>& choices) {
     std::vector<std::string> names;
     for (const auto& choice : choices) names.emplace_back(choice.first);
     return names;
@@ -108,34 +108,34 @@ public:
 
     // `target` is a Value with its default or an optional Value, none by default.
     template <typename Value, typename Target>
-    CLI::Option* choice(const std::string& names, const std::string& typeName, const Choices<Value>& choices,
+    CLI::Option* choice(const std::string& names, const std::string& typeName, const banners::Choices<Value>& choices,
                         Target& target, const std::string& what, const std::string& help) {
         lists_[longName(names)] = namesOf(choices);
-        return add(names, typeName, alternatives(choices, std::optional<Value>(target)) + help,
+        return add(names, typeName, banners::alternatives(choices, std::optional<Value>(target)) + help,
             [&choices, &target, what](const std::string& value) {
                 const auto found = std::find_if(choices.begin(), choices.end(),
                                                 [&value](const auto& c) { return value == c.first; });
                 if (found == choices.end())
-                    throw usageError(unknownChoice(choices, what, value));
+                    throw usageError(banners::unknownChoice(choices, what, value));
                 target = found->second;
             })
             ->transform(decoded_);
     }
 
-    void colour(const std::string& names, std::optional<InkColour>& target, const std::string& help) {
-        lists_[longName(names)] = colourNames();
+    void colour(const std::string& names, std::optional<banners::InkColour>& target, const std::string& help) {
+        lists_[longName(names)] = banners::colourNames();
         lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
         add(names, "COLOUR", help, [&target](const Text& value) {
-            target = InkColour::named(value);
-            if (!target) throw usageError(unknownInkColour(value));
+            target = banners::InkColour::named(value);
+            if (!target) throw usageError(banners::unknownInkColour(value));
         })->transform(decoded_);
     }
 
-    void colour(const std::string& names, std::optional<Rgb>& target, const std::string& help) {
-        lists_[longName(names)] = colourNames();
+    void colour(const std::string& names, std::optional<banners::Rgb>& target, const std::string& help) {
+        lists_[longName(names)] = banners::colourNames();
         add(names, "COLOUR", help, [&target](const Text& value) {
-            target = namedRgb(value);
-            if (!target) throw usageError(unknownBackgroundColour(value));
+            target = banners::namedRgb(value);
+            if (!target) throw usageError(banners::unknownBackgroundColour(value));
         })->transform(decoded_);
     }
 
@@ -219,7 +219,8 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     declared.width = d.count("-w,--width", "N", o.width,
             "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
             "terminal's width, else\n$COLUMNS, else 80; 0: no limit)");
-    declared.align = d.choice("--align", "SIDE", kAlignNames, o.align, "alignment", ": each block\nwithin the width");
+    declared.align = d.choice("--align", "SIDE", banners::kAlignNames, o.align, "alignment",
+                              ": each block\nwithin the width");
     declared.center = d.flag("--center", "the same as --align center");
     declared.right = d.flag("--right", "the same as --align right");
     declared.spacing = d.count("--spacing", "N", o.spacing,
@@ -227,25 +228,26 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     declared.border = d.flag("--border", o.border, "draw a frame of box symbols round each block");
     declared.flip = d.flag("--flip", o.flip, "mirror each block left to right");
     declared.flop = d.flag("--flop", o.flop, "mirror each block upside down");
-    declared.pixels = d.choice("--pixels", "PACKING", kPixelNames, o.pixels, "packing",
+    declared.pixels = d.choice("--pixels", "PACKING", banners::kPixelNames, o.pixels, "packing",
              ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
     declared.ink = d.text("-i,--ink", "SYMBOL", o.ink,
                           "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
     declared.background = d.text("-b,--background", "SYM", o.background,
            "symbol for any other pixel; implies --pixels full\n(default: spaces as wide as the ink)");
-    declared.ambiguousWidth = d.choice("--ambiguous-width", "N", kAmbiguousWidths, o.ambiguousWidth, "ambiguous width",
+    declared.ambiguousWidth = d.choice("--ambiguous-width", "N", banners::kAmbiguousWidths, o.ambiguousWidth,
+                                       "ambiguous width",
              ": the columns the terminal\ngives ▀ ▄ █ ■ and the other East Asian ambiguous symbols\n"
              "(2 with --encoding cp936)");
 
     d.group("Output");
-    declared.format = d.choice("--format", "FORMAT", kFormatNames, o.format, "format", "");
+    declared.format = d.choice("--format", "FORMAT", banners::kFormatNames, o.format, "format", "");
     d.colour("--color", o.colour,
              "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
              "implies\n--format ansi unless html or svg is asked for (default:\nthe terminal's colour; black in html "
              "and svg)");
     d.colour("--background-color", o.backgroundColour,
              "colour of the background cells (ansi), the page\n(html) or the picture (svg) (default: none)");
-    d.choice("--color-depth", "N", kColourDepths, o.colourDepth, "colour depth",
+    d.choice("--color-depth", "N", banners::kColourDepths, o.colourDepth, "colour depth",
              ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
     d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
     declared.scale = d.count("--scale", "N", o.scale,
@@ -325,19 +327,19 @@ std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, 
 }
 
 // The settled packing, or a usage error when the options ask for two.
-Pixels settledPixels(const Options& o, const Declared& declared) {
+banners::Pixels settledPixels(const Options& o, const Declared& declared) {
     const bool typed = declared.pixels->count() > 0;
     const auto fullOnly = [&](const std::string& reason) {
-        if (typed && o.pixels != Pixels::Full)
-            throw usageError(reason + "; leave out --pixels " + nameOf(kPixelNames, o.pixels));
-        return Pixels::Full;
+        if (typed && o.pixels != banners::Pixels::Full)
+            throw usageError(reason + "; leave out --pixels " + banners::nameOf(banners::kPixelNames, o.pixels));
+        return banners::Pixels::Full;
     };
     if (drawsEveryPixel(o.format)) {
-        const std::string format = nameOf(kFormatNames, o.format);
+        const std::string format = banners::nameOf(banners::kFormatNames, o.format);
         if (typed) throw usageError("--pixels does not apply to --format " + format + ", which draws every pixel");
         if (declared.ink->count() || declared.background->count())
             throw usageError("--ink and --background do not apply to --format " + format + ", which draws every pixel");
-        return Pixels::Full;
+        return banners::Pixels::Full;
     }
     if (o.panel) return fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
     if (declared.ink->count() || declared.background->count())
@@ -368,30 +370,30 @@ void settle(Options& o, const Declared& declared) {
     const int alignments =
         (declared.align->count() > 0) + (declared.center->count() > 0) + (declared.right->count() > 0);
     if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
-    if (declared.center->count()) o.align = Align::Center;
-    if (declared.right->count()) o.align = Align::Right;
+    if (declared.center->count()) o.align = banners::Align::Center;
+    if (declared.right->count()) o.align = banners::Align::Right;
     if (o.size && *o.size <= 0)
         throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
 
     const bool coloured = o.colour || o.backgroundColour;
-    if (coloured && !declared.format->count()) o.format = Format::Ansi;
-    if (const auto conflict = artConflict({o.format, coloured, o.crlf, o.border})) throw usageError(*conflict);
+    if (coloured && !declared.format->count()) o.format = banners::Format::Ansi;
+    if (const auto conflict = banners::artConflict({o.format, coloured, o.crlf, o.border})) throw usageError(*conflict);
     if (declared.scale->count() && !drawsEveryPixel(o.format))
         throw usageError("--scale applies to --format svg and png only");
-    if (const auto bad = badScale(o.scale)) throw usageError(*bad);
+    if (const auto bad = banners::badScale(o.scale)) throw usageError(*bad);
     o.pixels = settledPixels(o, declared);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
     if (outputEncoding(o) == Encoding::Cp936 && !declared.ambiguousWidth->count()) o.ambiguousWidth = 2;
     // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
     if (!o.panel && !declared.background->count())
-        o.background = std::string(static_cast<std::size_t>(terminalColumns(o.ink, o.ambiguousWidth)), ' ');
+        o.background = std::string(static_cast<std::size_t>(banners::terminalColumns(o.ink, o.ambiguousWidth)), ' ');
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
     if (o.sample && drawsEveryPixel(o.format))
         throw usageError("--sample writes the faces' names, which --format " +
-                         std::string(nameOf(kFormatNames, o.format)) + " cannot show");
+                         std::string(banners::nameOf(banners::kFormatNames, o.format)) + " cannot show");
 }
 
 }  // namespace
@@ -402,7 +404,7 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
 
 
 Encoding outputEncoding(const Options& o) {
-    return o.format == Format::Text || o.format == Format::Ansi ? o.encoding : Encoding::Utf8;
+    return o.format == banners::Format::Text || o.format == banners::Format::Ansi ? o.encoding : Encoding::Utf8;
 }
 
 Options parseArguments(const std::vector<std::string>& args) {

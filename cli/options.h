@@ -39,22 +39,22 @@ struct Options {
     std::int32_t columns = kDefaultColumns;
     // The banner.
     std::optional<std::int32_t> width;  // terminal columns, 0 for no limit; none: the terminal's width
-    Align align = Align::Left;
+    banners::Align align = banners::Align::Left;
     bool flip = false;
     bool flop = false;
     bool border = false;
     std::int32_t spacing = 0;  // pixels more (or, negative, fewer) between characters
-    Pixels pixels = Pixels::Half;
+    banners::Pixels pixels = banners::Pixels::Half;
     Text ink = kDefaultInk;  // the symbols of --pixels full
     Text background = kDefaultBackground;  // in a banner: as many spaces as the ink is wide
     std::int32_t ambiguousWidth = 1;  // terminal columns of an East Asian ambiguous symbol
     // The output.
-    Format format = Format::Text;
-    std::optional<InkColour> colour;  // none: the terminal's own colour, black in html and svg
-    std::optional<Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
-    std::optional<ColourDepth> colourDepth;  // none: as $COLORTERM says
+    banners::Format format = banners::Format::Text;
+    std::optional<banners::InkColour> colour;  // none: the terminal's own colour, black in html and svg
+    std::optional<banners::Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
+    std::optional<banners::ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
-    std::int32_t scale = kDefaultScale;  // screen pixels per art pixel in svg and png
+    std::int32_t scale = banners::kDefaultScale;  // screen pixels per art pixel in svg and png
     std::optional<Text> sample;  // --list-fonts draws it in every face
     Text valuesOf;               // the option --list-values lists the values of
 };

@@ -14,7 +14,7 @@ namespace punctavo::cli {
 // The bytes standard input is read in and the art is written in.
 enum class Encoding { Utf8, Cp936 };
 
-class OutputStream : public ByteSink {
+class OutputStream : public banners::ByteSink {
 public:
     OutputStream(std::ostream& out, Encoding encoding);
 

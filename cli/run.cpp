@@ -46,26 +46,27 @@ struct Job {
 };
 
 // The art's colours; in a terminal none where NO_COLOR asks for none, 24-bit where COLORTERM offers it.
-TerminalColours colours(const Job& job) {
+banners::TerminalColours colours(const Job& job) {
     const Options& o = job.options;
     const Surroundings& around = job.surroundings;
-    if (around.noColour && o.format == Format::Ansi) return {};
+    if (around.noColour && o.format == banners::Format::Ansi) return {};
     const bool trueColour = around.colourTerm == "truecolor" || around.colourTerm == "24bit";
     return {o.colour, o.backgroundColour,
-            o.colourDepth.value_or(trueColour ? ColourDepth::TrueColour : ColourDepth::Palette256)};
+            o.colourDepth.value_or(trueColour ? banners::ColourDepth::TrueColour : banners::ColourDepth::Palette256)};
 }
 
 // `text` is the art's text, when it is known before the art is written.
-std::unique_ptr<ArtWriter> writerFor(const Job& job, const std::optional<Text>& text) {
+std::unique_ptr<banners::ArtWriter> writerFor(const Job& job, const std::optional<Text>& text) {
     const Options& o = job.options;
-    return makeWriter(o.format, job.out, {lineEnd(o), colours(job), o.scale, text});
+    return banners::makeWriter(o.format, job.out, {lineEnd(o), colours(job), o.scale, text});
 }
 
 // Throws a usage Failure when not even one cell (and the frame) fits in the width: every block would be empty.
-Packing packing(const Job& job) {
+banners::Packing packing(const Job& job) {
     const Options& o = job.options;
-    const Packing cells = packingFor(o.format, o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
-    if (const auto narrow = widthTooNarrow(job.width, cells)) throw usageError(*narrow);
+    const banners::Packing cells =
+        banners::packingFor(o.format, o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
+    if (const auto narrow = banners::widthTooNarrow(job.width, cells)) throw usageError(*narrow);
     return cells;
 }
 
@@ -81,14 +82,14 @@ void draw(const Job& job) {
         const Text text = o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding);
         const auto writer = writerFor(job, text);
         // Stops early once standard output can no longer be written (a closed pipe, a full disk).
-        writePanelArt(drawingFont, {o.rows, o.columns, o.ink, o.background}, text, *writer,
+        banners::writePanelArt(drawingFont, {o.rows, o.columns, o.ink, o.background}, text, *writer,
                       [&job] { return !job.out.good(); });
         return;
     }
     const auto writer = writerFor(job, o.text);
-    const LineRenderer renderer(drawingFont, font.escapement, o.spacing);
-    const Packing cells = packing(job);
-    BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
+    const banners::LineRenderer renderer(drawingFont, font.escapement, o.spacing);
+    const banners::Packing cells = packing(job);
+    banners::BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
     if (o.text) {
         printer.print(decodeUtf8(*o.text));
     } else {
@@ -113,19 +114,19 @@ void listFonts(const Job& job) {
         return;
     }
     const auto writer = writerFor(job, std::nullopt);
-    const Packing cells = packing(job);
+    const banners::Packing cells = packing(job);
     bool first = true;
     for (const auto& family : cliFonts().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
         Options inFace = o;
         inFace.face = FaceChoice{family};
         const PanelFont font = panelFont(inFace);
-        const LineRenderer renderer(cliFonts().build(font), font.escapement, o.spacing);
+        const banners::LineRenderer renderer(cliFonts().build(font), font.escapement, o.spacing);
         if (!first) writer->endRow();
         first = false;
         writer->cell(family, false);
         writer->endRow();
-        BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
+        banners::BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
         printer.print(decodeUtf8(*o.sample));
     }
     writer->finish();

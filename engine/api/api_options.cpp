@@ -34,18 +34,18 @@ std::int32_t checkedRange(std::int32_t value, std::int32_t lowest, std::int32_t 
 
 // A number that must be one of the choices' names, as punctavo-cli names them.
 template <typename Value>
-Value numbered(const cli::Choices<Value>& choices, std::int32_t number, const std::string& what) {
-    const auto value = cli::valueNamed(choices, std::to_string(number));
-    if (!value) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, cli::unknownChoice(choices, what, std::to_string(number)));
+Value numbered(const banners::Choices<Value>& choices, std::int32_t number, const std::string& what) {
+    const auto value = banners::valueNamed(choices, std::to_string(number));
+    if (!value) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, banners::unknownChoice(choices, what, std::to_string(number)));
     return *value;
 }
 
 template <typename Value>
-Value named(const cli::Choices<Value>& choices, const char* name, Value byDefault, const std::string& what) {
+Value named(const banners::Choices<Value>& choices, const char* name, Value byDefault, const std::string& what) {
     if (name == nullptr) return byDefault;
     const Text text = validUtf8(name);
-    const auto value = cli::valueNamed(choices, text);
-    if (!value) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, cli::unknownChoice(choices, what, text));
+    const auto value = banners::valueNamed(choices, text);
+    if (!value) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, banners::unknownChoice(choices, what, text));
     return *value;
 }
 
@@ -90,7 +90,7 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctav
         font = description(o, name);
         return fonts.build(font);
     }
-    if (const auto family = cli::genericFamily(name); family && faceNameFits(*family)) {
+    if (const auto family = banners::genericFamily(name); family && faceNameFits(*family)) {
         font = description(o, *family);
         return fonts.build(font);
     }
@@ -125,58 +125,64 @@ ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o) {
     return chosen;
 }
 
-cli::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o) {
+banners::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o) {
     return {font.drawing, font.description.escapement, checkedRange(o.spacing, -kMostSpacing, kMostSpacing, "spacing")};
 }
 
-cli::BannerLayout bannerLayout(const punctavo_options& o) {
+banners::BannerLayout bannerLayout(const punctavo_options& o) {
     return {checkedRange(o.width, 0, kMostWidth, "width"),
-            named(cli::kAlignNames, o.align, cli::Align::Left, "alignment"), flagArgument(o.flip, "flip"), flagArgument(o.flop, "flop")};
+            named(banners::kAlignNames, o.align, banners::Align::Left, "alignment"), flagArgument(o.flip, "flip"),
+            flagArgument(o.flop, "flop")};
 }
 
 ArtSettings artSettings(const punctavo_options& o) {
     ArtSettings art;
     if (o.color != nullptr) {
         const Text name = validUtf8(o.color);
-        art.colours.ink = cli::InkColour::named(name);
-        if (!art.colours.ink) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, cli::unknownInkColour(name));
+        art.colours.ink = banners::InkColour::named(name);
+        if (!art.colours.ink) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, banners::unknownInkColour(name));
     }
     if (o.background_color != nullptr) {
         const Text name = validUtf8(o.background_color);
-        art.colours.background = cli::namedRgb(name);
-        if (!art.colours.background) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, cli::unknownBackgroundColour(name));
+        art.colours.background = banners::namedRgb(name);
+        if (!art.colours.background) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, banners::unknownBackgroundColour(name));
     }
     art.colours.depth =
-        o.color_depth == 0 ? cli::ColourDepth::TrueColour : numbered(cli::kColourDepths, o.color_depth, "colour depth");
+        o.color_depth == 0 ? banners::ColourDepth::TrueColour
+                            : numbered(banners::kColourDepths, o.color_depth, "colour depth");
     // As punctavo-cli: a colour alone asks for ansi, a symbol alone for one symbol per pixel.
     const bool coloured = art.colours.ink || art.colours.background;
-    art.format = named(cli::kFormatNames, o.format, coloured ? cli::Format::Ansi : cli::Format::Text, "format");
+    art.format =
+        named(banners::kFormatNames, o.format, coloured ? banners::Format::Ansi : banners::Format::Text, "format");
     const bool symbols = o.ink != nullptr || o.background != nullptr;
-    art.pixels = named(cli::kPixelNames, o.pixels, symbols ? cli::Pixels::Full : cli::Pixels::Half, "packing");
-    art.ambiguousColumns = numbered(cli::kAmbiguousWidths, o.ambiguous_width, "ambiguous width");
+    art.pixels =
+        named(banners::kPixelNames, o.pixels, symbols ? banners::Pixels::Full : banners::Pixels::Half, "packing");
+    art.ambiguousColumns = numbered(banners::kAmbiguousWidths, o.ambiguous_width, "ambiguous width");
     art.ink = symbolOr(o.ink, kDefaultInk);
     // As punctavo-cli's banners: the background is as many spaces as the ink is wide.
     art.background = o.background != nullptr
                          ? validUtf8(o.background)
-                         : std::string(static_cast<std::size_t>(cli::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
+                         : std::string(
+                               static_cast<std::size_t>(banners::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
     art.border = flagArgument(o.border, "border");
     art.crlf = flagArgument(o.crlf, "crlf");
-    if (const auto conflict = cli::artConflict({art.format, coloured, art.crlf, art.border}))
+    if (const auto conflict = banners::artConflict({art.format, coloured, art.crlf, art.border}))
         fail(PUNCTAVO_ERROR_CONFLICT, *conflict);
-    if (const auto bad = cli::badScale(o.scale)) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, *bad);
+    if (const auto bad = banners::badScale(o.scale)) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, *bad);
     art.scale = checkedRange(o.scale, 1, kMostScale, "scale");
     return art;
 }
 
-cli::Packing ArtSettings::packing() const {
-    return cli::packingFor(format, pixels, ink, background, ambiguousColumns, border);
+banners::Packing ArtSettings::packing() const {
+    return banners::packingFor(format, pixels, ink, background, ambiguousColumns, border);
 }
 
-std::unique_ptr<cli::ArtWriter> ArtSettings::writer(cli::ByteSink& out, const std::optional<Text>& title) const {
-    return cli::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
+std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
+                                                        const std::optional<Text>& title) const {
+    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
 }
 
-cli::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit) {
+banners::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit) {
     const std::int32_t most = limit == GridLimit::InMemory ? kMostGridSide : std::numeric_limits<std::int32_t>::max();
     const std::int32_t rows = checkedRange(o.rows, 0, most, "rows");
     const std::int32_t columns = checkedRange(o.columns, 0, most, "columns");

@@ -35,23 +35,23 @@ struct ChosenFont {
 ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o);
 
 // The font drawn with the options' spacing.
-cli::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o);
+banners::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o);
 
-cli::BannerLayout bannerLayout(const punctavo_options& o);
+banners::BannerLayout bannerLayout(const punctavo_options& o);
 
 struct ArtSettings {
-    cli::Format format = cli::Format::Text;
-    cli::Pixels pixels = cli::Pixels::Half;
+    banners::Format format = banners::Format::Text;
+    banners::Pixels pixels = banners::Pixels::Half;
     Text ink, background;
     std::int32_t ambiguousColumns = 1;
     bool border = false;
     bool crlf = false;
-    cli::TerminalColours colours;
-    std::int32_t scale = cli::kDefaultScale;
+    banners::TerminalColours colours;
+    std::int32_t scale = banners::kDefaultScale;
 
-    cli::Packing packing() const;
+    banners::Packing packing() const;
     // `title`: the text of an html page or an svg, when it is known before the art is written.
-    std::unique_ptr<cli::ArtWriter> writer(cli::ByteSink& out, const std::optional<Text>& title) const;
+    std::unique_ptr<banners::ArtWriter> writer(banners::ByteSink& out, const std::optional<Text>& title) const;
 };
 
 ArtSettings artSettings(const punctavo_options& o);
@@ -60,6 +60,6 @@ ArtSettings artSettings(const punctavo_options& o);
 // made has none.
 enum class GridLimit { InMemory, Streamed };
 
-cli::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit);
+banners::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit);
 
 }  // namespace punctavo::api

@@ -32,7 +32,7 @@ namespace {
 constexpr std::int64_t kMostBitmapPixels = std::int64_t{1} << 30;
 
 // Bytes the writers produce, gathered until the caller takes them.
-class StringSink : public cli::ByteSink {
+class StringSink : public banners::ByteSink {
 public:
     void write(std::string_view utf8) override { bytes_ += utf8; }
     std::string take() { return std::exchange(bytes_, {}); }
@@ -43,7 +43,7 @@ private:
 
 // Bytes handed to the caller's write function in large pieces, each of whole
 // symbols; once it asks to stop, nothing more is handed over.
-class CallbackSink : public cli::ByteSink {
+class CallbackSink : public banners::ByteSink {
 public:
     CallbackSink(punctavo_write_fn write, void* user) : write_(write), user_(user) {}
 
@@ -108,7 +108,7 @@ void handOut(const std::string& art, char** out, std::size_t* length) {
 }
 
 // The banner's cells as pixels: one pixel per cell, blank columns and rows as background.
-class PixelRows : public cli::ArtWriter {
+class PixelRows : public banners::ArtWriter {
 public:
     void space(std::int32_t columns) override { rows_.back().insert(rows_.back().end(), columns, 0); }
     void cell(const Text&, bool ink) override { rows_.back().push_back(ink ? 1 : 0); }
@@ -149,18 +149,18 @@ struct punctavo_banner {
           layout(bannerLayout(o)),
           writer(art.writer(sink, title)),
           printer(renderer, packing, layout, *writer) {
-        if (const auto narrow = cli::widthTooNarrow(layout.width, packing))
+        if (const auto narrow = banners::widthTooNarrow(layout.width, packing))
             throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
     }
 
     ChosenFont font;
     ArtSettings art;
-    cli::LineRenderer renderer;
-    cli::Packing packing;
-    cli::BannerLayout layout;
+    banners::LineRenderer renderer;
+    banners::Packing packing;
+    banners::BannerLayout layout;
     StringSink sink;
-    std::unique_ptr<cli::ArtWriter> writer;
-    cli::BannerPrinter printer;
+    std::unique_ptr<banners::ArtWriter> writer;
+    banners::BannerPrinter printer;
     bool finished = false;
 };
 
@@ -208,7 +208,7 @@ void punctavo_options_init(punctavo_options* options) {
     options->rows = kDefaultRows;
     options->columns = kDefaultColumns;
     options->ambiguous_width = 1;
-    options->scale = cli::kDefaultScale;
+    options->scale = banners::kDefaultScale;
 }
 
 punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,
@@ -219,11 +219,11 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
         require(bitmap, "bitmap");
         const Text line = textArgument(text, length);
         const ChosenFont font = chooseFont(*context->fonts, *options);
-        const cli::LineRenderer renderer = lineRenderer(font, *options);
+        const banners::LineRenderer renderer = lineRenderer(font, *options);
         // One single-column symbol per pixel: a block's columns are its pixels.
-        const cli::Packing onePerPixel(cli::Pixels::Full, "#", " ");
+        const banners::Packing onePerPixel(banners::Pixels::Full, "#", " ");
         PixelRows cells;
-        cli::BannerPrinter(renderer, onePerPixel, bannerLayout(*options), cells).print(decodeUtf8(line));
+        banners::BannerPrinter(renderer, onePerPixel, bannerLayout(*options), cells).print(decodeUtf8(line));
 
         auto& rows = cells.rows();
         std::size_t width = 0;
@@ -253,7 +253,7 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
         if (bitmap->width < 0 || bitmap->height < 0 || pixels > kMostBitmapPixels)
             throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "a bitmap needs a width and a height of 0 or more and at most " +
                                                             std::to_string(kMostBitmapPixels) + " pixels"};
-        cli::PixelGrid grid{bitmap->width, bitmap->height, {}};
+        banners::PixelGrid grid{bitmap->width, bitmap->height, {}};
         if (pixels > 0) require(bitmap->ink, "bitmap->ink");
         grid.ink.reserve(static_cast<std::size_t>(pixels));
         for (std::int64_t i = 0; i < pixels; ++i) grid.ink.push_back(bitmap->ink[i] != 0 ? 1 : 0);
@@ -345,14 +345,14 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
         require(context, "context");
         require(options, "options");
         require(art, "art");
-        const cli::PanelGrid grid = panelGrid(*options, GridLimit::InMemory);
+        const banners::PanelGrid grid = panelGrid(*options, GridLimit::InMemory);
         const ChosenFont font = chooseFont(*context->fonts, *options);
         StringSink sink;
         // The window's box: plain symbols, every row ended by CR LF.
-        cli::WriterSettings windowBox;
+        banners::WriterSettings windowBox;
         windowBox.lineEnd = kCrLf;
-        const auto writer = cli::makeWriter(cli::Format::Text, sink, windowBox);
-        cli::writePanelArt(font.drawing, grid, textArgument(text, length), *writer);
+        const auto writer = banners::makeWriter(banners::Format::Text, sink, windowBox);
+        banners::writePanelArt(font.drawing, grid, textArgument(text, length), *writer);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -364,13 +364,13 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
         require(context, "context");
         require(options, "options");
         require(reinterpret_cast<const void*>(write), "write");
-        const cli::PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
+        const banners::PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
         const ArtSettings settings = artSettings(*options);
         const ChosenFont font = chooseFont(*context->fonts, *options);
         const Text line = textArgument(text, length);
         CallbackSink sink(write, user);
         const auto writer = settings.writer(sink, line);
-        cli::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });
+        banners::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });
         sink.flush();
         if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
     });

@@ -2,7 +2,7 @@
 
 #include "engine/banner/choices.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 std::string columnCount(std::int32_t columns) {
@@ -34,4 +34,4 @@ std::optional<std::string> widthTooNarrow(std::int32_t width, const Packing& pac
            " (see --width)";
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

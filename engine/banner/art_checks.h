@@ -8,7 +8,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/banner/packing.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 struct ArtChoices {
     Format format;
@@ -27,4 +27,4 @@ std::optional<std::string> badScale(std::int32_t scale);
 // even one cell and the frame fit, so that every block would be empty.
 std::optional<std::string> widthTooNarrow(std::int32_t width, const Packing& packing);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -1,6 +1,6 @@
 #include "engine/banner/art_writer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings) {
     const TerminalColours& colours = settings.colours;
@@ -16,4 +16,4 @@ std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const Writer
     return nullptr;
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -11,7 +11,7 @@
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 enum class Format { Text, Ansi, Html, Svg, Png };
 
@@ -160,4 +160,4 @@ struct WriterSettings {
 // terminal's own colour and html, svg and png draw black.
 std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

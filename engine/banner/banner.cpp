@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 constexpr char32_t kSpace = U' ';
 // A word this long is wider than any width: it is placed in parts of this many characters.
@@ -143,4 +143,4 @@ std::int32_t BannerPrinter::indent(std::int32_t blockColumns, std::int32_t withi
     return 0;
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

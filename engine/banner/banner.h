@@ -12,7 +12,7 @@
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 enum class Align { Left, Center, Right };
 
@@ -71,4 +71,4 @@ private:
     bool printedAny_ = false;
 };
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -2,7 +2,7 @@
 // Where the writers put the art: UTF-8 bytes, whole symbols at a time.
 #include <string_view>
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 class ByteSink {
 public:
@@ -10,4 +10,4 @@ public:
     virtual void write(std::string_view utf8) = 0;
 };
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -13,7 +13,7 @@
 #include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 template <typename Value>
 using Choices = std::vector<std::pair<const char*, Value>>;
@@ -59,4 +59,4 @@ std::string unknownChoice(const Choices<Value>& choices, const std::string& what
     return "unknown " + what + " '" + std::string(name) + "' (use " + alternatives(choices) + ")";
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 // The CSS colour keywords, sorted by name.
@@ -217,4 +217,4 @@ std::string sgrColour(Rgb rgb, ColourDepth depth, bool background) {
     return {};
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

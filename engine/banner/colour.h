@@ -9,7 +9,7 @@
 
 #include "engine/text.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;
@@ -56,4 +56,4 @@ enum class ColourDepth { TrueColour, Palette256, Palette16 };
 // colour, or the nearest the depth has.
 std::string sgrColour(Rgb rgb, ColourDepth depth, bool background);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 struct PatternDeleter {
@@ -48,4 +48,4 @@ std::optional<Text> fileFamily(const Text& typed) {
     return familyOf(font.get());
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -5,7 +5,7 @@
 
 #include "engine/text.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 // The installed family fontconfig gives a generic name (monospace,
 // sans-serif, serif, sans, mono); nothing for any other name.
@@ -14,4 +14,4 @@ std::optional<Text> genericFamily(const Text& name);
 // The family of the font file at `path`; nothing when it is no font file.
 std::optional<Text> fileFamily(const Text& path);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

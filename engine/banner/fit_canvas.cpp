@@ -5,7 +5,7 @@
 
 #include "engine/text_renderer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 // 64 million pixels: a 256 MB canvas, far beyond any banner a terminal shows.
 constexpr double kMostPixels = 64.0 * 1024 * 1024;
@@ -30,4 +30,4 @@ std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::int32_t advance
                      {static_cast<std::int32_t>(originX), static_cast<std::int32_t>(originY), 0, 0}};
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

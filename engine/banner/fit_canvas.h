@@ -4,7 +4,7 @@
 
 #include "engine/draw_surface.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 struct FitCanvas {
     std::int32_t width = 0;
@@ -16,4 +16,4 @@ struct FitCanvas {
 // what the tool is willing to allocate.
 std::optional<FitCanvas> fitCanvas(const DrawingFont& font, std::int32_t advance, std::int32_t escapement);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -1,6 +1,6 @@
 #include "engine/banner/art_writer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
@@ -71,4 +71,4 @@ void HtmlWriter::endRow() {
 
 void HtmlWriter::finish() { out_.write(kPageEnd); }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -11,7 +11,7 @@
 #include "engine/draw_surface.h"
 #include "engine/banner/visual_line.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 // Every pixel of `surface` that reads exactly black, as one rectangle.
@@ -75,4 +75,4 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
     return grid;
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

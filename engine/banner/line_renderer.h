@@ -8,7 +8,7 @@
 
 #include "engine/text_renderer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 struct PixelGrid {
     std::int32_t width = 0;
@@ -43,4 +43,4 @@ private:
     std::int32_t spacing_;
 };
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -7,7 +7,7 @@
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 // Indexed by the four pixels of a 2 x 2 cell: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
@@ -114,4 +114,4 @@ void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& write
     if (framed_) frameLine(kFrame.bottomLeft, kFrame.bottomRight);
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -7,7 +7,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/banner/line_renderer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 enum class Pixels { Full, Half, Quadrant, Braille };
 
@@ -46,4 +46,4 @@ private:
 Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns = 1,
                    bool framed = false);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

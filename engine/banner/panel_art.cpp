@@ -2,7 +2,7 @@
 
 #include "engine/panel_job.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 // The composer's inputs and its sink in one: the grid's texts in, every cell
@@ -44,4 +44,4 @@ void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& gri
     writer.finish();
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

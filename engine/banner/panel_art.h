@@ -9,7 +9,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/text_renderer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 // The grid the panel is sampled on and the symbols of its cells.
 struct PanelGrid {
@@ -22,4 +22,4 @@ struct PanelGrid {
 void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, Text text, ArtWriter& writer,
                    const std::function<bool()>& stop = [] { return false; });
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -5,7 +5,7 @@
 
 #include "engine/banner/art_writer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 namespace {
 
 // libpng's limit on either side of an image.
@@ -70,4 +70,4 @@ void PngWriter::finish() {
     png_destroy_write_struct(&png, &info);
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
                      std::int32_t scale)
     : out_(out), colour_(colour), background_(background), text_(std::move(text)), scale_(scale) {}
@@ -59,4 +59,4 @@ void SvgWriter::finish() {
     out_.write("</g>\n</svg>\n");
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

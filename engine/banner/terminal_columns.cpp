@@ -6,7 +6,7 @@
 
 #include "engine/cp936.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 std::int32_t terminalColumns(std::string_view utf8, std::int32_t ambiguousColumns) {
     // libunistring counts the ambiguous symbols wide for the East Asian encodings.
@@ -16,4 +16,4 @@ std::int32_t terminalColumns(std::string_view utf8, std::int32_t ambiguousColumn
     return columns;
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

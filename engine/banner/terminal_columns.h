@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 std::int32_t terminalColumns(std::string_view utf8, std::int32_t ambiguousColumns = 1);
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -1,6 +1,6 @@
 #include "engine/banner/art_writer.h"
 
-namespace punctavo::cli {
+namespace punctavo::banners {
 
 TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours)
     : out_(out), lineEnd_(std::move(lineEnd)), colours_(std::move(colours)) {}
@@ -35,4 +35,4 @@ void TerminalWriter::endRow() {
     nextRow();
 }
 
-}  // namespace punctavo::cli
+}  // namespace punctavo::banners

@@ -187,7 +187,7 @@ TEST(CliBanner, BorderFramesEachBlock) {
     const auto framed = lines(run({"--border", "Hi"}).out);
     ASSERT_EQ(framed.size(), plain.size() + 2);
     std::string line;
-    for (std::int32_t i = 0; i < terminalColumns(plain.front()); ++i) line += "─";
+    for (std::int32_t i = 0; i < banners::terminalColumns(plain.front()); ++i) line += "─";
     EXPECT_EQ(framed.front(), "┌" + line + "┐");
     EXPECT_EQ(framed.back(), "└" + line + "┘");
     for (std::size_t row = 0; row < plain.size(); ++row) EXPECT_EQ(framed[row + 1], "│" + plain[row] + "│");
@@ -253,7 +253,7 @@ TEST_P(CliLongLine, WrapsIntoBlocksThatFit) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = lines(r.out);
     EXPECT_GT(rows.size(), 100u);
-    for (const auto& row : rows) ASSERT_LE(terminalColumns(row), 80) << row;
+    for (const auto& row : rows) ASSERT_LE(banners::terminalColumns(row), 80) << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliLongLine,
@@ -310,7 +310,7 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::int32_t> blockWidths{0};
     for (const auto& line : lines(r.out)) {
-        const std::int32_t columns = terminalColumns(line, c.ambiguousColumns);
+        const std::int32_t columns = banners::terminalColumns(line, c.ambiguousColumns);
         EXPECT_LE(columns, c.width) << line;
         if (line.empty()) blockWidths.push_back(0);  // the blank row between blocks
         else if (blockWidths.back() == 0) blockWidths.back() = columns;
