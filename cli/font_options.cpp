@@ -12,7 +12,7 @@ FontLibrary& cliFonts() {
 
 PanelFont panelFont(const Options& o) {
     PanelFont font;
-    if (o.face) font = withName(font, utf8ToCp936(o.face->family));
+    if (o.face && !o.face->fullName) font = withName(font, utf8ToCp936(o.face->family));
     if (o.size) font = withSize(font, *o.size, kStandardDpi);  // the tool draws for a standard screen
     if (o.bold || (o.face && o.face->bold)) font = withBold(font, true);
     if (o.italic || (o.face && o.face->italic)) font = withItalic(font, true);

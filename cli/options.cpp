@@ -165,7 +165,7 @@ private:
         if (name.empty()) throw usageError("option --font needs a face name");
         const auto face = chosenFace(name);
         if (!face) throw usageError("unknown font face '" + name + "' (see --list-fonts)");
-        if (!faceNameFits(face->family))
+        if (!face->fullName && !faceNameFits(face->family))
             throw usageError("font face name '" + face->family + "' does not fit " +
                              std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
         return *face;

@@ -70,11 +70,23 @@ banners::Packing packing(const Job& job) {
     return cells;
 }
 
+// The options' face: a font file and a face's full name are drawn from that face itself.
+std::shared_ptr<const DrawingFont> drawingFontFor(const Options& o, const PanelFont& font) {
+    if (o.face && o.face->file) {
+        if (auto drawing = cliFonts().buildFromFile(font, *o.face->file)) return drawing;
+        throw Failure{kExitFailure, "cannot read a font from '" + *o.face->file + "'"};
+    }
+    if (o.face && o.face->fullName) {
+        if (auto drawing = cliFonts().buildFromStyle(font, *o.face->fullName)) return drawing;
+        throw Failure{kExitFailure, "cannot open the font face '" + *o.face->fullName + "'"};
+    }
+    return cliFonts().build(font);
+}
+
 void draw(const Job& job) {
     const Options& o = job.options;
     const PanelFont font = panelFont(o);
-    const auto drawingFont = o.face && o.face->file ? cliFonts().buildFromFile(font, *o.face->file) : cliFonts().build(font);
-    if (!drawingFont) throw Failure{kExitFailure, "cannot read a font from '" + *o.face->file + "'"};
+    const auto drawingFont = drawingFontFor(o, font);
     // Checked before standard input is read: blank art would look like success.
     if (!drawingFont->hasFace())
         throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
@@ -119,7 +131,7 @@ void listFonts(const Job& job) {
     for (const auto& family : cliFonts().families()) {
         if (!faceNameFits(family)) continue;  // --font could not choose it
         Options inFace = o;
-        inFace.face = FaceChoice{family};
+        inFace.face = FaceChoice{.family = family};
         const PanelFont font = panelFont(inFace);
         const banners::LineRenderer renderer(cliFonts().build(font), font.escapement, o.spacing);
         if (!first) writer->endRow();

@@ -22,6 +22,8 @@ packages=(
   libcli11-dev tmux chromium libpng-dev
   # window program
   qt6-base-dev qt6-base-dev-tools fontconfig
+  # faces whose full names are no family and style words (DejaVu Sans ExtraLight), for the face name tests
+  fonts-dejavu-extra
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
   # the Python module: its binding, Debian's Python and the test tools

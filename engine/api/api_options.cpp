@@ -94,6 +94,13 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctav
         font = description(o, *family);
         return fonts.build(font);
     }
+    if (const auto styled = banners::styledFamily(fonts, name); styled && faceNameFits(styled->family)) {
+        punctavo_options inStyle = o;
+        inStyle.bold |= styled->bold ? 1 : 0;
+        inStyle.italic |= styled->italic ? 1 : 0;
+        font = description(inStyle, styled->family);
+        return fonts.build(font);
+    }
     font = description(o, std::nullopt);
     if (auto drawing = fonts.buildFromStyle(font, name)) return drawing;
     if (fonts.knowsFamily(name))

@@ -1,9 +1,10 @@
 #pragma once
 // Names of faces that are no installed family, as fontconfig's configuration
-// resolves them: the generic families and font files.
+// resolves them: the generic families, font files and families with style words.
 #include <optional>
 
 #include "engine/text.h"
+#include "engine/text_renderer.h"
 
 namespace punctavo::banners {
 
@@ -13,5 +14,16 @@ std::optional<Text> genericFamily(const Text& name);
 
 // The family of the font file at `path`; nothing when it is no font file.
 std::optional<Text> fileFamily(const Text& path);
+
+struct StyledFamily {
+    Text family;
+    bool bold = false;
+    bool italic = false;
+};
+
+// An installed family followed by style words ("DejaVu Sans Bold Oblique",
+// "DejaVu Sans Mono Book"): the family and the style the words ask for.
+// Nothing for any other name.
+std::optional<StyledFamily> styledFamily(FontLibrary& fonts, std::string_view name);
 
 }  // namespace punctavo::banners

@@ -73,6 +73,14 @@ TEST(Render, FindsAFaceByFileByStyleNameAndByGenericName) {
     EXPECT_GT(context().render("Ag", font("monospace")).width(), 0);
 }
 
+// As punctavo-cli's --font: style words after a family, or the full name of a face.
+TEST(Render, FindsAFaceByFamilyAndStyleWordsAndByItsFullName) {
+    EXPECT_EQ(rows(context().render("Ag", font("DejaVu Sans Mono Book"))),
+              rows(context().render("Ag", font("DejaVu Sans Mono"))));
+    EXPECT_EQ(rows(context().render("Ag", font("DejaVu Sans ExtraLight"))),
+              rows(context().render("Ag", font("/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf"))));
+}
+
 TEST(Render, TakesASizeInPixels) {
     punctavo::Options pixels;
     pixels.size = 40, pixels.size_unit = PUNCTAVO_PIXELS;

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BannerGolden,
     ::testing::Values(
         GoldenCase{"banner", "Hello, world"}, GoldenCase{"banner_cjk", "点阵 Ab"},
+        GoldenCase{"banner_face_and_style", "Ag", [](auto& o) { o.font = "DejaVu Sans Bold Oblique"; }},
         GoldenCase{"banner_lines_centred", "Hi\nthere", [](auto& o) { o.align = "center"; }},
         GoldenCase{"width_centred", "Hello world again", [](auto& o) { o.width = 40, o.align = "center"; }},
         GoldenCase{"width_right", "Hello world", [](auto& o) { o.width = 30, o.align = "right"; }},

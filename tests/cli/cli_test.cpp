@@ -639,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
 
-// --font takes a generic family, a family and its style, or a font file.
+// --font takes a generic family, a family and its style, a face's full name or a font file.
 struct FaceCase {
     std::vector<std::string> typed;
     std::vector<std::string> same;
@@ -668,6 +668,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{{"-f", "serif"}, {"-f", "DejaVu Serif"}},
                       FaceCase{{"--font", "DejaVu Sans Bold"}, {"--font", "DejaVu Sans", "--bold"}},
                       FaceCase{{"--font", "DejaVu Serif Bold Italic"}, {"--font", "DejaVu Serif", "--bold", "--italic"}},
+                      FaceCase{{"--font", "DejaVu Sans Mono Book"}, {"--font", "DejaVu Sans Mono"}},
+                      FaceCase{{"--font", "DejaVu Sans ExtraLight"},
+                               {"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf"}},
                       FaceCase{{"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
                                {"--font", "DejaVu Sans Mono"}}));
 
