@@ -139,15 +139,19 @@ struct FaceList : punctavo_face_list {
 
 }  // namespace
 
-struct punctavo_banner {
+namespace {
+
+// A banner's drawing state, its art written to `out`.
+struct BannerJob {
     // `title`: the text of an html page or an svg, when the whole text is known at the start.
-    punctavo_banner(FontLibrary& fonts, const punctavo_options& o, const std::optional<Text>& title = std::nullopt)
+    BannerJob(FontLibrary& fonts, const punctavo_options& o, banners::ByteSink& out,
+              const std::optional<Text>& title = std::nullopt)
         : font(chooseFont(fonts, o)),
           art(artSettings(o)),
           renderer(lineRenderer(font, o)),
           packing(art.packing()),
           layout(bannerLayout(o)),
-          writer(art.writer(sink, title)),
+          writer(art.writer(out, title)),
           printer(renderer, packing, layout, *writer) {
         if (const auto narrow = banners::widthTooNarrow(layout.width, packing))
             throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
@@ -158,9 +162,17 @@ struct punctavo_banner {
     banners::LineRenderer renderer;
     banners::Packing packing;
     banners::BannerLayout layout;
-    StringSink sink;
     std::unique_ptr<banners::ArtWriter> writer;
     banners::BannerPrinter printer;
+};
+
+}  // namespace
+
+struct punctavo_banner {
+    punctavo_banner(FontLibrary& fonts, const punctavo_options& o) : job(fonts, o, sink) {}
+
+    StringSink sink;
+    BannerJob job;
     bool finished = false;
 };
 
@@ -283,7 +295,7 @@ punctavo_status punctavo_banner_add(punctavo_banner* banner, const char* text, s
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
-        banner->printer.print(decodeUtf8(textArgument(text, length)));
+        banner->job.printer.print(decodeUtf8(textArgument(text, length)));
         handOut(banner->sink.take(), art, art_length);
     });
 }
@@ -300,13 +312,13 @@ punctavo_status punctavo_banner_add_part(punctavo_banner* banner, const char* te
         // A line break inside the part ends a line there; CR LF is one break.
         for (auto end = rest.find_first_of(U"\r\n"); end != std::u32string_view::npos;
              end = rest.find_first_of(U"\r\n")) {
-            banner->printer.add(rest.substr(0, end));
-            banner->printer.endLine();
+            banner->job.printer.add(rest.substr(0, end));
+            banner->job.printer.endLine();
             const bool crLf = rest[end] == U'\r' && end + 1 < rest.size() && rest[end + 1] == U'\n';
             rest.remove_prefix(end + (crLf ? 2 : 1));
         }
-        banner->printer.add(rest);
-        if (endsLine) banner->printer.endLine();
+        banner->job.printer.add(rest);
+        if (endsLine) banner->job.printer.endLine();
         handOut(banner->sink.take(), art, art_length);
     });
 }
@@ -316,7 +328,7 @@ punctavo_status punctavo_banner_finish(punctavo_banner* banner, char** art, std:
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
-        banner->writer->finish();
+        banner->job.writer->finish();
         banner->finished = true;
         handOut(banner->sink.take(), art, art_length);
     });
@@ -332,10 +344,28 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
         require(options, "options");
         require(art, "art");
         const Text line = textArgument(text, length);
-        punctavo_banner banner(*context->fonts, *options, line);
+        StringSink sink;
+        BannerJob banner(*context->fonts, *options, sink, line);
         banner.printer.print(decodeUtf8(line));
         banner.writer->finish();
-        handOut(banner.sink.take(), art, art_length);
+        handOut(sink.take(), art, art_length);
+    });
+}
+
+punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char* text, std::size_t length,
+                                           const punctavo_options* options, punctavo_write_fn write, void* user,
+                                           char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(reinterpret_cast<const void*>(write), "write");
+        const Text line = textArgument(text, length);
+        CallbackSink sink(write, user);
+        BannerJob banner(*context->fonts, *options, sink, line);
+        banner.printer.print(decodeUtf8(line));
+        banner.writer->finish();
+        sink.flush();
+        if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
     });
 }
 

@@ -185,6 +185,19 @@ TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
     punctavo_string_free(error);
 }
 
+TEST(BannerWrite, StopsWritingWhenTheWriteFunctionSaysSo) {
+    punctavo::Options options;
+    options.width = 40;
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "dot matrix ";
+    int calls = 0;
+    const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
+    EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), &options, stopAtOnce, &calls,
+                                         nullptr),
+              PUNCTAVO_ERROR_STOPPED);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(PanelWrite, PassesOnWhatTheCppWriteFunctionThrows) {
     punctavo::Options options;
     options.rows = 2000, options.columns = 2000;

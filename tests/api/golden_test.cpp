@@ -45,6 +45,9 @@ TEST_P(BannerGolden, MatchesPunctavoCli) {
     const std::string expected = recorded(GetParam());
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(context().banner(GetParam().text, options), expected);
+    std::string written;
+    context().banner(GetParam().text, options, [&written](std::string_view piece) { written += piece; });
+    EXPECT_EQ(written, expected) << "written piece by piece";
 }
 
 INSTANTIATE_TEST_SUITE_P(

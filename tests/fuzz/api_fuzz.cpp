@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     o.background_color = pick(data, {"navy", "#fff", "rainbow"}, backgroundColour);
     o.color_depth = data.PickValueInArray({0, 16, 24, 256, 8});
     o.scale = data.ConsumeIntegralInRange(0, 20);
+    const int piecesBeforeStop = data.ConsumeIntegralInRange(0, 3);
     const std::string text = data.ConsumeRemainingBytesAsString().substr(0, 48);
 
     char* error = nullptr;
@@ -82,13 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         punctavo_string_free(art);
     }
 
-    // Streamed: the panel job, stopped after a random number of pieces, and the text as parts of a line.
-    int piecesLeft = data.ConsumeIntegralInRange(0, 3);
+    // Streamed: the banner and the panel job, stopped after a random number of pieces, and the text as
+    // parts of a line.
     const auto write = [](void* user, const char*, std::size_t) { return --*static_cast<int*>(user) < 0 ? 1 : 0; };
-    error = nullptr;
-    status = punctavo_panel_write(context, text.data(), text.size(), &o, write, &piecesLeft, &error);
-    if ((status == PUNCTAVO_OK) != (error == nullptr)) std::abort();
-    punctavo_string_free(error);
+    for (auto draw : {punctavo_draw_banner_write, punctavo_panel_write}) {
+        int piecesLeft = piecesBeforeStop;
+        error = nullptr;
+        status = draw(context, text.data(), text.size(), &o, write, &piecesLeft, &error);
+        if ((status == PUNCTAVO_OK) != (error == nullptr)) std::abort();
+        punctavo_string_free(error);
+    }
     punctavo_banner* banner = nullptr;
     error = nullptr;
     status = punctavo_banner_open(context, &o, &banner, &error);

@@ -192,6 +192,14 @@ PUNCTAVO_API punctavo_status punctavo_draw_banner(punctavo_context *context, con
                                              const punctavo_options *options, char **art, size_t *art_length,
                                              char **error);
 
+/* The same banner handed to `write` piece by piece as it is made, so that
+ * the art of a text of any length never has to be held whole; once `write`
+ * asks to stop, nothing more is written and the call ends with
+ * PUNCTAVO_ERROR_STOPPED after the text is laid out. */
+PUNCTAVO_API punctavo_status punctavo_draw_banner_write(punctavo_context *context, const char *text, size_t length,
+                                                        const punctavo_options *options, punctavo_write_fn write,
+                                                        void *user, char **error);
+
 /* A banner written piece by piece, as punctavo-cli prints its standard
  * input line by line (an html page or an svg without the text as title):
  * open it, add texts, finish it, close it. Each call

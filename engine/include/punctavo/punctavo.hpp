@@ -46,6 +46,32 @@ inline std::string take(char* art, std::size_t length) {
     return copy;
 }
 
+// Makes a call that writes through a punctavo_write_fn, each piece passed on
+// to `write`; an exception `write` throws stops the call and comes out here.
+template <typename Write, typename Draw>
+void streamed(Write& write, Draw&& draw) {
+    struct Caller {
+        Write& write;
+        std::exception_ptr failure;
+        static int call(void* user, const char* bytes, std::size_t length) {
+            auto* self = static_cast<Caller*>(user);
+            try {
+                self->write(std::string_view(bytes, length));
+                return 0;
+            } catch (...) {
+                self->failure = std::current_exception();
+                return 1;
+            }
+        }
+    } caller{write, nullptr};
+    try {
+        call([&](char** error) { return draw(&Caller::call, &caller, error); });
+    } catch (const Error&) {
+        if (caller.failure) std::rethrow_exception(caller.failure);
+        throw;
+    }
+}
+
 }  // namespace detail
 
 // The C options with their defaults set; change the fields you need.
@@ -123,34 +149,21 @@ public:
         return art(punctavo_panel, text, options);
     }
 
-    // The window's art in the options' format, handed to `write` (called with
-    // a std::string_view) piece by piece as it is made; an exception `write`
-    // throws ends the job and comes out of this call.
+    // The same banner handed to `write` (called with a std::string_view)
+    // piece by piece as it is made.
+    template <typename Write>
+    void banner(std::string_view text, const Options& options, Write&& write) {
+        detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
+            return punctavo_draw_banner_write(context_.get(), text.data(), text.size(), &options, pieces, user, error);
+        });
+    }
+
+    // The window's art in the options' format, handed to `write` piece by piece as it is made.
     template <typename Write>
     void panel(std::string_view text, const Options& options, Write&& write) {
-        struct Caller {
-            Write& write;
-            std::exception_ptr failure;
-            static int call(void* user, const char* bytes, std::size_t length) {
-                auto* self = static_cast<Caller*>(user);
-                try {
-                    self->write(std::string_view(bytes, length));
-                    return 0;
-                } catch (...) {
-                    self->failure = std::current_exception();
-                    return 1;
-                }
-            }
-        } caller{write, nullptr};
-        try {
-            detail::call([&](char** error) {
-                return punctavo_panel_write(context_.get(), text.data(), text.size(), &options, &Caller::call, &caller,
-                                            error);
-            });
-        } catch (const Error&) {
-            if (caller.failure) std::rethrow_exception(caller.failure);
-            throw;
-        }
+        detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
+            return punctavo_panel_write(context_.get(), text.data(), text.size(), &options, pieces, user, error);
+        });
     }
 
     punctavo_context* get() const { return context_.get(); }
