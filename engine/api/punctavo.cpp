@@ -11,6 +11,7 @@
 #include "engine/api/api_error.h"
 #include "engine/api/api_options.h"
 #include "engine/banner/art_checks.h"
+#include "engine/banner/choices.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/cp936.h"
 #include "engine/window_job.h"
@@ -364,6 +365,45 @@ punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char
         BannerJob banner(*context->fonts, *options, sink, line);
         banner.printer.print(decodeUtf8(line));
         banner.writer->finish();
+        sink.flush();
+        if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
+    });
+}
+
+punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sample, std::size_t length,
+                                      const punctavo_options* options, punctavo_write_fn write, void* user,
+                                      char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(reinterpret_cast<const void*>(write), "write");
+        const std::u32string text = decodeUtf8(textArgument(sample, length));
+        const ArtSettings settings = artSettings(*options);
+        if (banners::drawsEveryPixel(settings.format))
+            throw ApiError{PUNCTAVO_ERROR_CONFLICT,
+                           "a gallery writes the faces' names, which " +
+                               std::string(banners::nameOf(banners::kFormatNames, settings.format)) + " cannot show"};
+        const banners::Packing packing = settings.packing();
+        const banners::BannerLayout layout = bannerLayout(*options);
+        if (const auto narrow = banners::widthTooNarrow(layout.width, packing))
+            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
+        CallbackSink sink(write, user);
+        const auto writer = settings.writer(sink, std::nullopt);
+        bool first = true;
+        for (const auto& family : context->fonts->families()) {
+            if (sink.stopped()) break;
+            if (!faceNameFits(family)) continue;  // options.font could not choose it
+            punctavo_options inFace = *options;
+            inFace.font = family.c_str();
+            const ChosenFont font = chooseFont(*context->fonts, inFace);
+            const banners::LineRenderer renderer = lineRenderer(font, inFace);
+            if (!first) writer->endRow();
+            first = false;
+            writer->cell(family, false);
+            writer->endRow();
+            banners::BannerPrinter(renderer, packing, layout, *writer).print(text);
+        }
+        writer->finish();
         sink.flush();
         if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
     });

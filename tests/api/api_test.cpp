@@ -46,6 +46,24 @@ TEST(Faces, ListEveryFamilyOnceWithItsNames) {
     EXPECT_EQ(dejaVu->names.front().first, "DejaVu Sans");
 }
 
+TEST(Gallery, ShowsEachFaceNameAndTheSampleInIt) {
+    std::string expected;
+    for (const auto& face : context().faces()) {
+        punctavo::Options inFace;
+        inFace.font = face.family.c_str();
+        std::string banner;
+        try {
+            banner = context().banner("Ab", inFace);
+        } catch (const punctavo::Error&) {
+            continue;  // a name options.font cannot choose is left out
+        }
+        expected += (expected.empty() ? "" : "\n") + face.family + "\n" + banner;
+    }
+    std::string gallery;
+    context().gallery("Ab", punctavo::Options(), [&gallery](std::string_view piece) { gallery += piece; });
+    EXPECT_EQ(gallery, expected);
+}
+
 TEST(Render, IsWhatTheBannerPrintsWithOneSymbolPerPixel) {
     punctavo::Options full;
     full.pixels = "full", full.ink = "#", full.background = " ";
@@ -261,6 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadCall{"NullBitmapOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
                 [](auto* c, auto& o, char** e) { return punctavo_render(c, "Hi", 2, &o, nullptr, e); }},
+        BadCall{"GalleryInSvg", PUNCTAVO_ERROR_CONFLICT,
+                [](auto* c, auto& o, char** e) {
+                    o.format = "svg";
+                    return punctavo_gallery_write(c, "Ab", 2, &o, [](void*, const char*, std::size_t) { return 0; },
+                                                  nullptr, e);
+                }},
         BadCall{"NullWriteFunction", PUNCTAVO_ERROR_NULL_ARGUMENT,
                 [](auto* c, auto& o, char** e) { return punctavo_panel_write(c, "Hi", 2, &o, nullptr, nullptr, e); }},
         BadCall{"EndsLineNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,

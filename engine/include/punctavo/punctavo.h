@@ -200,6 +200,15 @@ PUNCTAVO_API punctavo_status punctavo_draw_banner_write(punctavo_context *contex
                                                         const punctavo_options *options, punctavo_write_fn write,
                                                         void *user, char **error);
 
+/* A gallery of the faces, handed to `write` as it is made: every face's
+ * family on a row of its own, then `sample` drawn in that face as a banner
+ * with the options (their font ignored), one blank row between faces; faces
+ * options.font cannot name are left out. Reads the font, banner and art
+ * fields; svg and png, which cannot show the names, are a conflict. */
+PUNCTAVO_API punctavo_status punctavo_gallery_write(punctavo_context *context, const char *sample, size_t length,
+                                                    const punctavo_options *options, punctavo_write_fn write,
+                                                    void *user, char **error);
+
 /* A banner written piece by piece, as punctavo-cli prints its standard
  * input line by line (an html page or an svg without the text as title):
  * open it, add texts, finish it, close it. Each call

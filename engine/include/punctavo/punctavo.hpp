@@ -158,6 +158,14 @@ public:
         });
     }
 
+    // Every face's name and `sample` drawn in it, handed to `write` piece by piece as it is made.
+    template <typename Write>
+    void gallery(std::string_view sample, const Options& options, Write&& write) {
+        detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
+            return punctavo_gallery_write(context_.get(), sample.data(), sample.size(), &options, pieces, user, error);
+        });
+    }
+
     // The window's art in the options' format, handed to `write` piece by piece as it is made.
     template <typename Write>
     void panel(std::string_view text, const Options& options, Write&& write) {
