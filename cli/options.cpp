@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "cli/failure.h"
-#include "cli/font_options.h"
+#include "engine/api/limits.h"
 #include "engine/banner/art_checks.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
-#include "engine/text_renderer.h"
 
 namespace punctavo::cli {
 namespace {
@@ -92,8 +91,11 @@ public:
         return add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
-    void face(const std::string& names, std::optional<FaceChoice>& target, const std::string& help) {
-        add(names, "FACE", help, [&target](const Text& name) { target = checkedFace(name); })->transform(decoded_);
+    void face(const std::string& names, std::optional<Text>& target, const std::string& help) {
+        add(names, "FACE", help, [&target](const Text& name) {
+            if (name.empty()) throw usageError("option --font needs a face name");
+            target = name;
+        })->transform(decoded_);
     }
 
     // A number stays text until TextToNumber, as in the window's boxes.
@@ -122,20 +124,20 @@ public:
             ->transform(decoded_);
     }
 
-    void colour(const std::string& names, std::optional<banners::InkColour>& target, const std::string& help) {
+    void inkColour(const std::string& names, std::optional<Text>& target, const std::string& help) {
         lists_[longName(names)] = banners::colourNames();
         lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
         add(names, "COLOUR", help, [&target](const Text& value) {
-            target = banners::InkColour::named(value);
-            if (!target) throw usageError(banners::unknownInkColour(value));
+            if (!banners::InkColour::named(value)) throw usageError(banners::unknownInkColour(value));
+            target = value;
         })->transform(decoded_);
     }
 
-    void colour(const std::string& names, std::optional<banners::Rgb>& target, const std::string& help) {
+    void backgroundColour(const std::string& names, std::optional<Text>& target, const std::string& help) {
         lists_[longName(names)] = banners::colourNames();
         add(names, "COLOUR", help, [&target](const Text& value) {
-            target = banners::namedRgb(value);
-            if (!target) throw usageError(banners::unknownBackgroundColour(value));
+            if (!banners::namedRgb(value)) throw usageError(banners::unknownBackgroundColour(value));
+            target = value;
         })->transform(decoded_);
     }
 
@@ -159,16 +161,6 @@ private:
             if (name == cp936) return Encoding::Cp936;
         throw usageError("unknown encoding '" + name + "' (use " + kEncodingNames[0] + " or " + kEncodingNames[1] +
                          ")");
-    }
-
-    static FaceChoice checkedFace(const Text& name) {
-        if (name.empty()) throw usageError("option --font needs a face name");
-        const auto face = chosenFace(name);
-        if (!face) throw usageError("unknown font face '" + name + "' (see --list-fonts)");
-        if (!face->fullName && !faceNameFits(face->family))
-            throw usageError("font face name '" + face->family + "' does not fit " +
-                             std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
-        return *face;
     }
 
     CLI::App& app_;
@@ -204,7 +196,7 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     Declarations d(app, o, lists);
     Declared declared{};
     d.group("Text and font");
-    d.face("-f,--font", o.face,
+    d.face("-f,--font", o.font,
            "font face: a family (see --list-fonts), monospace,\nsans-serif, serif, a family and style (\"DejaVu Sans "
            "Bold\")\nor a font file (default: " + std::string(kSongFamily) + ")");
     d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14-pixel\ncharacters)");
@@ -241,11 +233,11 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
 
     d.group("Output");
     declared.format = d.choice("--format", "FORMAT", banners::kFormatNames, o.format, "format", "");
-    d.colour("--color", o.colour,
+    d.inkColour("--color", o.colour,
              "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
              "implies\n--format ansi unless html or svg is asked for (default:\nthe terminal's colour; black in html "
              "and svg)");
-    d.colour("--background-color", o.backgroundColour,
+    d.backgroundColour("--background-color", o.backgroundColour,
              "colour of the background cells (ansi), the page\n(html) or the picture (svg) (default: none)");
     d.choice("--color-depth", "N", banners::kColourDepths, o.colourDepth, "colour depth",
              ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
@@ -374,8 +366,20 @@ void settle(Options& o, const Declared& declared) {
     if (declared.right->count()) o.align = banners::Align::Right;
     if (o.size && *o.size <= 0)
         throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
+    if (o.size && *o.size > api::kMostPoints)
+        throw usageError("option --size needs at most " + std::to_string(api::kMostPoints) + " points, got " +
+                         std::to_string(*o.size));
+    if (o.angle && (*o.angle < -api::kMostAngle || *o.angle > api::kMostAngle))
+        throw usageError("option --angle needs -" + std::to_string(api::kMostAngle) + " to " +
+                         std::to_string(api::kMostAngle) + " tenths of a degree, got " + std::to_string(*o.angle));
     if (o.width && *o.width < 0)
         throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
+    if (o.width && *o.width > api::kMostWidth)
+        throw usageError("option --width needs at most " + std::to_string(api::kMostWidth) + " columns, got " +
+                         std::to_string(*o.width));
+    if (o.spacing < -api::kMostSpacing || o.spacing > api::kMostSpacing)
+        throw usageError("option --spacing needs -" + std::to_string(api::kMostSpacing) + " to " +
+                         std::to_string(api::kMostSpacing) + " pixels, got " + std::to_string(o.spacing));
 
     const bool coloured = o.colour || o.backgroundColour;
     if (coloured && !declared.format->count()) o.format = banners::Format::Ansi;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/face_choice.h"
 #include "cli/output_stream.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
@@ -26,7 +25,7 @@ struct Options {
     Encoding encoding = Encoding::Utf8;
     std::optional<Text> text;  // joined TEXT arguments; none: read standard input
     // The font.
-    std::optional<FaceChoice> face;    // an installed face whose name fits the panel font's field
+    std::optional<Text> font;          // a face name as the library takes it, checked when the art is drawn
     std::optional<std::int32_t> size;  // points
     std::optional<std::int32_t> angle; // tenths of a degree
     bool bold = false;
@@ -50,8 +49,8 @@ struct Options {
     std::int32_t ambiguousWidth = 1;  // terminal columns of an East Asian ambiguous symbol
     // The output.
     banners::Format format = banners::Format::Text;
-    std::optional<banners::InkColour> colour;  // none: the terminal's own colour, black in html and svg
-    std::optional<banners::Rgb> backgroundColour;  // none: the terminal's own, white in html, none in svg
+    std::optional<Text> colour;  // a checked ink colour name; none: the terminal's own colour, black in html and svg
+    std::optional<Text> backgroundColour;  // a checked colour name; none: the terminal's own, white in html, none in svg
     std::optional<banners::ColourDepth> colourDepth;  // none: as $COLORTERM says
     bool crlf = false;
     std::int32_t scale = banners::kDefaultScale;  // screen pixels per art pixel in svg and png

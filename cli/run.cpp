@@ -3,20 +3,16 @@
 #include <charconv>
 #include <exception>
 #include <istream>
-#include <memory>
 #include <ostream>
+#include <string_view>
 
-#include "engine/banner/art_checks.h"
-#include "engine/banner/art_writer.h"
-#include "engine/banner/banner.h"
-#include "cli/font_options.h"
+#include <punctavo/punctavo.hpp>
+
 #include "cli/input_reader.h"
+#include "cli/library_options.h"
 #include "cli/options.h"
 #include "cli/output_stream.h"
-#include "engine/banner/packing.h"
-#include "engine/banner/panel_art.h"
-#include "engine/cp936.h"
-#include "engine/text_renderer.h"
+#include "engine/window_job.h"
 
 #ifndef PUNCTAVO_VERSION
 #define PUNCTAVO_VERSION "unknown"
@@ -28,6 +24,8 @@ namespace {
 // The width of a terminal that cannot be asked, as other banner tools take it.
 constexpr std::int32_t kDefaultWidth = 80;
 
+constexpr const char* kCannotWrite = "could not write to standard output";
+
 // A message on one line whatever the user typed into it.
 std::string oneLine(std::string message) {
     for (char& c : message)
@@ -37,111 +35,65 @@ std::string oneLine(std::string message) {
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
+// The library's context, opened on first use and kept for the run. Never
+// destroyed: the faces it opened may be held by static objects of any exit order.
+punctavo::Context& library() {
+    static punctavo::Context* const context = new punctavo::Context();
+    return *context;
+}
+
 struct Job {
     const Options& options;
     const Surroundings& surroundings;
     std::int32_t width;  // terminal columns, 0 for no limit
     std::istream& in;
     OutputStream& out;
+
+    punctavo::Options libraryOptions() const { return cli::libraryOptions(options, surroundings, width); }
+
+    // Hands the library's art to standard output, and stops the drawing once
+    // it can no longer be written (a closed pipe, a full disk).
+    auto writer() const {
+        return [&out = out](std::string_view piece) {
+            out.write(piece);
+            if (!out.good()) throw Failure{kExitFailure, kCannotWrite};
+        };
+    }
 };
-
-// The art's colours; in a terminal none where NO_COLOR asks for none, 24-bit where COLORTERM offers it.
-banners::TerminalColours colours(const Job& job) {
-    const Options& o = job.options;
-    const Surroundings& around = job.surroundings;
-    if (around.noColour && o.format == banners::Format::Ansi) return {};
-    const bool trueColour = around.colourTerm == "truecolor" || around.colourTerm == "24bit";
-    return {o.colour, o.backgroundColour,
-            o.colourDepth.value_or(trueColour ? banners::ColourDepth::TrueColour : banners::ColourDepth::Palette256)};
-}
-
-// `text` is the art's text, when it is known before the art is written.
-std::unique_ptr<banners::ArtWriter> writerFor(const Job& job, const std::optional<Text>& text) {
-    const Options& o = job.options;
-    return banners::makeWriter(o.format, job.out, {lineEnd(o), colours(job), o.scale, text});
-}
-
-// Throws a usage Failure when not even one cell (and the frame) fits in the width: every block would be empty.
-banners::Packing packing(const Job& job) {
-    const Options& o = job.options;
-    const banners::Packing cells =
-        banners::packingFor(o.format, o.pixels, o.ink, o.background, o.ambiguousWidth, o.border);
-    if (const auto narrow = banners::widthTooNarrow(job.width, cells)) throw usageError(*narrow);
-    return cells;
-}
-
-// The options' face: a font file and a face's full name are drawn from that face itself.
-std::shared_ptr<const DrawingFont> drawingFontFor(const Options& o, const PanelFont& font) {
-    if (o.face && o.face->file) {
-        if (auto drawing = cliFonts().buildFromFile(font, *o.face->file)) return drawing;
-        throw Failure{kExitFailure, "cannot read a font from '" + *o.face->file + "'"};
-    }
-    if (o.face && o.face->fullName) {
-        if (auto drawing = cliFonts().buildFromStyle(font, *o.face->fullName)) return drawing;
-        throw Failure{kExitFailure, "cannot open the font face '" + *o.face->fullName + "'"};
-    }
-    return cliFonts().build(font);
-}
 
 void draw(const Job& job) {
     const Options& o = job.options;
-    const PanelFont font = panelFont(o);
-    const auto drawingFont = drawingFontFor(o, font);
-    // Checked before standard input is read: blank art would look like success.
-    if (!drawingFont->hasFace())
-        throw Failure{kExitFailure, "no font face can be opened; install one, e.g. fonts-dejavu-core"};
+    const punctavo::Options options = job.libraryOptions();
     if (o.panel) {
+        // The font is checked before standard input is read: a wrong name must not wait for the input.
+        if (!o.text) library().render("", options);
         const Text text = o.text ? *o.text : decodeInput(wholeInput(job.in), o.encoding);
-        const auto writer = writerFor(job, text);
-        // Stops early once standard output can no longer be written (a closed pipe, a full disk).
-        banners::writePanelArt(drawingFont, {o.rows, o.columns, o.ink, o.background}, text, *writer,
-                      [&job] { return !job.out.good(); });
+        library().panel(text, options, job.writer());
         return;
     }
-    const auto writer = writerFor(job, o.text);
-    const banners::LineRenderer renderer(drawingFont, font.escapement, o.spacing);
-    const banners::Packing cells = packing(job);
-    banners::BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
     if (o.text) {
-        printer.print(decodeUtf8(*o.text));
-    } else {
-        // Each line as soon as it is read: an interactive user sees it after Enter.
-        InputReader input(job.in, o.encoding);
-        Text part;
-        for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
-            printer.add(decodeUtf8(part));
-            if (!endsLine) continue;
-            printer.endLine();
-            job.out.flush();
-        }
+        library().banner(*o.text, options, job.writer());
+        return;
     }
-    writer->finish();
+    // Each line as soon as it is read: an interactive user sees it after Enter.
+    punctavo::Banner banner(library(), options);
+    InputReader input(job.in, o.encoding);
+    Text part;
+    for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
+        job.out.write(banner.addPart(part, endsLine));
+        if (endsLine) job.out.flush();
+    }
+    job.out.write(banner.finish());
 }
 
 // With a sample: each face's name, then the sample in that face.
 void listFonts(const Job& job) {
     const Options& o = job.options;
-    if (!o.sample) {
-        for (const auto& family : cliFonts().families()) job.out.write(family + lineEnd(o));
+    if (o.sample) {
+        library().gallery(*o.sample, job.libraryOptions(), job.writer());
         return;
     }
-    const auto writer = writerFor(job, std::nullopt);
-    const banners::Packing cells = packing(job);
-    bool first = true;
-    for (const auto& family : cliFonts().families()) {
-        if (!faceNameFits(family)) continue;  // --font could not choose it
-        Options inFace = o;
-        inFace.face = FaceChoice{.family = family};
-        const PanelFont font = panelFont(inFace);
-        const banners::LineRenderer renderer(cliFonts().build(font), font.escapement, o.spacing);
-        if (!first) writer->endRow();
-        first = false;
-        writer->cell(family, false);
-        writer->endRow();
-        banners::BannerPrinter printer(renderer, cells, {job.width, o.align, o.flip, o.flop}, *writer);
-        printer.print(decodeUtf8(*o.sample));
-    }
-    writer->finish();
+    for (const auto& face : library().faces()) job.out.write(face.family + lineEnd(o));
 }
 
 // The width without --width: the terminal's, else $COLUMNS (0 for no limit), else 80 columns.
@@ -170,7 +122,18 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         case Action::Draw: draw(job); break;
     }
     stream.flush();
-    if (!stream.good()) throw Failure{kExitFailure, "could not write to standard output"};
+    if (!stream.good()) throw Failure{kExitFailure, kCannotWrite};
+}
+
+// The library's failures as punctavo-cli reports them: a value it cannot take is a usage error.
+Failure failureOf(const punctavo::Error& error) {
+    switch (error.status()) {
+        case PUNCTAVO_ERROR_UNKNOWN_FACE: return usageError(std::string(error.what()) + " (see --list-fonts)");
+        case PUNCTAVO_ERROR_OUT_OF_RANGE:
+        case PUNCTAVO_ERROR_UNKNOWN_NAME:
+        case PUNCTAVO_ERROR_CONFLICT: return usageError(error.what());
+        default: return {kExitFailure, error.what()};
+    }
 }
 
 }  // namespace
@@ -178,8 +141,12 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
            const Surroundings& surroundings) {
     try {
-        run(args, in, out, surroundings);
-        return kExitOk;
+        try {
+            run(args, in, out, surroundings);
+            return kExitOk;
+        } catch (const punctavo::Error& error) {
+            throw failureOf(error);
+        }
     } catch (const Failure& failure) {
         err << "punctavo-cli: " << oneLine(failure.message) << '\n';
         return failure.status;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/api/api_error.h"
+#include "engine/api/limits.h"
 #include "engine/banner/art_checks.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/face_names.h"
@@ -14,13 +15,8 @@
 namespace punctavo::api {
 namespace {
 
-constexpr std::int32_t kMostPixels = 2048;  // the largest em the renderer draws
-constexpr std::int32_t kMostPoints = kMostPixels * kPointsPerInch / kStandardDpi;
-constexpr std::int32_t kMostAngle = PanelFont::kFullTurn;
-constexpr std::int32_t kMostWidth = 1000000;
 constexpr std::int32_t kMostGridSide = 100000;
 constexpr std::int64_t kMostGridCells = 1 << 24;
-constexpr std::int32_t kMostSpacing = kMostPixels;
 constexpr std::int32_t kMostScale = 1024;
 
 [[noreturn]] void fail(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }

@@ -53,13 +53,19 @@ public:
         gathered_ += utf8;
         if (gathered_.size() >= kPiece) flush();
     }
+    bool stopped() const { return stopped_; }
+    // Hands over what is left; a call whose write function asked to stop fails.
+    void finish() {
+        flush();
+        if (stopped_) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
+    }
+
+private:
     void flush() {
         if (!stopped_ && !gathered_.empty()) stopped_ = write_(user_, gathered_.data(), gathered_.size()) != 0;
         gathered_.clear();
     }
-    bool stopped() const { return stopped_; }
 
-private:
     static constexpr std::size_t kPiece = std::size_t{1} << 16;
     punctavo_write_fn write_;
     void* user_;
@@ -166,6 +172,13 @@ struct BannerJob {
     std::unique_ptr<banners::ArtWriter> writer;
     banners::BannerPrinter printer;
 };
+
+// The whole banner of a text, its art written to `out`.
+void drawBanner(FontLibrary& fonts, const punctavo_options& o, const Text& text, banners::ByteSink& out) {
+    BannerJob banner(fonts, o, out, text);
+    banner.printer.print(decodeUtf8(text));
+    banner.writer->finish();
+}
 
 }  // namespace
 
@@ -344,11 +357,8 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
         require(context, "context");
         require(options, "options");
         require(art, "art");
-        const Text line = textArgument(text, length);
         StringSink sink;
-        BannerJob banner(*context->fonts, *options, sink, line);
-        banner.printer.print(decodeUtf8(line));
-        banner.writer->finish();
+        drawBanner(*context->fonts, *options, textArgument(text, length), sink);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -360,13 +370,9 @@ punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char
         require(context, "context");
         require(options, "options");
         require(reinterpret_cast<const void*>(write), "write");
-        const Text line = textArgument(text, length);
         CallbackSink sink(write, user);
-        BannerJob banner(*context->fonts, *options, sink, line);
-        banner.printer.print(decodeUtf8(line));
-        banner.writer->finish();
-        sink.flush();
-        if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
+        drawBanner(*context->fonts, *options, textArgument(text, length), sink);
+        sink.finish();
     });
 }
 
@@ -404,8 +410,7 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
             banners::BannerPrinter(renderer, packing, layout, *writer).print(text);
         }
         writer->finish();
-        sink.flush();
-        if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
+        sink.finish();
     });
 }
 
@@ -441,8 +446,7 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
         CallbackSink sink(write, user);
         const auto writer = settings.writer(sink, line);
         banners::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });
-        sink.flush();
-        if (sink.stopped()) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
+        sink.finish();
     });
 }
 
