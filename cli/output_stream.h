@@ -1,12 +1,11 @@
 #pragma once
 // Standard output for the art: UTF-8 texts in, bytes in the chosen encoding
 // out, gathered into large writes so that huge art never has to fit in memory.
-// Writers hand it whole symbols, so a write never splits a character.
+// The library hands it whole symbols, so a write never splits a character.
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "engine/banner/byte_sink.h"
 #include "engine/text.h"
 
 namespace punctavo::cli {
@@ -14,11 +13,11 @@ namespace punctavo::cli {
 // The bytes standard input is read in and the art is written in.
 enum class Encoding { Utf8, Cp936 };
 
-class OutputStream : public banners::ByteSink {
+class OutputStream {
 public:
     OutputStream(std::ostream& out, Encoding encoding);
 
-    void write(std::string_view text) override;
+    void write(std::string_view text);
     // Hands everything gathered to the stream and flushes it, so that an
     // interactive user sees it now; a failed write shows as !good().
     void flush();
