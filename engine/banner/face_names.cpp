@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -50,16 +49,6 @@ std::optional<Text> genericFamily(const Text& name) {
     FcResult result;
     const Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
     return familyOf(found.get());
-}
-
-std::optional<Text> fileFamily(const Text& typed) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(typed, error)) return std::nullopt;
-    const auto* path = reinterpret_cast<const FcChar8*>(typed.c_str());
-    int faces = 0;
-    const Pattern font(FcFreeTypeQuery(path, 0, nullptr, &faces));
-    if (!font) return std::nullopt;
-    return familyOf(font.get());
 }
 
 std::optional<StyledFamily> styledFamily(FontLibrary& fonts, std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
 // Names of faces that are no installed family, as fontconfig's configuration
-// resolves them: the generic families, font files and families with style words.
+// resolves them: the generic families and families with style words.
 #include <optional>
 
 #include "engine/text.h"
@@ -11,9 +11,6 @@ namespace punctavo::banners {
 // The installed family fontconfig gives a generic name (monospace,
 // sans-serif, serif, sans, mono); nothing for any other name.
 std::optional<Text> genericFamily(const Text& name);
-
-// The family of the font file at `path`; nothing when it is no font file.
-std::optional<Text> fileFamily(const Text& path);
 
 struct StyledFamily {
     Text family;
