@@ -12,7 +12,6 @@
 #include "cli/library_options.h"
 #include "cli/options.h"
 #include "cli/output_stream.h"
-#include "engine/window_job.h"
 
 #ifndef PUNCTAVO_VERSION
 #define PUNCTAVO_VERSION "unknown"
@@ -36,7 +35,8 @@ std::string oneLine(std::string message) {
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
 // The library's context, opened on first use and kept for the run. Never
-// destroyed: the faces it opened may be held by static objects of any exit order.
+// destroyed: it lives as long as the process, and closing fontconfig and
+// FreeType at exit would only add to the exit's work.
 punctavo::Context& library() {
     static punctavo::Context* const context = new punctavo::Context();
     return *context;
