@@ -108,6 +108,21 @@ punctavo_status guarded(char** error, Body body) {
     }
 }
 
+// Runs the body of a call that hands its art to the caller's write function:
+// the arguments every such call takes are checked, and the body gets the sink.
+template <typename Body>
+punctavo_status written(punctavo_context* context, const punctavo_options* options, punctavo_write_fn write,
+                        void* user, char** error, Body body) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(options, "options");
+        require(reinterpret_cast<const void*>(write), "write");
+        CallbackSink sink(write, user);
+        body(sink);
+        sink.finish();
+    });
+}
+
 // Hands art to the caller: the string, and its length where asked for.
 void handOut(const std::string& art, char** out, std::size_t* length) {
     *out = copyString(art);
@@ -366,23 +381,15 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
 punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char* text, std::size_t length,
                                            const punctavo_options* options, punctavo_write_fn write, void* user,
                                            char** error) {
-    return guarded(error, [&] {
-        require(context, "context");
-        require(options, "options");
-        require(reinterpret_cast<const void*>(write), "write");
-        CallbackSink sink(write, user);
+    return written(context, options, write, user, error, [&](CallbackSink& sink) {
         drawBanner(*context->fonts, *options, textArgument(text, length), sink);
-        sink.finish();
     });
 }
 
 punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sample, std::size_t length,
                                       const punctavo_options* options, punctavo_write_fn write, void* user,
                                       char** error) {
-    return guarded(error, [&] {
-        require(context, "context");
-        require(options, "options");
-        require(reinterpret_cast<const void*>(write), "write");
+    return written(context, options, write, user, error, [&](CallbackSink& sink) {
         const std::u32string text = decodeUtf8(textArgument(sample, length));
         const ArtSettings settings = artSettings(*options);
         if (banners::drawsEveryPixel(settings.format))
@@ -393,7 +400,6 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
         const banners::BannerLayout layout = bannerLayout(*options);
         if (const auto narrow = banners::widthTooNarrow(layout.width, packing))
             throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
-        CallbackSink sink(write, user);
         const auto writer = settings.writer(sink, std::nullopt);
         bool first = true;
         for (const auto& family : context->fonts->families()) {
@@ -410,7 +416,6 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
             banners::BannerPrinter(renderer, packing, layout, *writer).print(text);
         }
         writer->finish();
-        sink.finish();
     });
 }
 
@@ -435,18 +440,13 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
 punctavo_status punctavo_panel_write(punctavo_context* context, const char* text, std::size_t length,
                                      const punctavo_options* options, punctavo_write_fn write, void* user,
                                      char** error) {
-    return guarded(error, [&] {
-        require(context, "context");
-        require(options, "options");
-        require(reinterpret_cast<const void*>(write), "write");
+    return written(context, options, write, user, error, [&](CallbackSink& sink) {
         const banners::PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
         const ArtSettings settings = artSettings(*options);
         const ChosenFont font = chooseFont(*context->fonts, *options);
         const Text line = textArgument(text, length);
-        CallbackSink sink(write, user);
         const auto writer = settings.writer(sink, line);
         banners::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });
-        sink.finish();
     });
 }
 
