@@ -61,6 +61,10 @@ inline constexpr std::int32_t kPointsPerInch = 72;
 // The vertical resolution of a standard display, dots per inch.
 inline constexpr std::int32_t kStandardDpi = 96;
 
+// The largest size a panel font is chosen at, in points: the font chooser's
+// size field takes no more, which keeps every height far from overflow.
+inline constexpr double kMaxPoints = 1638.0;
+
 // Points to pixels and back at a vertical resolution, halves away from zero;
 // a resolution of 0 or below stands for a standard display's.
 std::int32_t pointsToHeight(std::int32_t points, std::int32_t dpiY);  // negative result

@@ -27,7 +27,7 @@ The font
   font       an installed family ("DejaVu Sans"), a generic name
              ("monospace", "sans-serif", "serif"), a style name ("DejaVu
              Sans Bold") or a font file's path; default: the window's face
-  size       points at 96 dpi, 1 to 1536; default: 14-pixel characters
+  size       points at 96 dpi, 1 to 1638; default: 14-pixel characters
   bold, italic, underline, strikeout
              True or False
   angle      tenths of a degree, counter-clockwise, -3600 to 3600

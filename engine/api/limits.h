@@ -8,7 +8,9 @@
 namespace punctavo::api {
 
 inline constexpr std::int32_t kMostPixels = 2048;  // the largest em the renderer draws
-inline constexpr std::int32_t kMostPoints = kMostPixels * kPointsPerInch / kStandardDpi;
+// Any size the window's font chooser takes; above 1536 points the characters
+// stay at the renderer's largest em.
+inline constexpr std::int32_t kMostPoints = static_cast<std::int32_t>(kMaxPoints);
 inline constexpr std::int32_t kMostAngle = PanelFont::kFullTurn;  // tenths of a degree either way
 inline constexpr std::int32_t kMostWidth = 1000000;
 inline constexpr std::int32_t kMostSpacing = kMostPixels;  // pixels either way

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return punctavo_pack(&bitmap, &o, &art, nullptr, e);
                 }},
         BadCall{"SizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size = 1537, banner(c, o, e); }},
+                [](auto* c, auto& o, char** e) { return o.size = 1639, banner(c, o, e); }},
         BadCall{"PixelSizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
                 [](auto* c, auto& o, char** e) { return o.size = 2049, o.size_unit = PUNCTAVO_PIXELS, banner(c, o, e); }},
         BadCall{"NegativeSize", PUNCTAVO_ERROR_OUT_OF_RANGE,

@@ -568,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-s", "0", "x"}, "option --size needs a number of points above 0, got 0"},
         UsageCase{{"--size=-5", "x"}, "option --size needs a number of points above 0, got -5"},
         UsageCase{{"--angle", "x"}, "option --angle needs a number, got 'x'"},
-        UsageCase{{"--size", "1537", "x"}, "option --size needs at most 1536 points, got 1537"},
+        UsageCase{{"--size", "1639", "x"}, "option --size needs at most 1638 points, got 1639"},
         UsageCase{{"--angle", "-3601", "x"}, "option --angle needs -3600 to 3600 tenths of a degree, got -3601"},
         UsageCase{{"--spacing", "2049", "x"}, "option --spacing needs -2048 to 2048 pixels, got 2049"},
         UsageCase{{"-w", "1000001", "x"}, "option --width needs at most 1000000 columns, got 1000001"},
@@ -642,6 +642,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "encoding, format, options, pixels)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
+
+// The window's font chooser takes up to 1638 points; the panel job takes the same.
+TEST(CliPanel, TakesTheFontChoosersLargestSize) {
+    const Result r = run({"--panel", "--size", "1638", "-r", "4", "-c", "4", "Ab"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run({"--panel", "--size", "1536", "-r", "4", "-c", "4", "Ab"}).out);
+}
 
 // --font takes a generic family, a family and its style, a face's full name or a font file.
 struct FaceCase {

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     punctavo_options_init(&o);
     o.font = pick(data, {"DejaVu Sans", "monospace", "DejaVu Serif Bold", "/etc/passwd", "/nonexistent/a.ttf", ""}, font);
     // Sizes just beyond the limits, and small ones that draw quickly.
-    o.size = data.ConsumeBool() ? data.PickValueInArray({-1, 1537, 2049, 4}) : data.ConsumeIntegralInRange(0, 40);
+    o.size = data.ConsumeBool() ? data.PickValueInArray({-1, 1639, 2049, 4}) : data.ConsumeIntegralInRange(0, 40);
     o.size_unit = data.ConsumeIntegralInRange(0, 2);
     o.bold = data.ConsumeIntegralInRange(0, 2);
     o.italic = data.ConsumeIntegralInRange(0, 1);

@@ -38,9 +38,6 @@ using ChoiceSample = std::function<QImage(const FontChoice& choice)>;
 // A request with every member 0, the face name empty and character set 0.
 PanelFont blankFontRequest();
 
-// The largest size the size field takes; keeps every height far from overflow.
-inline constexpr double kMaxPoints = 1638.0;
-
 // The size field's text as points: digits (full-width ones too), then at most
 // one decimal place after "." or ","; nothing for any other text or a size
 // above kMaxPoints. Preview and answer both read the field through it.

@@ -104,7 +104,7 @@ typedef struct punctavo_options {
      * name ("monospace", "sans-serif", "serif"), a style name ("DejaVu Sans
      * Bold") or the path of a font file; NULL: the window's default face. */
     const char *font;
-    int32_t size; /* 0: the default 14-pixel characters; else 1 to 1536 points or 1 to 2048 pixels */
+    int32_t size; /* 0: the default 14-pixel characters; else 1 to 1638 points or 1 to 2048 pixels */
     int32_t size_unit; /* PUNCTAVO_POINTS (default) or PUNCTAVO_PIXELS */
     int bold, italic, underline, strikeout; /* 0 or 1 */
     int32_t angle; /* tenths of a degree, counter-clockwise, -3600 to 3600 */
