@@ -9,8 +9,8 @@ program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
 start_long_draw
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-xdotool type --delay 20 "xy"
+# In one quick go: the draw may have little time left once its progress window shows.
+xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
 progress_shown || fail "the draw ended before the keys were typed: nothing was tested"
 wait_for progress_gone || fail "the draw did not end"
 
