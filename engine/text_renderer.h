@@ -3,6 +3,7 @@
 // HarfBuzz shapes, FreeType draws monochrome glyphs (bitmap strikes where a
 // face has them), so every glyph pixel is exactly ink. This is the renderer's
 // only header for the rest of the program.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,20 @@ struct PixelCanvas {
     std::int32_t height = 0;
 };
 
+// Pixels from (left, top) up to, not including, (right, bottom).
+struct PixelBounds {
+    std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+
+    bool empty() const { return left >= right || top >= bottom; }
+    // The smallest bounds holding both; empty bounds add nothing.
+    PixelBounds operator|(const PixelBounds& other) const {
+        if (other.empty()) return *this;
+        if (empty()) return other;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+};
+
 // A font built from a PanelFont, ready to draw lines of text.
 class DrawingFont {
 public:
@@ -34,6 +49,9 @@ public:
     // character cell at (x, y), rotated about that point by the escapement.
     virtual void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y,
                           std::u32string_view line, Colour colour) const = 0;
+    // Holds every pixel drawLine would set for the same line at (x, y) on a
+    // canvas large enough; empty when it sets none.
+    virtual PixelBounds inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const = 0;
     // False only for the font built when no installed face can be opened at
     // all: it keeps the cell height and draws nothing.
     virtual bool hasFace() const = 0;

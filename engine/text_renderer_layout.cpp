@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "engine/cp936.h"
 
@@ -59,6 +60,7 @@ public:
     std::int32_t lineAdvance(std::u32string_view line) const override;
     void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                   Colour colour) const override;
+    PixelBounds inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const override;
     bool hasFace() const override { return true; }
 
 private:
@@ -76,10 +78,28 @@ private:
         std::vector<PlacedGlyph> glyphs;
         std::int64_t advance = 0;  // 26.6 pixels
     };
+    // A line's baseline on screen (y down).
+    struct Baseline {
+        double x = 0, y = 0;  // the origin
+        double dirX = 1, dirY = 0;  // along the line
+        double upX = 0, upY = -1;  // the font's "up"
+        std::pair<double, double> origin(const PlacedGlyph& glyph) const;
+    };
+    // A glyph rasterised in its face's glyph slot, and where its top-left pixel goes.
+    struct GlyphImage {
+        const FT_Bitmap& bitmap;
+        std::int64_t left = 0, top = 0;
+    };
 
     GlyphFace glyphFace(std::shared_ptr<const SizedFace> sized, const FaceChoice& choice) const;
     std::size_t faceFor(char32_t character) const;
     ShapedLine shape(std::u32string_view line) const;
+    // The baseline of a line whose cell has its top-left corner at (x, y).
+    Baseline baselineAt(std::int32_t x, std::int32_t y) const;
+    // Nothing when the glyph's face has no image for it.
+    std::optional<GlyphImage> rasterised(const PlacedGlyph& glyph, const Baseline& line) const;
+    // The underline and strikeout asked for, along a line `advance` 26.6 pixels long.
+    std::vector<Band> bands(const Baseline& line, std::int64_t advance) const;
 
     FontServices& services_;
     StyleRequest request_;
@@ -179,17 +199,48 @@ std::int32_t FaceDrawingFont::lineAdvance(std::u32string_view line) const {
     return toPixels(shape(line).advance);
 }
 
+FaceDrawingFont::Baseline FaceDrawingFont::baselineAt(std::int32_t x, std::int32_t y) const {
+    Baseline line;
+    line.dirX = cos_, line.dirY = -sin_;
+    line.upX = -sin_, line.upY = -cos_;
+    // The origin lies `ascent` below the cell's top-left corner, turned with the line.
+    line.x = x - metrics_.ascent * line.upX;
+    line.y = y - metrics_.ascent * line.upY;
+    return line;
+}
+
+std::pair<double, double> FaceDrawingFont::Baseline::origin(const PlacedGlyph& glyph) const {
+    const double gx = glyph.x / 64.0, gy = glyph.y / 64.0;
+    return {x + gx * dirX + gy * upX, y + gx * dirY + gy * upY};
+}
+
+std::optional<FaceDrawingFont::GlyphImage> FaceDrawingFont::rasterised(const PlacedGlyph& glyph,
+                                                                       const Baseline& line) const {
+    const GlyphFace& face = faces_[glyph.face];
+    FT_Face ftFace = face.sized->face();
+    if (!rasteriseGlyph(ftFace, glyph.index, face.look)) return {};
+    const FT_GlyphSlot slot = ftFace->glyph;
+    const auto [ox, oy] = line.origin(glyph);
+    return GlyphImage{slot->bitmap, static_cast<std::int64_t>(std::floor(ox + 0.5)) + slot->bitmap_left,
+                      static_cast<std::int64_t>(std::floor(oy + 0.5)) - slot->bitmap_top};
+}
+
+std::vector<Band> FaceDrawingFont::bands(const Baseline& line, std::int64_t advance) const {
+    std::vector<Band> bands;
+    for (const auto& [wanted, band] :
+         {std::pair{underline_, metrics_.underline}, std::pair{strikeout_, metrics_.strikeout}}) {
+        if (wanted)
+            bands.push_back({line.x, line.y, line.dirX, line.dirY, advance / 64.0, double(band.top),
+                             double(band.thickness)});
+    }
+    return bands;
+}
+
 void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                                Colour colour) const {
     if (line.empty() || canvas.pixels == nullptr || canvas.width <= 0 || canvas.height <= 0) return;
     const ShapedLine shaped = shape(line);
-
-    // On screen (y down): along the baseline, and the font's "up".
-    const double dirX = cos_, dirY = -sin_;
-    const double upX = -sin_, upY = -cos_;
-    // The baseline origin lies `ascent` below the cell's top-left corner, turned with the line.
-    const double baseX = x - metrics_.ascent * upX;
-    const double baseY = y - metrics_.ascent * upY;
+    const Baseline base = baselineAt(x, y);
 
     double reach = 0;
     for (const GlyphFace& face : faces_) reach = std::max(reach, face.reach);
@@ -200,32 +251,32 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
     // The pen only moves forward: once past the canvas in its direction, nothing more can land on it.
     auto passed = [&](double ox, double oy) {
         const double margin = 2 * reach;
-        return (dirX > 0.5 && ox - margin >= width) || (dirX < -0.5 && ox + margin < 0) ||
-               (dirY > 0.5 && oy - margin >= height) || (dirY < -0.5 && oy + margin < 0);
+        return (base.dirX > 0.5 && ox - margin >= width) || (base.dirX < -0.5 && ox + margin < 0) ||
+               (base.dirY > 0.5 && oy - margin >= height) || (base.dirY < -0.5 && oy + margin < 0);
     };
 
     for (const PlacedGlyph& glyph : shaped.glyphs) {
-        const double gx = glyph.x / 64.0, gy = glyph.y / 64.0;
-        const double ox = baseX + gx * dirX + gy * upX;
-        const double oy = baseY + gx * dirY + gy * upY;
+        const auto [ox, oy] = base.origin(glyph);
         if (passed(ox, oy)) break;
         if (misses(ox, oy)) continue;
-
-        const GlyphFace& face = faces_[glyph.face];
-        FT_Face ftFace = face.sized->face();
-        if (!rasteriseGlyph(ftFace, glyph.index, face.look)) continue;
-        const FT_GlyphSlot slot = ftFace->glyph;
-        const auto left = static_cast<std::int64_t>(std::floor(ox + 0.5)) + slot->bitmap_left;
-        const auto top = static_cast<std::int64_t>(std::floor(oy + 0.5)) - slot->bitmap_top;
-        paintBitmap(canvas, slot->bitmap, left, top, colour);
+        if (const auto image = rasterised(glyph, base))
+            paintBitmap(canvas, image->bitmap, image->left, image->top, colour);
     }
+    for (const Band& band : bands(base, shaped.advance)) paintBand(canvas, band, colour);
+}
 
-    const double length = shaped.advance / 64.0;
-    for (const auto& [wanted, band] :
-         {std::pair{underline_, metrics_.underline}, std::pair{strikeout_, metrics_.strikeout}}) {
-        if (!wanted) continue;
-        paintBand(canvas, {baseX, baseY, dirX, dirY, length, double(band.top), double(band.thickness)}, colour);
+PixelBounds FaceDrawingFont::inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const {
+    if (line.empty()) return {};
+    const ShapedLine shaped = shape(line);
+    const Baseline base = baselineAt(x, y);
+    PixelBounds bounds;
+    for (const PlacedGlyph& glyph : shaped.glyphs) {
+        if (const auto image = rasterised(glyph, base))
+            bounds = bounds | PixelBounds{image->left, image->top, image->left + image->bitmap.width,
+                                          image->top + image->bitmap.rows};
     }
+    for (const Band& band : bands(base, shaped.advance)) bounds = bounds | bandBounds(band);
+    return bounds;
 }
 
 }  // namespace

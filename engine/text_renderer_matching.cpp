@@ -2,6 +2,7 @@
 // with, through fontconfig, and the FontLibrary built on that.
 #include "engine/text_renderer_parts.h"
 
+#include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -198,9 +199,8 @@ const FontMatcher::Installed& FontMatcher::installed() {
 
 std::optional<FaceChoice> FontMatcher::anyFace() { return installed().anyFace; }
 
-std::optional<FoundFace> FontMatcher::fileFace(const std::string& path, const StyleRequest& request) {
-    int faces = 0;
-    PatternPtr face(FcFreeTypeQuery(fcText(path), 0, nullptr, &faces));
+std::optional<FoundFace> FontMatcher::fileFace(FT_Face opened, const std::string& path, const StyleRequest& request) {
+    PatternPtr face(FcFreeTypeQueryFace(opened, fcText(path), 0, nullptr));
     if (!face) return {};
     auto choice = choiceFrom(face.get(), request);
     if (!choice) return {};
@@ -296,6 +296,7 @@ public:
     std::int32_t cellHeight() const override { return cellHeight_; }
     std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
     void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
+    PixelBounds inkBounds(std::int32_t, std::int32_t, std::u32string_view) const override { return {}; }
     bool hasFace() const override { return false; }
 
 private:
@@ -326,7 +327,9 @@ public:
     }
 
     std::shared_ptr<const DrawingFont> buildFromFile(const PanelFont& font, const std::string& path) override {
-        return drawingFontOn(font, services_.matcher.fileFace(path, styleOf(font, "")));
+        const FacePtr face = services_.faces.load({path, 0});
+        if (!face) return nullptr;
+        return drawingFontOn(font, services_.matcher.fileFace(face.get(), path, styleOf(font, "")));
     }
 
     std::shared_ptr<const DrawingFont> buildFromStyle(const PanelFont& font, std::string_view styleName) override {

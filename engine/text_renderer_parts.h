@@ -71,8 +71,8 @@ public:
     // Some installed face, whatever its family, for when matching gives nothing usable.
     std::optional<FaceChoice> anyFace();
 
-    // The first face in a font file; nothing when the file holds no font FreeType can read.
-    std::optional<FoundFace> fileFace(const std::string& path, const StyleRequest& request);
+    // The first face of the font file at `path`, opened as `face`.
+    std::optional<FoundFace> fileFace(FT_Face face, const std::string& path, const StyleRequest& request);
     // The installed face whose full name is `fullName`.
     std::optional<FoundFace> styleFace(std::string_view fullName, const StyleRequest& request);
 
@@ -154,6 +154,11 @@ private:
     double reach_;
 };
 
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using FacePtr = std::unique_ptr<FT_FaceRec, FaceCloser>;
+
 class FaceCache {
 public:
     FaceCache();
@@ -164,9 +169,10 @@ public:
     // Nothing when FreeType cannot open the face.
     std::optional<FaceDesign> design(const FaceFile& file);
     std::shared_ptr<const SizedFace> open(const FaceFile& file, PixelSize size);
+    // The face unsized; null when the file is not a regular file or FreeType cannot open the face.
+    FacePtr load(const FaceFile& file);
 
 private:
-    FT_Face load(const FaceFile& file);
 
     FT_Library library_ = nullptr;
     std::map<FaceFile, std::optional<FaceDesign>> designs_;
@@ -205,6 +211,9 @@ struct Band {
     double length = 0;
     double top = 0, thickness = 1;
 };
+
+// Holds every pixel whose centre lies inside the band.
+PixelBounds bandBounds(const Band& band);
 
 // Sets every canvas pixel whose centre lies inside the band to `colour`.
 void paintBand(PixelCanvas& canvas, const Band& band, Colour colour);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include FT_BITMAP_H
@@ -14,6 +16,11 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 #include <hb-ft.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace punctavo {
 
@@ -139,20 +146,55 @@ FaceCache::~FaceCache() {
     if (library_ != nullptr) FT_Done_FreeType(library_);
 }
 
-FT_Face FaceCache::load(const FaceFile& file) {
+namespace {
+
+void unmapFontFile(FT_Stream stream) {
+    munmap(stream->base, stream->size);
+    delete stream;
+}
+
+// The font file at `path` mapped into memory as a FreeType stream; null unless
+// it is a regular file, as FreeType would wait forever reading a FIFO. The
+// check is made on the file opened, without blocking, so the path cannot
+// change in between.
+FT_Stream mappedFontFile(const std::string& path) {
+    auto stream = std::make_unique<FT_StreamRec>();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    void* base = MAP_FAILED;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        base = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (base == MAP_FAILED) return nullptr;
+    stream->base = static_cast<unsigned char*>(base);
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->close = unmapFontFile;
+    return stream.release();
+}
+
+}  // namespace
+
+FacePtr FaceCache::load(const FaceFile& file) {
+    if (library_ == nullptr) return nullptr;
+    FT_Stream stream = mappedFontFile(file.path);
+    if (stream == nullptr) return nullptr;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = stream;
+    // The face closes the stream when it is done, or at once when it cannot be opened.
     FT_Face face = nullptr;
-    if (library_ == nullptr || FT_New_Face(library_, file.path.c_str(), file.index, &face) != 0) return nullptr;
-    return face;
+    if (FT_Open_Face(library_, &args, file.index, &face) != 0) return nullptr;
+    return FacePtr(face);
 }
 
 std::optional<FaceDesign> FaceCache::design(const FaceFile& file) {
     if (auto known = designs_.find(file); known != designs_.end()) return known->second;
     std::optional<FaceDesign> design;
-    if (FT_Face face = load(file)) {
-        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (FacePtr face = load(file)) {
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face.get(), FT_SFNT_OS2));
         design = FaceDesign{face->units_per_EM, face->ascender, face->descender,
                             os2 != nullptr ? os2->xAvgCharWidth : 0};
-        FT_Done_Face(face);
     }
     designs_.emplace(file, design);
     return design;
@@ -167,12 +209,8 @@ std::shared_ptr<const SizedFace> FaceCache::open(const FaceFile& file, PixelSize
     }
 
     std::shared_ptr<const SizedFace> sized;
-    if (FT_Face face = load(file)) {
-        if (FT_Set_Pixel_Sizes(face, size.x, size.y) == 0) {
-            sized = std::make_shared<const SizedFace>(face, size);
-        } else {
-            FT_Done_Face(face);
-        }
+    if (FacePtr face = load(file); face && FT_Set_Pixel_Sizes(face.get(), size.x, size.y) == 0) {
+        sized = std::make_shared<const SizedFace>(face.release(), size);
     }
     faces_.emplace(key, sized);
     return sized;
@@ -241,9 +279,15 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
     }
 }
 
-void paintBand(PixelCanvas& canvas, const Band& band, Colour colour) {
-    // Across the line: the direction turned a quarter clockwise on screen.
-    const double acrossX = -band.dirY, acrossY = band.dirX;
+namespace {
+
+// Across the line: the direction turned a quarter clockwise on screen.
+std::pair<double, double> acrossOf(const Band& band) { return {-band.dirY, band.dirX}; }
+
+}  // namespace
+
+PixelBounds bandBounds(const Band& band) {
+    const auto [acrossX, acrossY] = acrossOf(band);
     double minX = band.originX, maxX = band.originX, minY = band.originY, maxY = band.originY;
     for (double along : {0.0, band.length}) {
         for (double across : {band.top, band.top + band.thickness}) {
@@ -253,18 +297,25 @@ void paintBand(PixelCanvas& canvas, const Band& band, Colour colour) {
             minY = std::min(minY, y), maxY = std::max(maxY, y);
         }
     }
-    const auto firstColumn = static_cast<std::int32_t>(std::clamp(std::floor(minX), 0.0, double(canvas.width)));
-    const auto endColumn = static_cast<std::int32_t>(std::clamp(std::ceil(maxX), 0.0, double(canvas.width)));
-    const auto firstRow = static_cast<std::int32_t>(std::clamp(std::floor(minY), 0.0, double(canvas.height)));
-    const auto endRow = static_cast<std::int32_t>(std::clamp(std::ceil(maxY), 0.0, double(canvas.height)));
+    return {static_cast<std::int64_t>(std::floor(minX)), static_cast<std::int64_t>(std::floor(minY)),
+            static_cast<std::int64_t>(std::ceil(maxX)), static_cast<std::int64_t>(std::ceil(maxY))};
+}
 
-    for (std::int32_t y = firstRow; y < endRow; ++y) {
-        for (std::int32_t x = firstColumn; x < endColumn; ++x) {
+void paintBand(PixelCanvas& canvas, const Band& band, Colour colour) {
+    const auto [acrossX, acrossY] = acrossOf(band);
+    const PixelBounds bounds = bandBounds(band);
+    const std::int64_t firstColumn = std::clamp<std::int64_t>(bounds.left, 0, canvas.width);
+    const std::int64_t endColumn = std::clamp<std::int64_t>(bounds.right, 0, canvas.width);
+    const std::int64_t firstRow = std::clamp<std::int64_t>(bounds.top, 0, canvas.height);
+    const std::int64_t endRow = std::clamp<std::int64_t>(bounds.bottom, 0, canvas.height);
+
+    for (std::int64_t y = firstRow; y < endRow; ++y) {
+        for (std::int64_t x = firstColumn; x < endColumn; ++x) {
             const double dx = x + 0.5 - band.originX, dy = y + 0.5 - band.originY;
             const double along = dx * band.dirX + dy * band.dirY;
             const double across = dx * acrossX + dy * acrossY;
             if (along >= 0 && along < band.length && across >= band.top && across < band.top + band.thickness) {
-                canvas.pixels[static_cast<std::int64_t>(y) * canvas.width + x] = colour;
+                canvas.pixels[y * canvas.width + x] = colour;
             }
         }
     }

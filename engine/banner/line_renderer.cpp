@@ -6,13 +6,15 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/banner/fit_canvas.h"
 #include "engine/cp936.h"
 #include "engine/draw_surface.h"
 #include "engine/banner/visual_line.h"
 
 namespace punctavo::banners {
 namespace {
+
+// 64 million pixels: a 256 MB canvas, far beyond any banner a terminal shows.
+constexpr std::int64_t kMostPixels = 64 * 1024 * 1024;
 
 // Every pixel of `surface` that reads exactly black, as one rectangle.
 PixelRect inkBounds(const DrawSurface& surface) {
@@ -57,15 +59,33 @@ LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t
     : font_(std::move(font)), escapement_(escapement), spacing_(spacing) {}
 
 PixelGrid LineRenderer::render(std::u32string_view line) const {
-    const std::vector<LinePiece> pieces = visualPieces(*font_, line, spacing_);
-    const auto canvas = fitCanvas(*font_, piecesAdvance(*font_, pieces), escapement_);
-    if (!canvas) throw std::length_error("the text is too large to draw");
-    DrawSurface surface(canvas->width, canvas->height, kStandaloneButtonFace, kBlack, {}, font_);
-    // Each piece where the pen stands, along the turned line.
+    // Each piece where the pen stands along the turned line, the line's cell starting at (0, 0).
+    struct PlacedPiece {
+        std::int32_t x, y;
+        std::u32string text;
+    };
     const double turn = escapement_ * std::numbers::pi / (PanelFont::kFullTurn / 2);
-    for (const LinePiece& piece : pieces)
-        surface.writeText(canvas->origin.x + static_cast<std::int32_t>(std::lround(piece.pen * std::cos(turn))),
-                          canvas->origin.y - static_cast<std::int32_t>(std::lround(piece.pen * std::sin(turn))),
+    std::vector<PlacedPiece> inked;
+    PixelBounds ink;
+    for (LinePiece& piece : visualPieces(*font_, line, spacing_)) {
+        const auto x = static_cast<std::int32_t>(std::lround(piece.pen * std::cos(turn)));
+        const auto y = -static_cast<std::int32_t>(std::lround(piece.pen * std::sin(turn)));
+        const PixelBounds bounds = font_->inkBounds(x, y, piece.text);
+        if (bounds.empty()) continue;
+        ink = ink | bounds;
+        inked.push_back({x, y, std::move(piece.text)});
+    }
+    if (ink.empty()) return {};
+
+    // The canvas holds just the ink, and a pixel more on every side: moved onto
+    // it, a turned glyph may round to the next pixel.
+    ink = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
+    const std::int64_t width = ink.right - ink.left, height = ink.bottom - ink.top;
+    if (width > kMostPixels / height) throw std::length_error("the text is too large to draw");
+    DrawSurface surface(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), kStandaloneButtonFace,
+                        kBlack, {}, font_);
+    for (const PlacedPiece& piece : inked)
+        surface.writeText(static_cast<std::int32_t>(piece.x - ink.left), static_cast<std::int32_t>(piece.y - ink.top),
                           encodeUtf8(piece.text));
     const PixelRect box = inkBounds(surface);
     PixelGrid grid{box.width, box.height, {}};

@@ -94,8 +94,4 @@ std::vector<LinePiece> visualPieces(const DrawingFont& font, std::u32string_view
     return pieces;
 }
 
-std::int32_t piecesAdvance(const DrawingFont& font, const std::vector<LinePiece>& pieces) {
-    return pieces.empty() ? 0 : pieces.back().pen + font.lineAdvance(pieces.back().text);
-}
-
 }  // namespace punctavo

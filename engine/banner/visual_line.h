@@ -23,7 +23,4 @@ struct LinePiece {
 // then a piece of its own, so letters of a joining script stand apart.
 std::vector<LinePiece> visualPieces(const DrawingFont& font, std::u32string_view line, std::int32_t spacing = 0);
 
-// The pixels along the line from its start to the end of the last piece.
-std::int32_t piecesAdvance(const DrawingFont& font, const std::vector<LinePiece>& pieces);
-
 }  // namespace punctavo

@@ -124,6 +124,23 @@ TEST(CliProcess, FontFileIsDrawnFromTheFileItself) {
     EXPECT_EQ(fromFile.out, installed.out);
 }
 
+TEST(CliProcess, FifoAsFontFileIsRefusedAtOnce) {
+    // Reading the FIFO would block until `timeout` ends the program with 124.
+    const Outcome o = shell(
+        "dir=$(mktemp -d) && mkfifo \"$dir/face.ttf\" && "
+        "out=$(timeout 60 " + cli + " --font \"$dir/face.ttf\" Hi 2>&1); status=$?; "
+        "echo \"$out\" | sed \"s|$dir|DIR|\"; rm -r \"$dir\"; exit $status");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "punctavo-cli: cannot read a font from 'DIR/face.ttf'\n");
+}
+
+TEST(CliProcess, LargestSizeDrawsOnOneLine) {
+    const Outcome o = shell(cli + " --width=0 --size=1638 Hi 2>&1");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.find("too large"), std::string::npos);
+    EXPECT_NE(o.out.find_first_not_of(" \n"), std::string::npos);
+}
+
 class CliFolderAsInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CliFolderAsInput, FailsWithOneLineAndStatusOne) {

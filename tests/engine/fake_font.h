@@ -37,6 +37,9 @@ public:
             }
         }
     }
+    PixelBounds inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const override {
+        return {x, y, x + static_cast<std::int64_t>(line.size()) * advance_, std::int64_t{y} + cellHeight_};
+    }
     bool hasFace() const override { return true; }
 
 private:

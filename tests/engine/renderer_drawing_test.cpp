@@ -36,6 +36,16 @@ TEST_P(ExactInk, EveryPixelIsBackgroundOrExactlyBlack) {
     EXPECT_TRUE(canvas.guardsIntact());
 }
 
+TEST_P(ExactInk, LiesWithinTheLinesInkBounds) {
+    const TestCanvas canvas = drawn(GetParam().font, GetParam().text, 3, 30);
+    const PixelBounds bounds = build(GetParam().font)->inkBounds(3, 30, GetParam().text);
+    const InkBox box = canvas.inkBox();
+    EXPECT_LE(bounds.left, box.left);
+    EXPECT_LE(bounds.top, box.top);
+    EXPECT_GT(bounds.right, box.right);
+    EXPECT_GT(bounds.bottom, box.bottom);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Styles, ExactInk,
     testing::Values(StyleCase{"Default", panelFont(), kMixedText},
@@ -72,6 +82,18 @@ TEST(RendererDecoration, UnderlineRunsBelowTheBaselineAcrossTheLine) {
     }
     EXPECT_GE(underlineRows, 1);
     EXPECT_GT(underlined.inkCount(), plain.inkCount());
+}
+
+TEST(RendererDecoration, TurnedUnderlineAndStrikeoutLieWithinTheLinesInkBounds) {
+    PanelFont font = styled(400, 0, 300);
+    font.underline = 1, font.strikeout = 1;
+    const InkBox box = drawn(font, U"  ", 3, 30).inkBox();
+    const PixelBounds bounds = build(font)->inkBounds(3, 30, U"  ");
+    ASSERT_GT(box.width(), 1);
+    EXPECT_LE(bounds.left, box.left);
+    EXPECT_LE(bounds.top, box.top);
+    EXPECT_GT(bounds.right, box.right);
+    EXPECT_GT(bounds.bottom, box.bottom);
 }
 
 TEST(RendererDecoration, StrikeoutRunsThroughTheGlyphs) {
