@@ -1,6 +1,6 @@
 #pragma once
-// punctavo-cli's settled options as the library's: every field given, so the
-// library's own defaults never decide what punctavo-cli prints.
+// punctavo-cli's options as the library's, with what punctavo-cli settles
+// from its surroundings: the terminal's width and colours.
 #include <cstdint>
 
 #include <punctavo/punctavo.hpp>
@@ -10,8 +10,8 @@
 
 namespace punctavo::cli {
 
-// `width` is the banner's width in terminal columns, 0 for no limit. The
-// result points into `o`, which must outlive it.
+// `width` is the banner's width in terminal columns, 0 for no limit, used
+// where --width was not typed.
 punctavo::Options libraryOptions(const Options& o, const Surroundings& around, std::int32_t width);
 
 }  // namespace punctavo::cli

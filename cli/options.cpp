@@ -6,10 +6,7 @@
 #include <utility>
 
 #include "cli/failure.h"
-#include "engine/api/limits.h"
-#include "engine/banner/art_checks.h"
-#include "engine/banner/choices.h"
-#include "engine/banner/terminal_columns.h"
+#include "engine/api/option_set.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
 
@@ -41,24 +38,99 @@ public:
     }
 };
 
-// Declares each option once with its help line and its check. Values land in
-// the options once parsing is done, decoded from the typed encoding; a failed
-// check throws a usage Failure.
 // The values each option takes, by the option's long name, for --list-values.
 using ValueLists = std::map<std::string, std::vector<std::string>>;
 
-template <typename Value>
-std::vector<std::string> namesOf(const banners::Choices<Value>& choices) {
-    std::vector<std::string> names;
-    for (const auto& choice : choices) names.emplace_back(choice.first);
-    return names;
-}
-
 const std::vector<std::string> kEncodingNames{"utf-8", "cp936"};
 
+// The table's options as punctavo-cli shows them.
+struct TableOption {
+    std::size_t index;
+    std::string longName;  // "background-color"
+    std::string name() const { return punctavo_option_name(index); }
+};
+
+// The short names of the options typed most.
+const std::map<std::string, char> kShortNames{{"font", 'f'},       {"size", 's'}, {"width", 'w'}, {"ink", 'i'},
+                                              {"background", 'b'}, {"rows", 'r'}, {"columns", 'c'}};
+
+// What punctavo-cli adds to an option's help: its own defaults and rules.
+const std::map<std::string, std::string> kCliNotes{
+    {"width", "(default: the terminal's width, else $COLUMNS, else 80)"},
+    {"ambiguous_width", "(default 1; 2 with --encoding cp936)"},
+    {"color", "(implies --format ansi)"},
+    {"background_color", "(implies --format ansi)"},
+    {"color_depth", "(default: 24 where $COLORTERM says so, else 256)"},
+    {"rows", "; implies --panel"},
+    {"columns", "; implies --panel"},
+};
+
+const std::map<std::string, std::string> kGroupTitles{
+    {"font", "Text and font"}, {"layout", "Layout"}, {"output", "Output"}, {"panel", "The window's panel job"}};
+
+// Words wrapped into lines of at most `width` columns.
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string lines, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines + line;
+}
+
+// The help line of a table option: its choices with the default marked, or its default.
+std::string tableHelp(std::size_t index) {
+    const std::string name = punctavo_option_name(index);
+    const std::string byDefault = punctavo_option_default(index);
+    const auto note = kCliNotes.find(name);
+    const bool ownDefault = note != kCliNotes.end() && note->second.rfind("(default", 0) == 0;
+    std::string help;
+    const auto type = punctavo_option_type_of(index);
+    if (type == PUNCTAVO_OPTION_CHOICE) {
+        const std::size_t count = punctavo_option_choice_count(index);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string choice = punctavo_option_choice(index, i);
+            help += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + choice +
+                    (choice == byDefault && !ownDefault ? " (default)" : "");
+        }
+        help += ": " + api::helpOf(api::optionTable()[index], api::Naming::CommandLine);
+    } else {
+        help = api::helpOf(api::optionTable()[index], api::Naming::CommandLine);
+        if (!byDefault.empty() && type != PUNCTAVO_OPTION_FLAG && !ownDefault)
+            help += " (default " + (type == PUNCTAVO_OPTION_TEXT ? "\"" + byDefault + "\"" : byDefault) + ")";
+    }
+    if (note != kCliNotes.end()) help += (note->second.front() == ';' ? "" : " ") + note->second;
+    return help;
+}
+
+// The values --list-values gives for a table option: its choices, or every value of a small range.
+std::vector<std::string> tableValues(std::size_t index) {
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < punctavo_option_choice_count(index); ++i)
+        values.emplace_back(punctavo_option_choice(index, i));
+    std::int64_t lowest = 0, highest = 0;
+    if (punctavo_option_type_of(index) == PUNCTAVO_OPTION_INTEGER && punctavo_option_range(index, &lowest, &highest) &&
+        highest - lowest < 16)
+        for (auto value = lowest; value <= highest; ++value) values.push_back(std::to_string(value));
+    return values;
+}
+
+constexpr std::size_t kHelpColumns = 80 - 24;
+
+// Declares each option once with its help line. Values land once parsing is
+// done, decoded from the typed encoding; a value that cannot be taken throws
+// a usage Failure.
 class Declarations {
 public:
-    Declarations(CLI::App& app, Options& options, ValueLists& lists) : app_(app), lists_(lists) {
+    Declarations(CLI::App& app, Options& options, ValueLists& lists) : app_(app), options_(options), lists_(lists) {
         decoded_ = CLI::Validator(
             [&options](std::string& value) {
                 value = decodeInput(value, options.encoding);
@@ -77,71 +149,60 @@ public:
             ->trigger_on_parse();
     }
 
-    CLI::Option* flag(const std::string& names, bool& target, const std::string& help) {
-        return app_.add_flag(names, target, help)->group(group_);
-    }
-
     // A flag whose meaning is read from its handle once the arguments are parsed.
     CLI::Option* flag(const std::string& names, const std::string& help) {
-        return app_.add_flag(names)->description(help)->group(group_);
+        return app_.add_flag(names)->description(wrapped(help, kHelpColumns))->group(group_);
     }
 
-    template <typename Target>
-    CLI::Option* text(const std::string& names, const std::string& typeName, Target& target, const std::string& help) {
+    CLI::Option* text(const std::string& names, const std::string& typeName, std::optional<Text>& target,
+                      const std::string& help) {
         return add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
-    void face(const std::string& names, std::optional<Text>& target, const std::string& help) {
-        add(names, "FACE", help, [&target](const Text& name) {
-            if (name.empty()) throw usageError("option --font needs a face name");
-            target = name;
-        })->transform(decoded_);
+    CLI::Option* text(const std::string& names, const std::string& typeName, Text& target, const std::string& help) {
+        return add(names, typeName, help, [&target](const Text& value) { target = value; })->transform(decoded_);
     }
 
-    // A number stays text until TextToNumber, as in the window's boxes.
-    template <typename Target>
-    CLI::Option* count(const std::string& names, const std::string& typeName, Target& target,
-                       const std::string& help) {
-        return add(names, typeName, help, [&target, name = longName(names)](const Text& value) {
-            if (!holdsNumber(value)) throw usageError("option --" + name + " needs a number, got '" + value + "'");
-            target = NumberToCount(TextToNumber(value));
-        })->transform(decoded_);
-    }
-
-    // `target` is a Value with its default or an optional Value, none by default.
-    template <typename Value, typename Target>
-    CLI::Option* choice(const std::string& names, const std::string& typeName, const banners::Choices<Value>& choices,
-                        Target& target, const std::string& what, const std::string& help) {
-        lists_[longName(names)] = namesOf(choices);
-        return add(names, typeName, banners::alternatives(choices, std::optional<Value>(target)) + help,
-            [&choices, &target, what](const std::string& value) {
-                const auto found = std::find_if(choices.begin(), choices.end(),
-                                                [&value](const auto& c) { return value == c.first; });
-                if (found == choices.end())
-                    throw usageError(banners::unknownChoice(choices, what, value));
-                target = found->second;
-            })
-            ->transform(decoded_);
-    }
-
-    void inkColour(const std::string& names, std::optional<Text>& target, const std::string& help) {
-        lists_[longName(names)] = banners::colourNames();
-        lists_[longName(names)].insert(lists_[longName(names)].begin(), "rainbow");
-        add(names, "COLOUR", help, [&target](const Text& value) {
-            if (!banners::InkColour::named(value)) throw usageError(banners::unknownInkColour(value));
-            target = value;
-        })->transform(decoded_);
-    }
-
-    void backgroundColour(const std::string& names, std::optional<Text>& target, const std::string& help) {
-        lists_[longName(names)] = banners::colourNames();
-        add(names, "COLOUR", help, [&target](const Text& value) {
-            if (!banners::namedRgb(value)) throw usageError(banners::unknownBackgroundColour(value));
-            target = value;
-        })->transform(decoded_);
+    // The library's options of a group, in the table's order; `after` declares
+    // punctavo-cli's own options that follow one of them.
+    std::map<std::string, CLI::Option*> table(const std::string& groupName,
+                                              const std::map<std::string, std::function<void()>>& after = {}) {
+        std::map<std::string, CLI::Option*> declared;
+        group(kGroupTitles.at(groupName));
+        for (std::size_t index = 0; index < punctavo_option_count(); ++index) {
+            if (groupName != punctavo_option_group(index)) continue;
+            std::string name = punctavo_option_name(index);
+            std::string dashed = name;
+            std::replace(dashed.begin(), dashed.end(), '_', '-');
+            const auto shortName = kShortNames.find(name);
+            const std::string names =
+                (shortName != kShortNames.end() ? std::string("-") + shortName->second + "," : "") + "--" + dashed;
+            if (const auto values = tableValues(index); !values.empty()) lists_[dashed] = values;
+            if (punctavo_option_type_of(index) == PUNCTAVO_OPTION_FLAG)
+                declared[name] = flag(names, tableHelp(index));
+            else
+                declared[name] =
+                    add(names, punctavo_option_value_name(index), tableHelp(index),
+                        [&options = options_, name](const Text& value) { setDrawing(options, name, value); })
+                        ->transform(decoded_);
+            if (const auto then = after.find(name); then != after.end()) then->second();
+        }
+        return declared;
     }
 
     void words(std::vector<std::string>& target) { app_.add_option("TEXT", target)->transform(decoded_); }
+
+    // Hands a typed value to the library, which checks it. As in the window,
+    // a count of rows or columns of 0 or below samples none.
+    static void setDrawing(Options& options, const std::string& name, const Text& value) {
+        const bool noneSampled =
+            (name == "rows" || name == "columns") && holdsNumber(value) && TextToNumber(value) <= 0;
+        try {
+            options.drawing.set(name, noneSampled ? Text("0") : value);
+        } catch (const punctavo::Error& refused) {
+            throw usageError(refused.what());
+        }
+    }
 
 private:
     // "--rows" of "-r,--rows".
@@ -149,7 +210,7 @@ private:
 
     CLI::Option* add(const std::string& names, const std::string& typeName, const std::string& help,
                      std::function<void(const std::string&)> take) {
-        return app_.add_option_function<std::string>(names, std::move(take), help)
+        return app_.add_option_function<std::string>(names, std::move(take), wrapped(help, kHelpColumns))
             ->type_name(typeName)
             ->group(group_);
     }
@@ -164,6 +225,7 @@ private:
     }
 
     CLI::App& app_;
+    Options& options_;
     ValueLists& lists_;
     CLI::Validator decoded_;
     std::string group_;
@@ -172,10 +234,8 @@ private:
 // The options whose presence settle() reads, by the handles declared for them.
 struct Declared {
     CLI::Option *help, *version, *listFonts, *listValues;
-    CLI::Option *rows, *columns, *fit;
-    CLI::Option *width, *align, *center, *right, *flip, *flop, *border, *spacing;
-    CLI::Option *pixels, *ink, *background, *ambiguousWidth;
-    CLI::Option *format, *scale;
+    CLI::Option *panel, *fit, *center, *right;
+    std::map<std::string, CLI::Option*> table;  // the library's, by the table's name
 };
 
 Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, ValueLists& lists) {
@@ -195,75 +255,36 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
 
     Declarations d(app, o, lists);
     Declared declared{};
-    d.group("Text and font");
-    d.face("-f,--font", o.font,
-           "font face: a family (see --list-fonts), monospace,\nsans-serif, serif, a family and style (\"DejaVu Sans "
-           "Bold\")\nor a font file (default: " + std::string(kSongFamily) + ")");
-    d.count("-s,--size", "POINTS", o.size, "font size in points at 96 dpi (default: 14-pixel\ncharacters)");
-    d.flag("--bold", o.bold, "bold");
-    d.flag("--italic", o.italic, "italic");
-    d.flag("--underline", o.underline, "underlined");
-    d.flag("--strikeout", o.strikeout, "struck out");
-    d.count("--angle", "TENTHS", o.angle, "turn the text by tenths of a degree, counter-clockwise\n(default 0)");
+    declared.table = d.table("font");
+    d.group(kGroupTitles.at("font"));
     d.encoding("--encoding", o.encoding, "utf-8 (default) or cp936 for input and output");
 
-    d.group("Layout");
-    declared.width = d.count("-w,--width", "N", o.width,
-            "no line wider than N terminal columns: the text wraps at\nspaces into blocks (default: the "
-            "terminal's width, else\n$COLUMNS, else 80; 0: no limit)");
-    declared.align = d.choice("--align", "SIDE", banners::kAlignNames, o.align, "alignment",
-                              ": each block\nwithin the width");
-    declared.center = d.flag("--center", "the same as --align center");
-    declared.right = d.flag("--right", "the same as --align right");
-    declared.spacing = d.count("--spacing", "N", o.spacing,
-                               "N pixels more (negative: fewer) between characters\n(default 0)");
-    declared.border = d.flag("--border", o.border, "draw a frame of box symbols round each block");
-    declared.flip = d.flag("--flip", o.flip, "mirror each block left to right");
-    declared.flop = d.flag("--flop", o.flop, "mirror each block upside down");
-    declared.pixels = d.choice("--pixels", "PACKING", banners::kPixelNames, o.pixels, "packing",
-             ":\n1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol");
-    declared.ink = d.text("-i,--ink", "SYMBOL", o.ink,
-                          "symbol for an ink pixel; implies --pixels full\n(default \"" + o.ink + "\")");
-    declared.background = d.text("-b,--background", "SYM", o.background,
-           "symbol for any other pixel; implies --pixels full\n(default: spaces as wide as the ink)");
-    declared.ambiguousWidth = d.choice("--ambiguous-width", "N", banners::kAmbiguousWidths, o.ambiguousWidth,
-                                       "ambiguous width",
-             ": the columns the terminal\ngives ▀ ▄ █ ■ and the other East Asian ambiguous symbols\n"
-             "(2 with --encoding cp936)");
+    const auto layout = d.table("layout", {{"align", [&] {
+                                                 declared.center = d.flag("--center", "the same as --align center");
+                                                 declared.right = d.flag("--right", "the same as --align right");
+                                             }}});
+    declared.table.insert(layout.begin(), layout.end());
 
-    d.group("Output");
-    declared.format = d.choice("--format", "FORMAT", banners::kFormatNames, o.format, "format", "");
-    d.inkColour("--color", o.colour,
-             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow,\nor FROM:TO, a gradient across the columns; "
-             "implies\n--format ansi unless html or svg is asked for (default:\nthe terminal's colour; black in html "
-             "and svg)");
-    d.backgroundColour("--background-color", o.backgroundColour,
-             "colour of the background cells (ansi), the page\n(html) or the picture (svg) (default: none)");
-    d.choice("--color-depth", "N", banners::kColourDepths, o.colourDepth, "colour depth",
-             ": the terminal's colours (default: 24 where\n$COLORTERM says so, else 256)");
-    d.flag("--crlf", o.crlf, "end lines with CR LF instead of LF (text and ansi)");
-    declared.scale = d.count("--scale", "N", o.scale,
-            "screen pixels per art pixel in svg and png (default " + std::to_string(o.scale) + ")");
+    const auto output = d.table("output");
+    declared.table.insert(output.begin(), output.end());
 
-    d.group("The window's panel job");
-    d.flag("--panel", o.panel,
-           "sample the window's 270 x 78 panel, the text at (3, 1),\none symbol per pixel (--pixels full)");
-    declared.rows = d.count("-r,--rows", "N", o.rows,
-                            "rows to sample (default " + std::to_string(o.rows) + "); implies --panel");
-    declared.columns = d.count("-c,--columns", "N", o.columns,
-            "columns to sample (default " + std::to_string(o.columns) + "); implies --panel");
+    d.group(kGroupTitles.at("panel"));
+    declared.panel = d.flag("--panel",
+                            "sample the window's 270 x 78 panel, the text at (3, 1), one symbol per pixel "
+                            "(--pixels full)");
+    const auto panel = d.table("panel");
+    declared.table.insert(panel.begin(), panel.end());
 
     d.group("Information");
     declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
+    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
     declared.help = d.flag("-h,--help", "show this help");
     declared.version = d.flag("--version", "show the version");
 
-    // Accepted, left out of the help: --fit is what a banner always does, and
-    // --list-values feeds the bash completion.
+    // Accepted, left out of the help: --fit is what a banner always does.
     d.group("");
     declared.fit = d.flag("--fit", "the banner's canvas, as large as the text");
-    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
     d.words(words);
     return declared;
 }
@@ -318,27 +339,27 @@ std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, 
     return split;
 }
 
-// The settled packing, or a usage error when the options ask for two.
-banners::Pixels settledPixels(const Options& o, const Declared& declared) {
-    const bool typed = declared.pixels->count() > 0;
+bool typed(const Declared& declared, const char* name) { return declared.table.at(name)->count() > 0; }
+
+// The flags of the table, handed to the library once their count is known.
+void setFlags(Options& o, const Declared& declared) {
+    for (const auto& [name, option] : declared.table)
+        if (option->get_expected_max() == 0 && option->count() > 0) o.drawing.set(name, true);
+}
+
+// The packing where punctavo-cli's own options settle it, or a usage error
+// when they and --pixels ask for two.
+void settlePixels(Options& o) {
+    const std::string format = o.value("format");
+    if (format == "svg" || format == "png") return;  // the library refuses --pixels there
     const auto fullOnly = [&](const std::string& reason) {
-        if (typed && o.pixels != banners::Pixels::Full)
-            throw usageError(reason + "; leave out --pixels " + banners::nameOf(banners::kPixelNames, o.pixels));
-        return banners::Pixels::Full;
+        if (o.typed("pixels") && o.value("pixels") != "full")
+            throw usageError(reason + "; leave out --pixels " + o.value("pixels"));
+        o.drawing.set("pixels", "full");
     };
-    if (drawsEveryPixel(o.format)) {
-        const std::string format = banners::nameOf(banners::kFormatNames, o.format);
-        if (typed) throw usageError("--pixels does not apply to --format " + format + ", which draws every pixel");
-        if (declared.ink->count() || declared.background->count())
-            throw usageError("--ink and --background do not apply to --format " + format + ", which draws every pixel");
-        return banners::Pixels::Full;
-    }
-    if (o.panel) return fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
-    if (declared.ink->count() || declared.background->count())
-        return fullOnly("--ink and --background are the symbols of --pixels full");
-    if (outputEncoding(o) == Encoding::Cp936)
-        return fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
-    return o.pixels;
+    if (o.panel) fullOnly("the window's grid (--panel, --rows, --columns) has one symbol per pixel");
+    else if (outputEncoding(o) == Encoding::Cp936)
+        fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
 }
 
 void settle(Options& o, const Declared& declared) {
@@ -346,58 +367,36 @@ void settle(Options& o, const Declared& declared) {
     else if (declared.version->count()) o.action = Action::Version;
     else if (declared.listFonts->count()) o.action = Action::ListFonts;
     else if (declared.listValues->count()) o.action = Action::ListValues;
+    setFlags(o, declared);
 
-    const bool gridTyped = declared.rows->count() || declared.columns->count();
+    const bool gridTyped = typed(declared, "rows") || typed(declared, "columns");
     // --fit sizes the grid itself; a typed size would be silently ignored.
     if (declared.fit->count() && gridTyped)
         throw usageError("--fit chooses the rows and columns itself; leave out --rows and --columns");
-    if (declared.fit->count() && o.panel) throw usageError("--fit and --panel are two different jobs; choose one");
-    o.panel = o.panel || gridTyped;
-    for (const CLI::Option* banner :
-         {declared.width, declared.align, declared.center, declared.right, declared.flip, declared.flop,
-          declared.border, declared.spacing})
-        if (o.panel && banner->count())
+    if (declared.fit->count() && declared.panel->count())
+        throw usageError("--fit and --panel are two different jobs; choose one");
+    o.panel = declared.panel->count() > 0 || gridTyped;
+    for (const char* banner : {"width", "align", "flip", "flop", "border", "spacing"})
+        if (o.panel && typed(declared, banner))
             throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
-                             banner->get_lnames().front());
+                             declared.table.at(banner)->get_lnames().front());
+    for (const CLI::Option* alias : {declared.center, declared.right})
+        if (o.panel && alias->count())
+            throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
+                             alias->get_lnames().front());
     const int alignments =
-        (declared.align->count() > 0) + (declared.center->count() > 0) + (declared.right->count() > 0);
+        typed(declared, "align") + (declared.center->count() > 0) + (declared.right->count() > 0);
     if (alignments > 1) throw usageError("--align, --center and --right each choose the alignment; give one");
-    if (declared.center->count()) o.align = banners::Align::Center;
-    if (declared.right->count()) o.align = banners::Align::Right;
-    if (o.size && *o.size <= 0)
-        throw usageError("option --size needs a number of points above 0, got " + std::to_string(*o.size));
-    if (o.size && *o.size > api::kMostPoints)
-        throw usageError("option --size needs at most " + std::to_string(api::kMostPoints) + " points, got " +
-                         std::to_string(*o.size));
-    if (o.angle && (*o.angle < -api::kMostAngle || *o.angle > api::kMostAngle))
-        throw usageError("option --angle needs -" + std::to_string(api::kMostAngle) + " to " +
-                         std::to_string(api::kMostAngle) + " tenths of a degree, got " + std::to_string(*o.angle));
-    if (o.width && *o.width < 0)
-        throw usageError("option --width needs 0 (no limit) or a number of columns, got " + std::to_string(*o.width));
-    if (o.width && *o.width > api::kMostWidth)
-        throw usageError("option --width needs at most " + std::to_string(api::kMostWidth) + " columns, got " +
-                         std::to_string(*o.width));
-    if (o.spacing < -api::kMostSpacing || o.spacing > api::kMostSpacing)
-        throw usageError("option --spacing needs -" + std::to_string(api::kMostSpacing) + " to " +
-                         std::to_string(api::kMostSpacing) + " pixels, got " + std::to_string(o.spacing));
-
-    const bool coloured = o.colour || o.backgroundColour;
-    if (coloured && !declared.format->count()) o.format = banners::Format::Ansi;
-    if (const auto conflict = banners::artConflict({o.format, coloured, o.crlf, o.border})) throw usageError(*conflict);
-    if (declared.scale->count() && !drawsEveryPixel(o.format))
-        throw usageError("--scale applies to --format svg and png only");
-    if (const auto bad = banners::badScale(o.scale)) throw usageError(*bad);
-    o.pixels = settledPixels(o, declared);
+    if (declared.center->count()) o.drawing.set("align", "center");
+    if (declared.right->count()) o.drawing.set("align", "right");
+    settlePixels(o);
     // A code page 936 terminal shows every symbol outside ASCII, the ambiguous ones too, two columns wide.
-    if (outputEncoding(o) == Encoding::Cp936 && !declared.ambiguousWidth->count()) o.ambiguousWidth = 2;
-    // The window's grid keeps its two spaces; a banner's background is as wide as its ink.
-    if (!o.panel && !declared.background->count())
-        o.background = std::string(static_cast<std::size_t>(banners::terminalColumns(o.ink, o.ambiguousWidth)), ' ');
+    if (outputEncoding(o) == Encoding::Cp936 && !o.typed("ambiguous_width")) o.drawing.set("ambiguous_width", 2);
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
-    if (o.sample && drawsEveryPixel(o.format))
-        throw usageError("--sample writes the faces' names, which --format " +
-                         std::string(banners::nameOf(banners::kFormatNames, o.format)) + " cannot show");
+    const std::string format = o.value("format");
+    if (o.sample && (format == "svg" || format == "png"))
+        throw usageError("--sample writes the faces' names, which --format " + format + " cannot show");
 }
 
 }  // namespace
@@ -408,11 +407,14 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
 
 
 Encoding outputEncoding(const Options& o) {
-    return o.format == banners::Format::Text || o.format == banners::Format::Ansi ? o.encoding : Encoding::Utf8;
+    const std::string format = o.value("format");
+    return format == "text" || format == "ansi" ? o.encoding : Encoding::Utf8;
 }
 
 Options parseArguments(const std::vector<std::string>& args) {
     Options o;
+    // The library's messages name its options as punctavo-cli's.
+    o.drawing.get()->naming = api::Naming::CommandLine;
     std::vector<std::string> words;
     ValueLists lists;
     CLI::App app("", kProgram);

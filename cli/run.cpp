@@ -32,7 +32,7 @@ std::string oneLine(std::string message) {
     return message;
 }
 
-std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
+std::string lineEnd(const Options& o) { return o.value("crlf") == "1" ? kCrLf : "\n"; }
 
 // The library's context, opened on first use and kept for the run. Never
 // destroyed: it lives as long as the process, and closing fontconfig and
@@ -45,7 +45,7 @@ punctavo::Context& library() {
 struct Job {
     const Options& options;
     const Surroundings& surroundings;
-    std::int32_t width;  // terminal columns, 0 for no limit
+    std::int32_t width;  // terminal columns, 0 for no limit, where --width was not typed
     std::istream& in;
     OutputStream& out;
 
@@ -111,7 +111,7 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
          const Surroundings& surroundings) {
     const Options options = parseArguments(args);
     OutputStream stream(out, outputEncoding(options));
-    const Job job{options, surroundings, options.width.value_or(defaultWidth(surroundings)), in, stream};
+    const Job job{options, surroundings, defaultWidth(surroundings), in, stream};
     switch (options.action) {
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;

@@ -1,4 +1,4 @@
-# libpunctavo.so.0: the C API's objects and the engine in one shared library
+# libpunctavo.so.1: the C API's objects and the engine in one shared library
 # that exports the API's functions alone, with its pkg-config file and CMake
 # package (find_package(Punctavo) gives Punctavo::punctavo).
 include(GNUInstallDirs)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian packages punctavo, libpunctavo0, libpunctavo-dev and
+# Builds the Debian packages punctavo, libpunctavo1, libpunctavo-dev and
 # python3-punctavo (<name>_<version>_<arch>.deb) in the project folder, in place
 # of any older ones, from a release build in build-package/, and prints their
 # paths, one a line.
@@ -25,12 +25,12 @@ rm -rf "$build/deb"
 (cd "$build" && cpack -G DEB -B "$build/deb" >/dev/null)
 # dpkg's ldconfig trigger does what the maintainer scripts CPack writes into
 # the library's package would do again, so they come out.
-library=$(echo "$build"/deb/libpunctavo0_*.deb)
+library=$(echo "$build"/deb/libpunctavo1_*.deb)
 dpkg-deb -R "$library" "$build/deb/library"
 rm "$build/deb/library/DEBIAN/postinst" "$build/deb/library/DEBIAN/postrm"
 dpkg-deb --root-owner-group -b "$build/deb/library" "$library" >/dev/null
 
-rm -f "$root"/punctavo_*.deb "$root"/libpunctavo0_*.deb "$root"/libpunctavo-dev_*.deb "$root"/python3-punctavo_*.deb
+rm -f "$root"/punctavo_*.deb "$root"/libpunctavo[0-9]*_*.deb "$root"/libpunctavo-dev_*.deb "$root"/python3-punctavo_*.deb
 for package in "$build"/deb/*.deb; do
   mv "$package" "$root/"
   echo "$root/$(basename "$package")"

@@ -12,8 +12,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The list of suppressions used would follow the one line a failing run must print.
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0
 cd "$build"
-# The consumers are built without the sanitizers' runtime, which must load first: not here.
-ctest --output-on-failure -L 'engine|form|cli|ui|api' -E '^api[.]consumers$' -j "$(nproc)"
+# The consumers are built without the sanitizers' runtime, which must load first, and the
+# ABI is the normal build's to check: not here.
+ctest --output-on-failure -L 'engine|form|cli|ui|api' -E '^api[.](consumers|abi)$' -j "$(nproc)"
 
 # Two contexts in two threads, under ThreadSanitizer: only the API's tests.
 tsan="$root/build-tsan"
@@ -21,4 +22,4 @@ cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCTAVO_WITH_UI
   -DPUNCTAVO_WITH_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
   -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
 cmake --build "$tsan" --target api_tests -j "$(nproc)"
-TSAN_OPTIONS=halt_on_error=1 "$tsan/tests/api_tests" --gtest_filter='Threads.*'
+FONTCONFIG_FILE="$tsan/tests/fonts.conf" TSAN_OPTIONS=halt_on_error=1 "$tsan/tests/api_tests" --gtest_filter='Threads.*'

@@ -12,7 +12,7 @@ packages=(
   "${run_time[@]}"
   # toolchain and test frameworks
   build-essential cmake pkg-config clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev valgrind
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind abigail-tools
   # text rendering engine
   libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
   # punctavo-cli's terminal columns

@@ -9,7 +9,9 @@
 # Window tests run in a private virtual X server (scripts/in-x.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup-debian.sh"
+# Two font packages that change fontconfig's generic names (monospace, serif,
+# sans-serif) on an ordinary machine: the tests must not notice them.
+"$root/scripts/setup-debian.sh" fonts-noto-mono fonts-liberation2
 in_x() { "$root/scripts/in-x.sh" "$@"; }
 
 "$root/scripts/build.sh" "$root/build"

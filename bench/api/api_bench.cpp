@@ -22,29 +22,36 @@ punctavo_context* openContext() {
     return context;
 }
 
+// Options with every value unset: punctavo-cli's defaults.
+punctavo_options* openOptions() {
+    punctavo_options* options = nullptr;
+    if (punctavo_options_new(&options, nullptr) != PUNCTAVO_OK) std::abort();
+    return options;
+}
+
 void BM_OpenContextAndDrawHello(benchmark::State& state) {
-    punctavo_options options;
-    punctavo_options_init(&options);
+    punctavo_options* options = openOptions();
     for (auto _ : state) {
         punctavo_context* context = openContext();
         char* art = nullptr;
-        punctavo_draw_banner(context, "Hello", 5, &options, &art, nullptr, nullptr);
+        punctavo_draw_banner(context, "Hello", 5, options, &art, nullptr, nullptr);
         punctavo_string_free(art);
         punctavo_context_close(context);
     }
+    punctavo_options_free(options);
 }
 BENCHMARK(BM_OpenContextAndDrawHello)->Unit(benchmark::kMillisecond);
 
 void BM_DrawHello(benchmark::State& state) {
     punctavo_context* context = openContext();
-    punctavo_options options;
-    punctavo_options_init(&options);
+    punctavo_options* options = openOptions();
     for (auto _ : state) {
         char* art = nullptr;
-        punctavo_draw_banner(context, "Hello", 5, &options, &art, nullptr, nullptr);
+        punctavo_draw_banner(context, "Hello", 5, options, &art, nullptr, nullptr);
         benchmark::DoNotOptimize(art);
         punctavo_string_free(art);
     }
+    punctavo_options_free(options);
     punctavo_context_close(context);
 }
 BENCHMARK(BM_DrawHello)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,7 @@
 
 #include "engine/api/api_error.h"
 #include "engine/api/limits.h"
-#include "engine/banner/art_checks.h"
+#include "engine/window_job.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/face_names.h"
 #include "engine/banner/terminal_columns.h"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int32_t kMostGridSide = 100000;
 constexpr std::int64_t kMostGridCells = 1 << 24;
-constexpr std::int32_t kMostScale = 1024;
 
 [[noreturn]] void fail(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }
 
@@ -28,60 +27,51 @@ std::int32_t checkedRange(std::int32_t value, std::int32_t lowest, std::int32_t 
     return value;
 }
 
-// A number that must be one of the choices' names, as punctavo-cli names them.
+std::int32_t int32Of(const OptionReader& o, Option option) { return static_cast<std::int32_t>(o.integer(option)); }
+
+// A choice option's value: every value set passed the table's check.
 template <typename Value>
-Value numbered(const banners::Choices<Value>& choices, std::int32_t number, const std::string& what) {
-    const auto value = banners::valueNamed(choices, std::to_string(number));
-    if (!value) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, banners::unknownChoice(choices, what, std::to_string(number)));
-    return *value;
+Value chosen(const banners::Choices<Value>& choices, const OptionReader& o, Option option) {
+    return *banners::valueNamed(choices, *o.text(option));
 }
 
-template <typename Value>
-Value named(const banners::Choices<Value>& choices, const char* name, Value byDefault, const std::string& what) {
-    if (name == nullptr) return byDefault;
-    const Text text = validUtf8(name);
-    const auto value = banners::valueNamed(choices, text);
-    if (!value) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, banners::unknownChoice(choices, what, text));
-    return *value;
-}
-
-Text symbolOr(const char* symbol, const char* byDefault) { return symbol == nullptr ? byDefault : validUtf8(symbol); }
+struct StyleWords {
+    bool bold = false, italic = false;
+};
 
 // The stored font the options describe, field by field as the window's chooser writes them.
-PanelFont description(const punctavo_options& o, const std::optional<Text>& faceName) {
+PanelFont description(const OptionReader& o, const std::optional<Text>& faceName, StyleWords styled = {}) {
     PanelFont font;
     if (faceName) font = withName(font, utf8ToCp936(*faceName));
-    if (o.size_unit != PUNCTAVO_POINTS && o.size_unit != PUNCTAVO_PIXELS)
-        fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "size_unit needs PUNCTAVO_POINTS or PUNCTAVO_PIXELS");
-    const bool pixels = o.size_unit == PUNCTAVO_PIXELS;
-    if (o.size != 0) {
-        checkedRange(o.size, 1, pixels ? kMostPixels : kMostPoints, pixels ? "size in pixels" : "size in points");
-        if (pixels)
-            font.height = -o.size;  // a negative height is the character height
-        else
-            font = withSize(font, o.size, kStandardDpi);
-    }
-    if (flagArgument(o.bold, "bold")) font = withBold(font, true);
-    if (flagArgument(o.italic, "italic")) font = withItalic(font, true);
-    if (flagArgument(o.underline, "underline")) font = withUnderline(font, true);
-    if (flagArgument(o.strikeout, "strikeout")) font = withStrikeout(font, true);
-    if (o.angle != 0) font = withAngle(font, checkedRange(o.angle, -kMostAngle, kMostAngle, "angle"));
+    if (o.isSet(Option::Size) && o.isSet(Option::PixelSize))
+        fail(PUNCTAVO_ERROR_CONFLICT, "give " + o.named(Option::Size) + " or " + o.named(Option::PixelSize) +
+                                          ", not both");
+    if (o.isSet(Option::PixelSize))
+        font.height = -int32Of(o, Option::PixelSize);  // a negative height is the character height
+    else if (o.isSet(Option::Size))
+        font = withSize(font, int32Of(o, Option::Size), kStandardDpi);
+    if (o.flag(Option::Bold) || styled.bold) font = withBold(font, true);
+    if (o.flag(Option::Italic) || styled.italic) font = withItalic(font, true);
+    if (o.flag(Option::Underline)) font = withUnderline(font, true);
+    if (o.flag(Option::Strikeout)) font = withStrikeout(font, true);
+    if (const auto angle = int32Of(o, Option::Angle); angle != 0) font = withAngle(font, angle);
     return font;
 }
 
-std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctavo_options& o, PanelFont& font) {
-    if (o.font == nullptr || *o.font == '\0') {
+std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionReader& o,
+                                               const std::optional<Text>& chosenName, PanelFont& font) {
+    if (!chosenName) {
         font = description(o, std::nullopt);
         return fonts.build(font);
     }
-    const Text name = validUtf8(o.font);
+    const Text& name = *chosenName;
     std::error_code ignored;
     if (name.find('/') != Text::npos || std::filesystem::is_regular_file(name, ignored)) {
         font = description(o, std::nullopt);
         if (auto drawing = fonts.buildFromFile(font, name)) return drawing;
         fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read a font from '" + name + "'");
     }
-    // As punctavo-cli: an installed family, else the family a generic name stands for.
+    // An installed family, else the family a generic name stands for, else a family with style words.
     if (fonts.knowsFamily(name) && faceNameFits(name)) {
         font = description(o, name);
         return fonts.build(font);
@@ -91,10 +81,7 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctav
         return fonts.build(font);
     }
     if (const auto styled = banners::styledFamily(fonts, name); styled && faceNameFits(styled->family)) {
-        punctavo_options inStyle = o;
-        inStyle.bold |= styled->bold ? 1 : 0;
-        inStyle.italic |= styled->italic ? 1 : 0;
-        font = description(inStyle, styled->family);
+        font = description(o, styled->family, {styled->bold, styled->italic});
         return fonts.build(font);
     }
     font = description(o, std::nullopt);
@@ -103,6 +90,46 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const punctav
         fail(PUNCTAVO_ERROR_UNKNOWN_FACE, "font face name '" + name + "' does not fit " +
                                               std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
     fail(PUNCTAVO_ERROR_UNKNOWN_FACE, "unknown font face '" + name + "'");
+}
+
+std::string columnCount(std::int32_t columns) {
+    return std::to_string(columns) + (columns == 1 ? " column" : " columns");
+}
+
+std::string formatName(banners::Format format) { return banners::nameOf(banners::kFormatNames, format); }
+
+// The packing, settled from the format and the symbols: svg and png draw
+// every pixel, and symbols are those of one symbol per pixel.
+banners::Pixels settledPixels(const OptionReader& o, banners::Format format) {
+    const bool symbols = o.isSet(Option::Ink) || o.isSet(Option::Background);
+    const std::string symbolNames = o.named(Option::Ink) + " and " + o.named(Option::Background);
+    if (banners::drawsEveryPixel(format)) {
+        const std::string which = o.named(Option::Format) + " " + formatName(format) + ", which draws every pixel";
+        if (o.isSet(Option::Pixels)) fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Pixels) + " does not apply to " + which);
+        if (symbols) fail(PUNCTAVO_ERROR_CONFLICT, symbolNames + " do not apply to " + which);
+        return banners::Pixels::Full;
+    }
+    const auto pixels = chosen(banners::kPixelNames, o, Option::Pixels);
+    if (!symbols) return pixels;
+    if (o.isSet(Option::Pixels) && pixels != banners::Pixels::Full)
+        fail(PUNCTAVO_ERROR_CONFLICT, symbolNames + " are the symbols of " + o.named(Option::Pixels) +
+                                          " full; leave out " + o.named(Option::Pixels) + " " +
+                                          banners::nameOf(banners::kPixelNames, pixels));
+    return banners::Pixels::Full;
+}
+
+void requireArtFits(const ArtSettings& art, bool coloured, const OptionReader& o) {
+    const std::string format = o.named(Option::Format);
+    if (coloured && art.format == banners::Format::Text)
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Color) + " and " + o.named(Option::BackgroundColor) + " need " +
+                                          format + " ansi, html, svg or png");
+    if (art.crlf && (art.format == banners::Format::Html || banners::drawsEveryPixel(art.format)))
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Crlf) + " applies to " + format + " text and ansi only");
+    if (art.border && banners::drawsEveryPixel(art.format))
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Border) + " does not apply to " + format + " " +
+                                          formatName(art.format) + ", which draws every pixel");
+    if (o.isSet(Option::Scale) && !banners::drawsEveryPixel(art.format))
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Scale) + " applies to " + format + " svg and png only");
 }
 
 }  // namespace
@@ -114,65 +141,55 @@ Text textArgument(const char* text, std::size_t length) {
     return length == 0 ? Text() : validUtf8({text, length});
 }
 
+std::u32string decodedArgument(const char* text, std::size_t length) {
+    if (length > 0) require(text, "text");
+    return length == 0 ? std::u32string() : decodeUtf8({text, length});
+}
+
 bool flagArgument(int value, const char* what) { return checkedRange(value, 0, 1, what) != 0; }
 
 void require(const void* pointer, const char* name) {
     if (pointer == nullptr) fail(PUNCTAVO_ERROR_NULL_ARGUMENT, std::string(name) + " is NULL");
 }
 
-ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o) {
+ChosenFont chooseFont(FontLibrary& fonts, const OptionReader& o, const std::optional<Text>& family) {
     ChosenFont chosen;
-    chosen.drawing = drawingFont(fonts, o, chosen.description);
+    chosen.drawing = drawingFont(fonts, o, family ? family : o.text(Option::Font), chosen.description);
     if (!chosen.drawing->hasFace())
         fail(PUNCTAVO_ERROR_NO_FACE, "no font face can be opened; install one, e.g. fonts-dejavu-core");
     return chosen;
 }
 
-banners::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o) {
-    return {font.drawing, font.description.escapement, checkedRange(o.spacing, -kMostSpacing, kMostSpacing, "spacing")};
+banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o) {
+    return {font.drawing, font.description.escapement, int32Of(o, Option::Spacing)};
 }
 
-banners::BannerLayout bannerLayout(const punctavo_options& o) {
-    return {checkedRange(o.width, 0, kMostWidth, "width"),
-            named(banners::kAlignNames, o.align, banners::Align::Left, "alignment"), flagArgument(o.flip, "flip"),
-            flagArgument(o.flop, "flop")};
+banners::BannerLayout bannerLayout(const OptionReader& o) {
+    return {int32Of(o, Option::Width), chosen(banners::kAlignNames, o, Option::Align), o.flag(Option::Flip),
+            o.flag(Option::Flop)};
 }
 
-ArtSettings artSettings(const punctavo_options& o) {
+ArtSettings artSettings(const OptionReader& o) {
     ArtSettings art;
-    if (o.color != nullptr) {
-        const Text name = validUtf8(o.color);
-        art.colours.ink = banners::InkColour::named(name);
-        if (!art.colours.ink) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, banners::unknownInkColour(name));
-    }
-    if (o.background_color != nullptr) {
-        const Text name = validUtf8(o.background_color);
-        art.colours.background = banners::namedRgb(name);
-        if (!art.colours.background) fail(PUNCTAVO_ERROR_UNKNOWN_NAME, banners::unknownBackgroundColour(name));
-    }
-    art.colours.depth =
-        o.color_depth == 0 ? banners::ColourDepth::TrueColour
-                            : numbered(banners::kColourDepths, o.color_depth, "colour depth");
-    // As punctavo-cli: a colour alone asks for ansi, a symbol alone for one symbol per pixel.
+    if (const auto colour = o.text(Option::Color)) art.colours.ink = banners::InkColour::named(*colour);
+    if (const auto colour = o.text(Option::BackgroundColor)) art.colours.background = banners::namedRgb(*colour);
+    art.colours.depth = chosen(banners::kColourDepths, o, Option::ColorDepth);
+    // A colour alone asks for ansi.
     const bool coloured = art.colours.ink || art.colours.background;
-    art.format =
-        named(banners::kFormatNames, o.format, coloured ? banners::Format::Ansi : banners::Format::Text, "format");
-    const bool symbols = o.ink != nullptr || o.background != nullptr;
-    art.pixels =
-        named(banners::kPixelNames, o.pixels, symbols ? banners::Pixels::Full : banners::Pixels::Half, "packing");
-    art.ambiguousColumns = numbered(banners::kAmbiguousWidths, o.ambiguous_width, "ambiguous width");
-    art.ink = symbolOr(o.ink, kDefaultInk);
-    // As punctavo-cli's banners: the background is as many spaces as the ink is wide.
-    art.background = o.background != nullptr
-                         ? validUtf8(o.background)
+    art.format = o.isSet(Option::Format) ? chosen(banners::kFormatNames, o, Option::Format)
+                                         : coloured ? banners::Format::Ansi : banners::Format::Text;
+    art.pixels = settledPixels(o, art.format);
+    art.ambiguousColumns = int32Of(o, Option::AmbiguousWidth);
+    art.ink = *o.text(Option::Ink);
+    // The background is as many spaces as the ink is wide.
+    art.background = o.isSet(Option::Background)
+                         ? *o.text(Option::Background)
                          : std::string(
                                static_cast<std::size_t>(banners::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
-    art.border = flagArgument(o.border, "border");
-    art.crlf = flagArgument(o.crlf, "crlf");
-    if (const auto conflict = banners::artConflict({art.format, coloured, art.crlf, art.border}))
-        fail(PUNCTAVO_ERROR_CONFLICT, *conflict);
-    if (const auto bad = banners::badScale(o.scale)) fail(PUNCTAVO_ERROR_OUT_OF_RANGE, *bad);
-    art.scale = checkedRange(o.scale, 1, kMostScale, "scale");
+    art.border = o.flag(Option::Border);
+    art.crlf = o.flag(Option::Crlf);
+    art.scale = int32Of(o, Option::Scale);
+    requireArtFits(art, coloured, o);
     return art;
 }
 
@@ -185,14 +202,29 @@ std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
     return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
 }
 
-banners::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit) {
-    const std::int32_t most = limit == GridLimit::InMemory ? kMostGridSide : std::numeric_limits<std::int32_t>::max();
-    const std::int32_t rows = checkedRange(o.rows, 0, most, "rows");
-    const std::int32_t columns = checkedRange(o.columns, 0, most, "columns");
-    if (limit == GridLimit::InMemory && std::int64_t{rows} * columns > kMostGridCells)
-        fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "rows times columns needs at most " + std::to_string(kMostGridCells) +
-                                              " cells, got " + std::to_string(std::int64_t{rows} * columns));
-    return {rows, columns, symbolOr(o.ink, kDefaultInk), symbolOr(o.background, kDefaultBackground)};
+void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o) {
+    const std::int32_t cell = packing.columns(1);
+    if (layout.width <= 0 || layout.width >= cell) return;
+    fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "a width of " + columnCount(layout.width) + " is narrower than one cell of " +
+                                          columnCount(cell) + " (see " + o.named(Option::Width) + ")");
+}
+
+banners::PanelGrid panelGrid(const OptionReader& o, GridLimit limit) {
+    const std::int32_t rows = int32Of(o, Option::Rows);
+    const std::int32_t columns = int32Of(o, Option::Columns);
+    if (limit == GridLimit::InMemory) {
+        for (const Option side : {Option::Rows, Option::Columns})
+            if (o.integer(side) > kMostGridSide)
+                fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + o.named(side) + " needs at most " +
+                                                      std::to_string(kMostGridSide) + " here, got " +
+                                                      std::to_string(o.integer(side)));
+        if (std::int64_t{rows} * columns > kMostGridCells)
+            fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "rows times columns needs at most " + std::to_string(kMostGridCells) +
+                                                  " cells, got " + std::to_string(std::int64_t{rows} * columns));
+    }
+    // The window's grid keeps its two spaces whatever the ink.
+    const Text background = o.isSet(Option::Background) ? *o.text(Option::Background) : kDefaultBackground;
+    return {rows, columns, *o.text(Option::Ink), background};
 }
 
 }  // namespace punctavo::api

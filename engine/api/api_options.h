@@ -1,11 +1,13 @@
 #pragma once
-// The C API's options checked and turned into the engine's settings; each
-// function throws an ApiError for a value it cannot accept.
+// The C API's options turned into the engine's settings, with the checks of
+// options that do not go together; each function throws an ApiError for what
+// it cannot accept, naming options as the options' naming spells them.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/api/option_set.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "engine/banner/line_renderer.h"
@@ -21,6 +23,8 @@ namespace punctavo::api {
 Text validUtf8(std::string_view bytes);
 // A text argument: `length` bytes at `text`, which may be NULL only when `length` is 0.
 Text textArgument(const char* text, std::size_t length);
+// The same decoded, any invalid sequence as U+FFFD.
+std::u32string decodedArgument(const char* text, std::size_t length);
 // A flag argument, 0 or 1.
 bool flagArgument(int value, const char* what);
 // Throws for a NULL pointer, naming the argument.
@@ -32,12 +36,13 @@ struct ChosenFont {
 };
 
 // The options' font on the context's library; throws when no face can be opened.
-ChosenFont chooseFont(FontLibrary& fonts, const punctavo_options& o);
+// `family`, when given, stands in for the font option.
+ChosenFont chooseFont(FontLibrary& fonts, const OptionReader& o, const std::optional<Text>& family = std::nullopt);
 
 // The font drawn with the options' spacing.
-banners::LineRenderer lineRenderer(const ChosenFont& font, const punctavo_options& o);
+banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o);
 
-banners::BannerLayout bannerLayout(const punctavo_options& o);
+banners::BannerLayout bannerLayout(const OptionReader& o);
 
 struct ArtSettings {
     banners::Format format = banners::Format::Text;
@@ -54,12 +59,16 @@ struct ArtSettings {
     std::unique_ptr<banners::ArtWriter> writer(banners::ByteSink& out, const std::optional<Text>& title) const;
 };
 
-ArtSettings artSettings(const punctavo_options& o);
+ArtSettings artSettings(const OptionReader& o);
+
+// Throws when not even one cell and the frame fit in the layout's width, so
+// that every block would be empty.
+void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o);
 
 // The art held in memory has a limit on its cells; art handed out as it is
 // made has none.
 enum class GridLimit { InMemory, Streamed };
 
-banners::PanelGrid panelGrid(const punctavo_options& o, GridLimit limit);
+banners::PanelGrid panelGrid(const OptionReader& o, GridLimit limit);
 
 }  // namespace punctavo::api

@@ -10,8 +10,9 @@
 
 #include "engine/api/api_error.h"
 #include "engine/api/api_options.h"
-#include "engine/banner/art_checks.h"
 #include "engine/banner/choices.h"
+#include "engine/banner/gallery.h"
+#include "engine/banner/text_bitmap.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/cp936.h"
 #include "engine/window_job.h"
@@ -111,11 +112,9 @@ punctavo_status guarded(char** error, Body body) {
 // Runs the body of a call that hands its art to the caller's write function:
 // the arguments every such call takes are checked, and the body gets the sink.
 template <typename Body>
-punctavo_status written(punctavo_context* context, const punctavo_options* options, punctavo_write_fn write,
-                        void* user, char** error, Body body) {
+punctavo_status written(punctavo_context* context, punctavo_write_fn write, void* user, char** error, Body body) {
     return guarded(error, [&] {
         require(context, "context");
-        require(options, "options");
         require(reinterpret_cast<const void*>(write), "write");
         CallbackSink sink(write, user);
         body(sink);
@@ -129,23 +128,27 @@ void handOut(const std::string& art, char** out, std::size_t* length) {
     if (length != nullptr) *length = art.size();
 }
 
-// The banner's cells as pixels: one pixel per cell, blank columns and rows as background.
-class PixelRows : public banners::ArtWriter {
-public:
-    void space(std::int32_t columns) override { rows_.back().insert(rows_.back().end(), columns, 0); }
-    void cell(const Text&, bool ink) override { rows_.back().push_back(ink ? 1 : 0); }
-    void endRow() override { rows_.emplace_back(); }
-    void finish() override {}
+const OptionSpec& optionNamed(const char* name) {
+    require(name, "name");
+    const OptionSpec* spec = specNamed(name);
+    if (spec == nullptr) throw ApiError{PUNCTAVO_ERROR_UNKNOWN_NAME, "unknown option '" + std::string(name) + "'"};
+    return *spec;
+}
 
-    // The rows ended so far, each as long as it was written.
-    std::vector<std::vector<std::uint8_t>>& rows() {
-        if (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
-        return rows_;
+const OptionSpec* specAt(std::size_t index) {
+    const auto table = optionTable();
+    return index < table.size() ? &table[index] : nullptr;
+}
+
+const char* groupName(OptionGroup group) {
+    switch (group) {
+        case OptionGroup::Font: return "font";
+        case OptionGroup::Layout: return "layout";
+        case OptionGroup::Output: return "output";
+        case OptionGroup::Panel: return "panel";
     }
-
-private:
-    std::vector<std::vector<std::uint8_t>> rows_{1};
-};
+    return "";
+}
 
 struct Bitmap : punctavo_bitmap {
     std::vector<std::uint8_t> pixels;
@@ -166,7 +169,7 @@ namespace {
 // A banner's drawing state, its art written to `out`.
 struct BannerJob {
     // `title`: the text of an html page or an svg, when the whole text is known at the start.
-    BannerJob(FontLibrary& fonts, const punctavo_options& o, banners::ByteSink& out,
+    BannerJob(FontLibrary& fonts, const OptionReader& o, banners::ByteSink& out,
               const std::optional<Text>& title = std::nullopt)
         : font(chooseFont(fonts, o)),
           art(artSettings(o)),
@@ -175,8 +178,7 @@ struct BannerJob {
           layout(bannerLayout(o)),
           writer(art.writer(out, title)),
           printer(renderer, packing, layout, *writer) {
-        if (const auto narrow = banners::widthTooNarrow(layout.width, packing))
-            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
+        requireWidthFits(layout, packing, o);
     }
 
     ChosenFont font;
@@ -189,16 +191,16 @@ struct BannerJob {
 };
 
 // The whole banner of a text, its art written to `out`.
-void drawBanner(FontLibrary& fonts, const punctavo_options& o, const Text& text, banners::ByteSink& out) {
-    BannerJob banner(fonts, o, out, text);
-    banner.printer.print(decodeUtf8(text));
+void drawBanner(FontLibrary& fonts, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
+    BannerJob banner(fonts, o, out, encodeUtf8(text));
+    banner.printer.print(text);
     banner.writer->finish();
 }
 
 }  // namespace
 
 struct punctavo_banner {
-    punctavo_banner(FontLibrary& fonts, const punctavo_options& o) : job(fonts, o, sink) {}
+    punctavo_banner(FontLibrary& fonts, const OptionReader& o) : job(fonts, o, sink) {}
 
     StringSink sink;
     BannerJob job;
@@ -210,6 +212,24 @@ extern "C" {
 const char* punctavo_version(void) { return PUNCTAVO_VERSION; }
 
 void punctavo_string_free(char* string) { std::free(string); }
+
+const char* punctavo_status_string(punctavo_status status) {
+    switch (status) {
+        case PUNCTAVO_OK: return "done";
+        case PUNCTAVO_ERROR_NULL_ARGUMENT: return "a pointer that must not be NULL was NULL";
+        case PUNCTAVO_ERROR_OUT_OF_RANGE: return "a value out of range";
+        case PUNCTAVO_ERROR_UNKNOWN_NAME: return "an unknown name";
+        case PUNCTAVO_ERROR_UNKNOWN_FACE: return "no installed face has that name";
+        case PUNCTAVO_ERROR_FONT_FILE: return "a font file that cannot be read or holds no font";
+        case PUNCTAVO_ERROR_NO_FACE: return "no font face can be opened";
+        case PUNCTAVO_ERROR_TOO_LARGE: return "the text is too large to draw";
+        case PUNCTAVO_ERROR_OUT_OF_MEMORY: return "out of memory";
+        case PUNCTAVO_ERROR_SYSTEM: return "fontconfig or FreeType could not be set up";
+        case PUNCTAVO_ERROR_CONFLICT: return "options that do not go together";
+        case PUNCTAVO_ERROR_STOPPED: return "the write function asked to stop";
+    }
+    return "an unknown status";
+}
 
 punctavo_status punctavo_context_open(punctavo_context** context, char** error) {
     return guarded(error, [&] {
@@ -243,40 +263,140 @@ punctavo_status punctavo_faces(punctavo_context* context, punctavo_face_list** f
 
 void punctavo_face_list_free(punctavo_face_list* faces) { delete static_cast<FaceList*>(faces); }
 
-void punctavo_options_init(punctavo_options* options) {
-    if (options == nullptr) return;
-    *options = punctavo_options{};
-    options->rows = kDefaultRows;
-    options->columns = kDefaultColumns;
-    options->ambiguous_width = 1;
-    options->scale = banners::kDefaultScale;
+punctavo_status punctavo_options_new(punctavo_options** options, char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        *options = new punctavo_options();
+    });
+}
+
+punctavo_status punctavo_options_copy(const punctavo_options* options, punctavo_options** copy, char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        require(copy, "copy");
+        *copy = new punctavo_options(*options);
+    });
+}
+
+void punctavo_options_free(punctavo_options* options) { delete options; }
+
+punctavo_status punctavo_options_set(punctavo_options* options, const char* name, const char* value, char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        require(value, "value");
+        setFromText(*options, optionNamed(name), value);
+    });
+}
+
+punctavo_status punctavo_options_set_int(punctavo_options* options, const char* name, std::int64_t value,
+                                         char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        setFromInteger(*options, optionNamed(name), value);
+    });
+}
+
+punctavo_status punctavo_options_unset(punctavo_options* options, const char* name, char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        options->values[static_cast<std::size_t>(optionNamed(name).option)].reset();
+    });
+}
+
+punctavo_status punctavo_options_get(const punctavo_options* options, const char* name, char** value, int* is_set,
+                                     char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        require(value, "value");
+        const OptionSpec& spec = optionNamed(name);
+        const OptionReader reader(options);
+        const bool set = reader.isSet(spec.option);
+        std::string text;
+        if (spec.type == PUNCTAVO_OPTION_INTEGER || spec.type == PUNCTAVO_OPTION_FLAG)
+            text = set || !spec.byDefault.empty() ? std::to_string(reader.integer(spec.option)) : "";
+        else
+            text = reader.text(spec.option).value_or("");
+        *value = copyString(text);
+        if (is_set != nullptr) *is_set = set ? 1 : 0;
+    });
+}
+
+std::size_t punctavo_option_count(void) { return optionTable().size(); }
+
+std::size_t punctavo_option_find(const char* name) {
+    const OptionSpec* spec = name != nullptr ? specNamed(name) : nullptr;
+    return spec != nullptr ? static_cast<std::size_t>(spec->option) : optionTable().size();
+}
+
+const char* punctavo_option_name(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? spec->name : nullptr;
+}
+
+punctavo_option_type punctavo_option_type_of(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? spec->type : PUNCTAVO_OPTION_TEXT;
+}
+
+int punctavo_option_range(std::size_t index, std::int64_t* lowest, std::int64_t* highest) {
+    const OptionSpec* spec = specAt(index);
+    if (spec == nullptr || (spec->type != PUNCTAVO_OPTION_INTEGER && spec->type != PUNCTAVO_OPTION_FLAG)) return 0;
+    if (lowest != nullptr) *lowest = spec->lowest;
+    if (highest != nullptr) *highest = spec->highest;
+    return 1;
+}
+
+std::size_t punctavo_option_choice_count(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? spec->choices.size() : 0;
+}
+
+const char* punctavo_option_choice(std::size_t index, std::size_t choice) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr && choice < spec->choices.size() ? spec->choices[choice] : nullptr;
+}
+
+const char* punctavo_option_default(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? spec->byDefault.c_str() : nullptr;
+}
+
+const char* punctavo_option_value_name(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? spec->valueName : nullptr;
+}
+
+const char* punctavo_option_help(std::size_t index) {
+    static const std::vector<std::string> helps = [] {
+        std::vector<std::string> texts;
+        for (const OptionSpec& spec : optionTable()) texts.push_back(helpOf(spec, Naming::Library));
+        return texts;
+    }();
+    return index < helps.size() ? helps[index].c_str() : nullptr;
+}
+
+const char* punctavo_option_group(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? groupName(spec->group) : nullptr;
+}
+
+unsigned punctavo_option_calls(std::size_t index) {
+    const OptionSpec* spec = specAt(index);
+    return spec != nullptr ? spec->calls : 0;
 }
 
 punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,
                                 const punctavo_options* options, punctavo_bitmap** bitmap, char** error) {
     return guarded(error, [&] {
         require(context, "context");
-        require(options, "options");
         require(bitmap, "bitmap");
-        const Text line = textArgument(text, length);
-        const ChosenFont font = chooseFont(*context->fonts, *options);
-        const banners::LineRenderer renderer = lineRenderer(font, *options);
-        // One single-column symbol per pixel: a block's columns are its pixels.
-        const banners::Packing onePerPixel(banners::Pixels::Full, "#", " ");
-        PixelRows cells;
-        banners::BannerPrinter(renderer, onePerPixel, bannerLayout(*options), cells).print(decodeUtf8(line));
-
-        auto& rows = cells.rows();
-        std::size_t width = 0;
-        for (const auto& row : rows) width = std::max(width, row.size());
-        if (width == 0) rows.clear();  // no ink at all: an empty bitmap
+        const OptionReader o(options);
+        const ChosenFont font = chooseFont(*context->fonts, o);
+        banners::PixelGrid grid = banners::textBitmap(lineRenderer(font, o), bannerLayout(o), decodedArgument(text, length));
         auto made = std::make_unique<Bitmap>();
-        for (auto& row : rows) {
-            row.resize(width, 0);
-            made->pixels.insert(made->pixels.end(), row.begin(), row.end());
-        }
-        made->width = static_cast<std::int32_t>(width);
-        made->height = static_cast<std::int32_t>(rows.size());
+        made->pixels = std::move(grid.ink);
+        made->width = grid.width;
+        made->height = grid.height;
         made->ink = made->pixels.empty() ? nullptr : made->pixels.data();
         *bitmap = made.release();
     });
@@ -288,7 +408,6 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
                               std::size_t* length, char** error) {
     return guarded(error, [&] {
         require(bitmap, "bitmap");
-        require(options, "options");
         require(art, "art");
         const std::int64_t pixels = std::int64_t{bitmap->width} * bitmap->height;
         if (bitmap->width < 0 || bitmap->height < 0 || pixels > kMostBitmapPixels)
@@ -299,7 +418,7 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
         grid.ink.reserve(static_cast<std::size_t>(pixels));
         for (std::int64_t i = 0; i < pixels; ++i) grid.ink.push_back(bitmap->ink[i] != 0 ? 1 : 0);
 
-        const ArtSettings settings = artSettings(*options);
+        const ArtSettings settings = artSettings(OptionReader(options));
         StringSink sink;
         const auto writer = settings.writer(sink, std::nullopt);
         settings.packing().write(grid, 0, *writer);
@@ -312,9 +431,8 @@ punctavo_status punctavo_banner_open(punctavo_context* context, const punctavo_o
                                      punctavo_banner** banner, char** error) {
     return guarded(error, [&] {
         require(context, "context");
-        require(options, "options");
         require(banner, "banner");
-        *banner = new punctavo_banner(*context->fonts, *options);
+        *banner = new punctavo_banner(*context->fonts, OptionReader(options));
     });
 }
 
@@ -324,7 +442,7 @@ punctavo_status punctavo_banner_add(punctavo_banner* banner, const char* text, s
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
-        banner->job.printer.print(decodeUtf8(textArgument(text, length)));
+        banner->job.printer.print(decodedArgument(text, length));
         handOut(banner->sink.take(), art, art_length);
     });
 }
@@ -336,18 +454,7 @@ punctavo_status punctavo_banner_add_part(punctavo_banner* banner, const char* te
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
         const bool endsLine = flagArgument(ends_line, "ends_line");
-        const std::u32string part = decodeUtf8(textArgument(text, length));
-        std::u32string_view rest(part);
-        // A line break inside the part ends a line there; CR LF is one break.
-        for (auto end = rest.find_first_of(U"\r\n"); end != std::u32string_view::npos;
-             end = rest.find_first_of(U"\r\n")) {
-            banner->job.printer.add(rest.substr(0, end));
-            banner->job.printer.endLine();
-            const bool crLf = rest[end] == U'\r' && end + 1 < rest.size() && rest[end + 1] == U'\n';
-            rest.remove_prefix(end + (crLf ? 2 : 1));
-        }
-        banner->job.printer.add(rest);
-        if (endsLine) banner->job.printer.endLine();
+        banner->job.printer.addPart(decodedArgument(text, length), endsLine);
         handOut(banner->sink.take(), art, art_length);
     });
 }
@@ -370,10 +477,9 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
                                      char** error) {
     return guarded(error, [&] {
         require(context, "context");
-        require(options, "options");
         require(art, "art");
         StringSink sink;
-        drawBanner(*context->fonts, *options, textArgument(text, length), sink);
+        drawBanner(*context->fonts, OptionReader(options), decodedArgument(text, length), sink);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -381,41 +487,31 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
 punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char* text, std::size_t length,
                                            const punctavo_options* options, punctavo_write_fn write, void* user,
                                            char** error) {
-    return written(context, options, write, user, error, [&](CallbackSink& sink) {
-        drawBanner(*context->fonts, *options, textArgument(text, length), sink);
+    return written(context, write, user, error, [&](CallbackSink& sink) {
+        drawBanner(*context->fonts, OptionReader(options), decodedArgument(text, length), sink);
     });
 }
 
 punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sample, std::size_t length,
                                       const punctavo_options* options, punctavo_write_fn write, void* user,
                                       char** error) {
-    return written(context, options, write, user, error, [&](CallbackSink& sink) {
-        const std::u32string text = decodeUtf8(textArgument(sample, length));
-        const ArtSettings settings = artSettings(*options);
+    return written(context, write, user, error, [&](CallbackSink& sink) {
+        const std::u32string text = decodedArgument(sample, length);
+        const OptionReader o(options);
+        const ArtSettings settings = artSettings(o);
         if (banners::drawsEveryPixel(settings.format))
             throw ApiError{PUNCTAVO_ERROR_CONFLICT,
                            "a gallery writes the faces' names, which " +
                                std::string(banners::nameOf(banners::kFormatNames, settings.format)) + " cannot show"};
         const banners::Packing packing = settings.packing();
-        const banners::BannerLayout layout = bannerLayout(*options);
-        if (const auto narrow = banners::widthTooNarrow(layout.width, packing))
-            throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, *narrow};
+        const banners::BannerLayout layout = bannerLayout(o);
+        requireWidthFits(layout, packing, o);
+        banners::GalleryFaces faces;
+        for (auto& family : context->fonts->families())
+            if (faceNameFits(family)) faces.families.push_back(std::move(family));  // others the font option cannot choose
+        faces.rendererFor = [&](const Text& family) { return lineRenderer(chooseFont(*context->fonts, o, family), o); };
         const auto writer = settings.writer(sink, std::nullopt);
-        bool first = true;
-        for (const auto& family : context->fonts->families()) {
-            if (sink.stopped()) break;
-            if (!faceNameFits(family)) continue;  // options.font could not choose it
-            punctavo_options inFace = *options;
-            inFace.font = family.c_str();
-            const ChosenFont font = chooseFont(*context->fonts, inFace);
-            const banners::LineRenderer renderer = lineRenderer(font, inFace);
-            if (!first) writer->endRow();
-            first = false;
-            writer->cell(family, false);
-            writer->endRow();
-            banners::BannerPrinter(renderer, packing, layout, *writer).print(text);
-        }
-        writer->finish();
+        banners::writeGallery(faces, packing, layout, text, *writer, [&sink] { return sink.stopped(); });
     });
 }
 
@@ -423,10 +519,9 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
                                const punctavo_options* options, char** art, std::size_t* art_length, char** error) {
     return guarded(error, [&] {
         require(context, "context");
-        require(options, "options");
         require(art, "art");
-        const banners::PanelGrid grid = panelGrid(*options, GridLimit::InMemory);
-        const ChosenFont font = chooseFont(*context->fonts, *options);
+        const banners::PanelGrid grid = panelGrid(OptionReader(options), GridLimit::InMemory);
+        const ChosenFont font = chooseFont(*context->fonts, OptionReader(options));
         StringSink sink;
         // The window's box: plain symbols, every row ended by CR LF.
         banners::WriterSettings windowBox;
@@ -440,10 +535,10 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
 punctavo_status punctavo_panel_write(punctavo_context* context, const char* text, std::size_t length,
                                      const punctavo_options* options, punctavo_write_fn write, void* user,
                                      char** error) {
-    return written(context, options, write, user, error, [&](CallbackSink& sink) {
-        const banners::PanelGrid grid = panelGrid(*options, GridLimit::Streamed);
-        const ArtSettings settings = artSettings(*options);
-        const ChosenFont font = chooseFont(*context->fonts, *options);
+    return written(context, write, user, error, [&](CallbackSink& sink) {
+        const banners::PanelGrid grid = panelGrid(OptionReader(options), GridLimit::Streamed);
+        const ArtSettings settings = artSettings(OptionReader(options));
+        const ChosenFont font = chooseFont(*context->fonts, OptionReader(options));
         const Text line = textArgument(text, length);
         const auto writer = settings.writer(sink, line);
         banners::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });

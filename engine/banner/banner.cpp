@@ -44,6 +44,17 @@ void BannerPrinter::add(std::u32string_view part) {
     }
 }
 
+void BannerPrinter::addPart(std::u32string_view part, bool endsLine) {
+    for (auto end = part.find_first_of(U"\r\n"); end != std::u32string_view::npos; end = part.find_first_of(U"\r\n")) {
+        add(part.substr(0, end));
+        endLine();
+        const bool crLf = part[end] == U'\r' && end + 1 < part.size() && part[end + 1] == U'\n';
+        part.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    add(part);
+    if (endsLine) endLine();
+}
+
 void BannerPrinter::endLine() {
     closeLine();
     writeBlocks();

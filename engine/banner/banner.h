@@ -36,6 +36,9 @@ public:
     // break, and endLine() prints what is left of the line.
     void add(std::u32string_view part);
     void endLine();
+    // Part of a line that may hold line breaks (CR, LF, CR LF), each ending a
+    // line there; `endsLine` ends the line after the part too.
+    void addPart(std::u32string_view part, bool endsLine);
 
 private:
     // The word just read joins the open block while the block fits, else the

@@ -149,8 +149,9 @@ Text lowerCase(Text text) {
 }
 
 // `forms`: the forms of colour the value may take besides a name.
-std::string unknownColour(const Text& value, const std::string& forms) {
-    return "unknown colour '" + value + "' (use a CSS colour name, " + forms + "; see --list-values color)";
+std::string unknownColour(const Text& value, const std::string& forms, const std::string& seeAlso) {
+    return "unknown colour '" + value + "' (use a CSS colour name, " + forms + (seeAlso.empty() ? "" : "; see ") +
+           seeAlso + ")";
 }
 
 }  // namespace
@@ -186,9 +187,13 @@ Rgb InkColour::at(std::int32_t cell, std::int32_t cells) const {
     return from_;
 }
 
-std::string unknownInkColour(const Text& value) { return unknownColour(value, "#rgb, #rrggbb, rainbow or FROM:TO"); }
+std::string unknownInkColour(const Text& value, const std::string& seeAlso) {
+    return unknownColour(value, "#rgb, #rrggbb, rainbow or FROM:TO", seeAlso);
+}
 
-std::string unknownBackgroundColour(const Text& value) { return unknownColour(value, "#rgb or #rrggbb"); }
+std::string unknownBackgroundColour(const Text& value, const std::string& seeAlso) {
+    return unknownColour(value, "#rgb or #rrggbb", seeAlso);
+}
 
 std::string hexColour(Rgb rgb) {
     char text[8];

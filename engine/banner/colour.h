@@ -40,8 +40,9 @@ private:
 
 // The one-line complaints about a value that is no ink colour (InkColour::named)
 // or no background colour (namedRgb).
-std::string unknownInkColour(const Text& value);
-std::string unknownBackgroundColour(const Text& value);
+// `seeAlso`: where the user finds the names, "" for nowhere.
+std::string unknownInkColour(const Text& value, const std::string& seeAlso);
+std::string unknownBackgroundColour(const Text& value, const std::string& seeAlso);
 
 // "#rrggbb", as HTML and SVG write a colour.
 std::string hexColour(Rgb rgb);

@@ -2,12 +2,21 @@
 // every argument it cannot accept.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <future>
 #include <stdexcept>
 #include <string_view>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "punctavo/punctavo.hpp"
 
@@ -29,12 +38,7 @@ std::string rows(const punctavo::Bitmap& bitmap) {
     return text;
 }
 
-punctavo::Options font(const char* name, int bold = 0) {
-    punctavo::Options options;
-    options.font = name;
-    options.bold = bold;
-    return options;
-}
+punctavo::Options font(const char* name, bool bold = false) { return punctavo::Options().set("font", name).set("bold", bold); }
 
 TEST(Faces, ListEveryFamilyOnceWithItsNames) {
     const auto faces = context().faces();
@@ -49,13 +53,11 @@ TEST(Faces, ListEveryFamilyOnceWithItsNames) {
 TEST(Gallery, ShowsEachFaceNameAndTheSampleInIt) {
     std::string expected;
     for (const auto& face : context().faces()) {
-        punctavo::Options inFace;
-        inFace.font = face.family.c_str();
         std::string banner;
         try {
-            banner = context().banner("Ab", inFace);
+            banner = context().banner("Ab", punctavo::Options().set("font", face.family));
         } catch (const punctavo::Error&) {
-            continue;  // a name options.font cannot choose is left out
+            continue;  // a name the font option cannot choose is left out
         }
         expected += (expected.empty() ? "" : "\n") + face.family + "\n" + banner;
     }
@@ -65,8 +67,7 @@ TEST(Gallery, ShowsEachFaceNameAndTheSampleInIt) {
 }
 
 TEST(Render, IsWhatTheBannerPrintsWithOneSymbolPerPixel) {
-    punctavo::Options full;
-    full.pixels = "full", full.ink = "#", full.background = " ";
+    const auto full = punctavo::Options().set("pixels", "full").set("ink", "#").set("background", " ");
     const punctavo::Bitmap bitmap = context().render("Hi");
     EXPECT_GT(bitmap.width(), 0);
     EXPECT_EQ(rows(bitmap), context().banner("Hi", full));
@@ -100,10 +101,8 @@ TEST(Render, FindsAFaceByFamilyAndStyleWordsAndByItsFullName) {
 }
 
 TEST(Render, TakesASizeInPixels) {
-    punctavo::Options pixels;
-    pixels.size = 40, pixels.size_unit = PUNCTAVO_PIXELS;
-    punctavo::Options points;
-    points.size = 30;  // 40 pixels at 96 dpi
+    const auto pixels = punctavo::Options().set("pixel_size", 40);
+    const auto points = punctavo::Options().set("size", 30);  // 40 pixels at 96 dpi
     EXPECT_EQ(rows(context().render("H", pixels)), rows(context().render("H", points)));
 }
 
@@ -111,27 +110,25 @@ TEST(Pack, WritesACallersBitmapInEveryPacking) {
     std::uint8_t ink[] = {1, 0, 0, 1, 1, 1, 0, 0};  // 2 x 4
     const punctavo_bitmap bitmap{2, 4, ink};
     punctavo::Options options;
-    options.pixels = "braille";
+    options.set("pixels", "braille");
     EXPECT_EQ(punctavo::pack(bitmap, options), "\u2835\n");
-    options.pixels = "half";
+    options.set("pixels", "half");
     EXPECT_EQ(punctavo::pack(bitmap, options), "▀▄\n▀▀\n");
-    options.pixels = "full", options.ink = "#", options.background = ".";
+    options.set("pixels", "full").set("ink", "#").set("background", ".");
     EXPECT_EQ(punctavo::pack(bitmap, options), "#.\n.#\n##\n..\n");
 }
 
 TEST(Banner, BackgroundIsAsWideAsTheInkUnlessGiven) {
-    punctavo::Options narrow;
-    narrow.ink = "#";
+    const auto narrow = punctavo::Options().set("ink", "#");
     punctavo::Options given = narrow;
-    given.background = " ";
+    given.set("background", " ");
     EXPECT_EQ(context().banner("Hi", narrow), context().banner("Hi", given));
 }
 
 TEST(Banner, PiecesJoinedAreTheWholeBanner) {
-    punctavo::Options options;
-    options.format = "html";
+    const auto options = punctavo::Options().set("format", "html");
     punctavo_banner* banner = nullptr;
-    ASSERT_EQ(punctavo_banner_open(context().get(), &options, &banner, nullptr), PUNCTAVO_OK);
+    ASSERT_EQ(punctavo_banner_open(context().get(), options.get(), &banner, nullptr), PUNCTAVO_OK);
     std::string joined;
     for (const char* piece : {"one", "two three"}) {
         char* art = nullptr;
@@ -162,8 +159,7 @@ TEST(Banner, PiecesJoinedAreTheWholeBanner) {
 // A line added a part at a time, with its line breaks wherever the parts put
 // them, is the banner of the whole line.
 TEST(Banner, PartsOfALineAreTheWholeLine) {
-    punctavo::Options options;
-    options.width = 30;
+    const auto options = punctavo::Options().set("width", 30);
     punctavo::Banner whole(context(), options);
     std::string expected = whole.add("Hello world\nagain");
     expected += whole.finish();
@@ -178,10 +174,11 @@ TEST(Banner, PartsOfALineAreTheWholeLine) {
 
 // The panel job written piece by piece has no limit on its grid: nothing of it is held.
 TEST(PanelWrite, DrawsAGridTooLargeToHold) {
-    punctavo::Options options;
-    options.rows = 4100, options.columns = 4100;  // more cells than punctavo_panel returns at once
+    // More cells than punctavo_panel returns at once.
+    const auto options = punctavo::Options().set("rows", 4100).set("columns", 4100);
     char* art = nullptr;
-    EXPECT_EQ(punctavo_panel(context().get(), "Hi", 2, &options, &art, nullptr, nullptr), PUNCTAVO_ERROR_OUT_OF_RANGE);
+    EXPECT_EQ(punctavo_panel(context().get(), "Hi", 2, options.get(), &art, nullptr, nullptr),
+              PUNCTAVO_ERROR_OUT_OF_RANGE);
     std::size_t bytes = 0;
     std::size_t pieces = 0;
     context().panel("Hi", options, [&](std::string_view piece) { bytes += piece.size(), ++pieces; });
@@ -190,12 +187,11 @@ TEST(PanelWrite, DrawsAGridTooLargeToHold) {
 }
 
 TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
-    punctavo::Options options;
-    options.rows = 2000, options.columns = 2000;
+    const auto options = punctavo::Options().set("rows", 2000).set("columns", 2000);
     int calls = 0;
     const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
     char* error = nullptr;
-    EXPECT_EQ(punctavo_panel_write(context().get(), "Hi", 2, &options, stopAtOnce, &calls, &error),
+    EXPECT_EQ(punctavo_panel_write(context().get(), "Hi", 2, options.get(), stopAtOnce, &calls, &error),
               PUNCTAVO_ERROR_STOPPED);
     EXPECT_EQ(calls, 1);
     ASSERT_NE(error, nullptr);
@@ -204,46 +200,183 @@ TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
 }
 
 TEST(BannerWrite, StopsWritingWhenTheWriteFunctionSaysSo) {
-    punctavo::Options options;
-    options.width = 40;
+    const auto options = punctavo::Options().set("width", 40);
     std::string text;
     for (int i = 0; i < 200; ++i) text += "dot matrix ";
     int calls = 0;
     const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
-    EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), &options, stopAtOnce, &calls,
-                                         nullptr),
+    EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), options.get(), stopAtOnce,
+                                         &calls, nullptr),
               PUNCTAVO_ERROR_STOPPED);
     EXPECT_EQ(calls, 1);
 }
 
 TEST(PanelWrite, PassesOnWhatTheCppWriteFunctionThrows) {
-    punctavo::Options options;
-    options.rows = 2000, options.columns = 2000;
+    const auto options = punctavo::Options().set("rows", 2000).set("columns", 2000);
     EXPECT_THROW(context().panel("Hi", options, [](std::string_view) { throw std::domain_error("closed"); }),
                  std::domain_error);
 }
 
+// ---- No options -------------------------------------------------------------
+
+// NULL options are every option at its default, for every call that draws.
+TEST(NoOptions, DrawAsOptionsWithNothingSet) {
+    const punctavo::Options unset;
+    char* art = nullptr;
+    std::size_t length = 0;
+    ASSERT_EQ(punctavo_draw_banner(context().get(), "Hi", 2, nullptr, &art, &length, nullptr), PUNCTAVO_OK);
+    EXPECT_EQ(std::string(art, length), context().banner("Hi", unset));
+    punctavo_string_free(art);
+
+    ASSERT_EQ(punctavo_panel(context().get(), "Hi", 2, nullptr, &art, &length, nullptr), PUNCTAVO_OK);
+    EXPECT_EQ(std::string(art, length), context().panel("Hi", unset));
+    punctavo_string_free(art);
+
+    punctavo_bitmap* bitmap = nullptr;
+    ASSERT_EQ(punctavo_render(context().get(), "Hi", 2, nullptr, &bitmap, nullptr), PUNCTAVO_OK);
+    const punctavo::Bitmap rendered(bitmap);
+    EXPECT_EQ(rows(rendered), rows(context().render("Hi", unset)));
+    ASSERT_EQ(punctavo_pack(&rendered.get(), nullptr, &art, &length, nullptr), PUNCTAVO_OK);
+    EXPECT_EQ(std::string(art, length), punctavo::pack(rendered.get(), unset));
+    punctavo_string_free(art);
+
+    punctavo_banner* banner = nullptr;
+    ASSERT_EQ(punctavo_banner_open(context().get(), nullptr, &banner, nullptr), PUNCTAVO_OK);
+    ASSERT_EQ(punctavo_banner_add(banner, "Hi", 2, &art, &length, nullptr), PUNCTAVO_OK);
+    EXPECT_EQ(std::string(art, length), context().banner("Hi", unset));
+    punctavo_string_free(art);
+    punctavo_banner_close(banner);
+}
+
+// ---- Largest sizes -----------------------------------------------------------
+
+struct LargeDrawing {
+    const char* name;
+    const char* face;
+    const char* text;
+    std::int32_t size;
+    const char* unit;  // the option: size in points or pixel_size
+    std::int32_t angle = 0;
+};
+
+void PrintTo(const LargeDrawing& d, std::ostream* os) { *os << d.name; }
+
+class LargestSizes : public ::testing::TestWithParam<LargeDrawing> {};
+
+TEST_P(LargestSizes, DrawTheirInk) {
+    const punctavo::Options options =
+        font(GetParam().face).set(GetParam().unit, GetParam().size).set("angle", GetParam().angle);
+    const punctavo::Bitmap bitmap = context().render(GetParam().text, options);
+    ASSERT_GT(bitmap.width(), 0);
+    ASSERT_GT(bitmap.height(), 0);
+    EXPECT_NE(rows(bitmap).find('#'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargestSizes,
+    ::testing::Values(LargeDrawing{"UMingDotInPoints", "AR PL UMing CN", ".", 1638, "size"},
+                      LargeDrawing{"UMingHiInPoints", "AR PL UMing CN", "Hi", 1638, "size"},
+                      LargeDrawing{"UMingDotInPixels", "AR PL UMing CN", ".", 2048, "pixel_size"},
+                      LargeDrawing{"UMingHiInPixels", "AR PL UMing CN", "Hi", 2048, "pixel_size"},
+                      LargeDrawing{"ZenHeiDotInPoints", "WenQuanYi Zen Hei", ".", 1638, "size"},
+                      LargeDrawing{"ZenHeiHiInPoints", "WenQuanYi Zen Hei", "Hi", 1638, "size"},
+                      LargeDrawing{"ZenHeiDotInPixels", "WenQuanYi Zen Hei", ".", 2048, "pixel_size"},
+                      LargeDrawing{"ZenHeiHiInPixels", "WenQuanYi Zen Hei", "Hi", 2048, "pixel_size"},
+                      LargeDrawing{"DejaVuSansDotInPoints", "DejaVu Sans", ".", 1638, "size"},
+                      LargeDrawing{"DejaVuSansHiInPoints", "DejaVu Sans", "Hi", 1638, "size"},
+                      LargeDrawing{"DejaVuSansDotInPixels", "DejaVu Sans", ".", 2048, "pixel_size"},
+                      LargeDrawing{"DejaVuSansHiInPixels", "DejaVu Sans", "Hi", 2048, "pixel_size"},
+                      LargeDrawing{"DejaVuSansHiTurnedInPoints", "DejaVu Sans", "Hi", 1638, "size", 450},
+                      LargeDrawing{"UMingHanziTurnedInPixels", "AR PL UMing CN", "\xE6\xB1\x89", 2048,
+                                   "pixel_size", -1350}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Font files that are not regular files -----------------------------------
+
+struct Refusal {
+    punctavo_status status = PUNCTAVO_OK;
+    std::string message;
+    bool blocked = false;
+};
+
+// Draws with the font file at `path` on a thread of its own. Should reading it
+// block on a FIFO, a writer opened and closed on it ends the read, so the test
+// fails instead of hanging.
+Refusal drawingWithFontFile(const std::string& path) {
+    auto drawing = std::async(std::launch::async, [path] {
+        try {
+            punctavo::Context own;
+            own.render("Hi", font(path.c_str()));
+            return Refusal{};
+        } catch (const punctavo::Error& e) {
+            return Refusal{e.status(), e.what()};
+        }
+    });
+    bool blocked = false;
+    while (drawing.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        blocked = true;
+        close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    Refusal refusal = drawing.get();
+    refusal.blocked = blocked;
+    return refusal;
+}
+
+class NotARegularFile : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/punctavo-font-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        ASSERT_EQ(mkfifo((folder_ + "/fifo.ttf").c_str(), 0600), 0);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string path() const {
+        const std::string kind = GetParam();
+        if (kind == "Fifo") return folder_ + "/fifo.ttf";
+        if (kind == "Folder") return folder_;
+        return "/dev/zero";
+    }
+
+private:
+    std::string folder_;
+};
+
+TEST_P(NotARegularFile, IsRefusedAtOnceAsAFontFile) {
+    const Refusal refusal = drawingWithFontFile(path());
+    EXPECT_FALSE(refusal.blocked);
+    EXPECT_EQ(refusal.status, PUNCTAVO_ERROR_FONT_FILE);
+    EXPECT_EQ(refusal.message, "cannot read a font from '" + path() + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::Values("Fifo", "Folder", "CharacterDevice"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // ---- Bad arguments ----------------------------------------------------------
 
+// A call with options set one by one before it: a value the options refuse
+// fails there, and the call is not made.
 struct BadCall {
     const char* name;
     punctavo_status expected;
-    std::function<punctavo_status(punctavo_context*, punctavo_options&, char** error)> call;
+    std::vector<std::pair<const char*, const char*>> values;
+    std::function<punctavo_status(punctavo_context*, const punctavo_options*, char** error)> call;
+    const char* message = nullptr;  // the whole message, where it names options
 };
 
 void PrintTo(const BadCall& c, std::ostream* os) { *os << c.name; }
 
-punctavo_status banner(punctavo_context* context, const punctavo_options& options, char** error,
-                       const char* text = "Hi") {
+punctavo_status banner(punctavo_context* context, const punctavo_options* options, char** error) {
     char* art = nullptr;
-    const punctavo_status status = punctavo_draw_banner(context, text, std::strlen(text), &options, &art, nullptr, error);
+    const punctavo_status status = punctavo_draw_banner(context, "Hi", 2, options, &art, nullptr, error);
     punctavo_string_free(art);
     return status;
 }
 
-punctavo_status panel(punctavo_context* context, const punctavo_options& options, char** error) {
+punctavo_status panel(punctavo_context* context, const punctavo_options* options, char** error) {
     char* art = nullptr;
-    const punctavo_status status = punctavo_panel(context, "Hi", 2, &options, &art, nullptr, error);
+    const punctavo_status status = punctavo_panel(context, "Hi", 2, options, &art, nullptr, error);
     punctavo_string_free(art);
     return status;
 }
@@ -253,151 +386,140 @@ class BadArguments : public ::testing::TestWithParam<BadCall> {};
 TEST_P(BadArguments, GiveTheirStatusAndAOneLineMessage) {
     punctavo::Options options;
     char* error = nullptr;
-    EXPECT_EQ(GetParam().call(context().get(), options, &error), GetParam().expected);
+    punctavo_status status = PUNCTAVO_OK;
+    for (const auto& [name, value] : GetParam().values) {
+        status = punctavo_options_set(options.get(), name, value, &error);
+        if (status != PUNCTAVO_OK) break;
+    }
+    if (status == PUNCTAVO_OK) status = GetParam().call(context().get(), options.get(), &error);
+    EXPECT_EQ(status, GetParam().expected);
     ASSERT_NE(error, nullptr);
     const std::string message = error;
     punctavo_string_free(error);
     EXPECT_FALSE(message.empty());
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    if (GetParam().message != nullptr) {
+        EXPECT_EQ(message, GetParam().message);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     ::testing::Values(
-        BadCall{"NullContextOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto*, auto&, char** e) { return punctavo_context_open(nullptr, e); }},
-        BadCall{"NullContext", PUNCTAVO_ERROR_NULL_ARGUMENT, [](auto*, auto& o, char** e) { return banner(nullptr, o, e); }},
-        BadCall{"NullOptions", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto* c, auto&, char** e) {
+        BadCall{"NullContextOut", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto*, auto*, char** e) { return punctavo_context_open(nullptr, e); }},
+        BadCall{"NullContext", PUNCTAVO_ERROR_NULL_ARGUMENT, {}, [](auto*, auto* o, char** e) { return banner(nullptr, o, e); }},
+        BadCall{"NullText", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto* c, auto* o, char** e) {
                     punctavo_bitmap* bitmap = nullptr;
-                    return punctavo_render(c, "Hi", 2, nullptr, &bitmap, e);
+                    return punctavo_render(c, nullptr, 3, o, &bitmap, e);
                 }},
-        BadCall{"NullText", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto* c, auto& o, char** e) {
-                    punctavo_bitmap* bitmap = nullptr;
-                    return punctavo_render(c, nullptr, 3, &o, &bitmap, e);
-                }},
-        BadCall{"NullBitmapOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto* c, auto& o, char** e) { return punctavo_render(c, "Hi", 2, &o, nullptr, e); }},
-        BadCall{"GalleryInSvg", PUNCTAVO_ERROR_CONFLICT,
-                [](auto* c, auto& o, char** e) {
-                    o.format = "svg";
-                    return punctavo_gallery_write(c, "Ab", 2, &o, [](void*, const char*, std::size_t) { return 0; },
+        BadCall{"NullBitmapOut", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto* c, auto* o, char** e) { return punctavo_render(c, "Hi", 2, o, nullptr, e); }},
+        BadCall{"GalleryInSvg", PUNCTAVO_ERROR_CONFLICT, {{"format", "svg"}},
+                [](auto* c, auto* o, char** e) {
+                    return punctavo_gallery_write(c, "Ab", 2, o, [](void*, const char*, std::size_t) { return 0; },
                                                   nullptr, e);
                 }},
-        BadCall{"NullWriteFunction", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto* c, auto& o, char** e) { return punctavo_panel_write(c, "Hi", 2, &o, nullptr, nullptr, e); }},
-        BadCall{"EndsLineNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) {
+        BadCall{"NullWriteFunction", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto* c, auto* o, char** e) { return punctavo_panel_write(c, "Hi", 2, o, nullptr, nullptr, e); }},
+        BadCall{"EndsLineNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE, {},
+                [](auto* c, auto* o, char** e) {
                     punctavo_banner* banner = nullptr;
-                    punctavo_banner_open(c, &o, &banner, nullptr);
+                    punctavo_banner_open(c, o, &banner, nullptr);
                     char* art = nullptr;
                     const punctavo_status status = punctavo_banner_add_part(banner, "Hi", 2, 2, &art, nullptr, e);
                     punctavo_banner_close(banner);
                     return status;
                 }},
-        BadCall{"NullArtOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto* c, auto& o, char** e) { return punctavo_panel(c, "Hi", 2, &o, nullptr, nullptr, e); }},
-        BadCall{"NullFacesOut", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto* c, auto&, char** e) { return punctavo_faces(c, nullptr, e); }},
-        BadCall{"NullBitmapInk", PUNCTAVO_ERROR_NULL_ARGUMENT,
-                [](auto*, auto& o, char** e) {
+        BadCall{"NullArtOut", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto* c, auto* o, char** e) { return punctavo_panel(c, "Hi", 2, o, nullptr, nullptr, e); }},
+        BadCall{"NullFacesOut", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto* c, auto*, char** e) { return punctavo_faces(c, nullptr, e); }},
+        BadCall{"NullBitmapInk", PUNCTAVO_ERROR_NULL_ARGUMENT, {},
+                [](auto*, auto* o, char** e) {
                     const punctavo_bitmap bitmap{2, 2, nullptr};
                     char* art = nullptr;
-                    return punctavo_pack(&bitmap, &o, &art, nullptr, e);
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
                 }},
-        BadCall{"NegativeBitmapWidth", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto*, auto& o, char** e) {
+        BadCall{"NegativeBitmapWidth", PUNCTAVO_ERROR_OUT_OF_RANGE, {},
+                [](auto*, auto* o, char** e) {
                     std::uint8_t ink = 1;
                     const punctavo_bitmap bitmap{-1, 1, &ink};
                     char* art = nullptr;
-                    return punctavo_pack(&bitmap, &o, &art, nullptr, e);
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
                 }},
-        BadCall{"GiganticBitmap", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto*, auto& o, char** e) {
+        BadCall{"GiganticBitmap", PUNCTAVO_ERROR_OUT_OF_RANGE, {},
+                [](auto*, auto* o, char** e) {
                     std::uint8_t ink = 1;
                     const punctavo_bitmap bitmap{100000, 100000, &ink};
                     char* art = nullptr;
-                    return punctavo_pack(&bitmap, &o, &art, nullptr, e);
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
                 }},
-        BadCall{"SizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size = 1639, banner(c, o, e); }},
-        BadCall{"PixelSizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size = 2049, o.size_unit = PUNCTAVO_PIXELS, banner(c, o, e); }},
-        BadCall{"NegativeSize", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size = -5, banner(c, o, e); }},
-        BadCall{"UnknownSizeUnit", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.size_unit = 7, banner(c, o, e); }},
-        BadCall{"AngleBeyondATurn", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.angle = 3601, banner(c, o, e); }},
-        BadCall{"BoldNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.bold = 2, banner(c, o, e); }},
-        BadCall{"NegativeWidth", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.width = -1, banner(c, o, e); }},
-        BadCall{"NegativeRows", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.rows = -1, panel(c, o, e); }},
-        BadCall{"TooManyCells", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.rows = 100000, o.columns = 100000, panel(c, o, e); }},
-        BadCall{"UnknownPacking", PUNCTAVO_ERROR_UNKNOWN_NAME,
-                [](auto* c, auto& o, char** e) { return o.pixels = "hexagon", banner(c, o, e); }},
-        BadCall{"UnknownFormat", PUNCTAVO_ERROR_UNKNOWN_NAME,
-                [](auto* c, auto& o, char** e) { return o.format = "pdf", banner(c, o, e); }},
-        BadCall{"UnknownAlignment", PUNCTAVO_ERROR_UNKNOWN_NAME,
-                [](auto* c, auto& o, char** e) { return o.align = "middle", banner(c, o, e); }},
-        BadCall{"UnknownColour", PUNCTAVO_ERROR_UNKNOWN_NAME,
-                [](auto* c, auto& o, char** e) { return o.color = "#12345", banner(c, o, e); }},
-        BadCall{"InvalidUtf8Name", PUNCTAVO_ERROR_UNKNOWN_NAME,
-                [](auto* c, auto& o, char** e) { return o.format = "\xFF\xFE", banner(c, o, e); }},
-        BadCall{"ColourWithPlainText", PUNCTAVO_ERROR_CONFLICT,
-                [](auto* c, auto& o, char** e) { return o.color = "red", o.format = "text", banner(c, o, e); }},
-        BadCall{"CrLfInSvg", PUNCTAVO_ERROR_CONFLICT,
-                [](auto* c, auto& o, char** e) { return o.crlf = 1, o.format = "svg", banner(c, o, e); }},
-        BadCall{"CrLfInPng", PUNCTAVO_ERROR_CONFLICT,
-                [](auto* c, auto& o, char** e) { return o.crlf = 1, o.format = "png", banner(c, o, e); }},
-        BadCall{"BorderInSvg", PUNCTAVO_ERROR_CONFLICT,
-                [](auto* c, auto& o, char** e) { return o.border = 1, o.format = "svg", banner(c, o, e); }},
+        // Values refused as they are set.
+        BadCall{"SizeZero", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"size", "0"}}, banner,
+                "option size needs 1 to 1638 points, got '0'"},
+        BadCall{"SizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"size", "1639"}}, banner,
+                "option size needs 1 to 1638 points, got '1639'"},
+        BadCall{"PixelSizeTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"pixel_size", "2049"}}, banner,
+                "option pixel_size needs 1 to 2048 pixels, got '2049'"},
+        BadCall{"NegativeSize", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"size", "-5"}}, banner},
+        BadCall{"AngleBeyondATurn", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"angle", "3601"}}, banner},
+        BadCall{"BoldNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"bold", "2"}}, banner,
+                "option bold needs 0 or 1, got '2'"},
+        BadCall{"NegativeWidth", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "-1"}}, banner},
+        BadCall{"NegativeRows", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"rows", "-1"}}, panel},
+        BadCall{"UnknownPacking", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"pixels", "hexagon"}}, banner,
+                "option pixels needs full, half, quadrant or braille, got 'hexagon'"},
+        BadCall{"UnknownFormat", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"format", "pdf"}}, banner},
+        BadCall{"UnknownAlignment", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"align", "middle"}}, banner},
+        BadCall{"UnknownColour", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"color", "#12345"}}, banner},
+        BadCall{"InvalidUtf8Name", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"format", "\xFF\xFE"}}, banner},
+        BadCall{"UnknownBackgroundColour", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"background_color", "rainbow"}}, banner},
+        BadCall{"SpacingTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"spacing", "2049"}}, banner},
+        BadCall{"SpacingTooNegative", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"spacing", "-2049"}}, banner},
+        BadCall{"BorderNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"border", "-1"}}, banner},
+        BadCall{"FlipNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"flip", "2"}}, banner},
+        BadCall{"FlopNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"flop", "2"}}, banner},
+        BadCall{"AmbiguousWidthThree", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"ambiguous_width", "3"}}, banner},
+        // A colour depth is one of its choices, named by its number.
+        BadCall{"ColourDepthEight", PUNCTAVO_ERROR_UNKNOWN_NAME, {{"color_depth", "8"}}, banner,
+                "option color_depth needs 24, 256 or 16, got '8'"},
+        BadCall{"ScaleZero", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"format", "png"}, {"scale", "0"}}, banner},
+        BadCall{"ScaleTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"format", "svg"}, {"scale", "1025"}}, banner},
+        BadCall{"EmptyFont", PUNCTAVO_ERROR_UNKNOWN_FACE, {{"font", ""}}, banner, "option font needs a face name"},
+        // Options that do not go together, refused by the call that draws with them.
+        BadCall{"SizeAndPixelSize", PUNCTAVO_ERROR_CONFLICT, {{"size", "20"}, {"pixel_size", "20"}}, banner,
+                "give size or pixel_size, not both"},
+        BadCall{"TooManyCells", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"rows", "100000"}, {"columns", "100000"}}, panel},
+        BadCall{"ColourWithPlainText", PUNCTAVO_ERROR_CONFLICT, {{"color", "red"}, {"format", "text"}}, banner},
+        BadCall{"CrLfInSvg", PUNCTAVO_ERROR_CONFLICT, {{"crlf", "1"}, {"format", "svg"}}, banner},
+        BadCall{"CrLfInPng", PUNCTAVO_ERROR_CONFLICT, {{"crlf", "1"}, {"format", "png"}}, banner},
+        BadCall{"BorderInSvg", PUNCTAVO_ERROR_CONFLICT, {{"border", "1"}, {"format", "svg"}}, banner},
         BadCall{"BackgroundColourWithPlainText", PUNCTAVO_ERROR_CONFLICT,
-                [](auto* c, auto& o, char** e) { return o.background_color = "navy", o.format = "text", banner(c, o, e); }},
-        BadCall{"UnknownBackgroundColour", PUNCTAVO_ERROR_UNKNOWN_NAME,
-                [](auto* c, auto& o, char** e) { return o.background_color = "rainbow", banner(c, o, e); }},
-        BadCall{"SpacingTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.spacing = 2049, banner(c, o, e); }},
-        BadCall{"SpacingTooNegative", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.spacing = -2049, banner(c, o, e); }},
-        BadCall{"BorderNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.border = -1, banner(c, o, e); }},
-        BadCall{"FlipNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.flip = 2, banner(c, o, e); }},
-        BadCall{"FlopNeitherZeroNorOne", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.flop = 2, banner(c, o, e); }},
-        BadCall{"AmbiguousWidthThree", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.ambiguous_width = 3, banner(c, o, e); }},
-        BadCall{"ColourDepthEight", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.color_depth = 8, banner(c, o, e); }},
-        BadCall{"WidthNarrowerThanACell", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.width = 1, o.ink = "##", banner(c, o, e); }},
-        BadCall{"WidthNarrowerThanTheFrame", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.width = 2, o.border = 1, banner(c, o, e); }},
-        BadCall{"ScaleZero", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.scale = 0, o.format = "png", banner(c, o, e); }},
-        BadCall{"ScaleTooLarge", PUNCTAVO_ERROR_OUT_OF_RANGE,
-                [](auto* c, auto& o, char** e) { return o.scale = 1025, o.format = "svg", banner(c, o, e); }},
-        BadCall{"UnknownFace", PUNCTAVO_ERROR_UNKNOWN_FACE,
-                [](auto* c, auto& o, char** e) { return o.font = "No Such Face Anywhere", banner(c, o, e); }},
-        BadCall{"MissingFontFile", PUNCTAVO_ERROR_FONT_FILE,
-                [](auto* c, auto& o, char** e) { return o.font = "/nonexistent/face.ttf", banner(c, o, e); }},
-        BadCall{"FileThatIsNoFont", PUNCTAVO_ERROR_FONT_FILE,
-                [](auto* c, auto& o, char** e) { return o.font = "/etc/passwd", banner(c, o, e); }},
-        BadCall{"FolderForAFontFile", PUNCTAVO_ERROR_FONT_FILE,
-                [](auto* c, auto& o, char** e) { return o.font = "/usr/share/fonts/", banner(c, o, e); }}),
+                {{"background_color", "navy"}, {"format", "text"}}, banner},
+        BadCall{"InkInSvg", PUNCTAVO_ERROR_CONFLICT, {{"format", "svg"}, {"ink", "#"}}, banner,
+                "ink and background do not apply to format svg, which draws every pixel"},
+        BadCall{"PixelsInPng", PUNCTAVO_ERROR_CONFLICT, {{"format", "png"}, {"pixels", "full"}}, banner},
+        BadCall{"PixelsHalfWithInk", PUNCTAVO_ERROR_CONFLICT, {{"pixels", "half"}, {"ink", "#"}}, banner,
+                "ink and background are the symbols of pixels full; leave out pixels half"},
+        BadCall{"ScaleWithText", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}}, banner,
+                "scale applies to format svg and png only"},
+        BadCall{"ScaleWithAnsi", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}, {"format", "ansi"}}, banner},
+        BadCall{"WidthNarrowerThanACell", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "1"}, {"ink", "##"}}, banner},
+        BadCall{"WidthNarrowerThanTheFrame", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "2"}, {"border", "1"}}, banner},
+        BadCall{"UnknownFace", PUNCTAVO_ERROR_UNKNOWN_FACE, {{"font", "No Such Face Anywhere"}}, banner,
+                "unknown font face 'No Such Face Anywhere'"},
+        BadCall{"MissingFontFile", PUNCTAVO_ERROR_FONT_FILE, {{"font", "/nonexistent/face.ttf"}}, banner},
+        BadCall{"FileThatIsNoFont", PUNCTAVO_ERROR_FONT_FILE, {{"font", "/etc/passwd"}}, banner},
+        BadCall{"FolderForAFontFile", PUNCTAVO_ERROR_FONT_FILE, {{"font", "/usr/share/fonts/"}}, banner}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Errors, LeaveTheResultUntouchedAndMayGoUnread) {
-    punctavo::Options options;
-    options.pixels = "hexagon";
+    const auto options = punctavo::Options().set("color", "red").set("format", "text");
     char* art = nullptr;
-    EXPECT_EQ(punctavo_draw_banner(context().get(), "Hi", 2, &options, &art, nullptr, nullptr),
-              PUNCTAVO_ERROR_UNKNOWN_NAME);
+    EXPECT_EQ(punctavo_draw_banner(context().get(), "Hi", 2, options.get(), &art, nullptr, nullptr),
+              PUNCTAVO_ERROR_CONFLICT);
     EXPECT_EQ(art, nullptr);
 }
 
@@ -408,6 +530,13 @@ TEST(Errors, ReachTheCppWrapperAsExceptions) {
     } catch (const punctavo::Error& e) {
         EXPECT_EQ(e.status(), PUNCTAVO_ERROR_UNKNOWN_FACE);
         EXPECT_STREQ(e.what(), "unknown font face 'No Such Face Anywhere'");
+    }
+    try {
+        punctavo::Options().set("size", 0);
+        FAIL() << "no exception";
+    } catch (const punctavo::Error& e) {
+        EXPECT_EQ(e.status(), PUNCTAVO_ERROR_OUT_OF_RANGE);
+        EXPECT_STREQ(e.what(), "option size needs 1 to 1638 points, got '0'");
     }
 }
 

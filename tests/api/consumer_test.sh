@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 for component in library development; do
   cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
 done
-libdir=$(dirname "$(find "$prefix" -name 'libpunctavo.so.0' -print -quit)")
+libdir=$(dirname "$(find "$prefix" -name 'libpunctavo.so.1' -print -quit)")
 export LD_LIBRARY_PATH=$libdir
 
 flags=$(PKG_CONFIG_PATH=$libdir/pkgconfig pkg-config --define-variable=prefix="$prefix" --cflags --libs punctavo)

@@ -2,24 +2,66 @@
 // banners and its panel job compared with punctavo-cli's recorded files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <functional>
 #include <iterator>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "punctavo/punctavo.hpp"
+#include "tests/cli/golden_rows.h"
 
 namespace {
 
-struct GoldenCase {
-    const char* name;  // the file tests/cli/data/<name>.out
-    const char* text;
-    std::function<void(punctavo::Options&)> set = [](punctavo::Options&) {};
+using punctavo::golden::GoldenCase;
+
+// punctavo-cli's short names of the library's options.
+const std::map<std::string, std::string> kShortNames{{"-f", "font"},  {"-s", "size"}, {"-w", "width"},
+                                                       {"-i", "ink"},   {"-b", "background"}, {"-r", "rows"},
+                                                       {"-c", "columns"}};
+
+// The library's name of an option as punctavo-cli spells it: "--background-color" is background_color.
+std::string libraryName(const std::string& arg) {
+    if (const auto found = kShortNames.find(arg); found != kShortNames.end()) return found->second;
+    std::string name = arg.substr(2);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+// The options and the text of punctavo-cli's arguments, each option set as the
+// table says: a flag gives 1, any other takes the next argument.
+struct Arguments {
+    punctavo::Options options;
+    std::string text;
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+Arguments fromCli(const std::vector<std::string>& args) {
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            parsed.text = arg;
+            continue;
+        }
+        if (arg == "--panel") continue;  // which suite runs the row says the job
+        const auto equals = arg.find('=');
+        const std::string name = libraryName(arg.substr(0, equals));
+        const std::size_t index = punctavo_option_find(name.c_str());
+        if (index == punctavo_option_count()) throw std::invalid_argument("no library option for " + arg);
+        if (equals != std::string::npos)
+            parsed.options.set(name, arg.substr(equals + 1));
+        else if (punctavo_option_type_of(index) == PUNCTAVO_OPTION_FLAG)
+            parsed.options.set(name, "1");
+        else if (i + 1 < args.size())
+            parsed.options.set(name, args[++i]);
+        else
+            throw std::invalid_argument(arg + " has no value");
+    }
+    return parsed;
+}
 
 std::string recorded(const GoldenCase& c) {
     std::ifstream file(std::string(PUNCTAVO_CLI_DATA) + "/" + c.name + ".out", std::ios::binary);
@@ -37,113 +79,97 @@ punctavo::Context& context() {
     return shared;
 }
 
+TEST(GoldenArguments, MapEveryKindOfArgumentToItsOption) {
+    const Arguments parsed =
+        fromCli({"--panel", "-f", "DejaVu Serif", "--bold", "--width=30", "--background-color", "navy", "-r", "16", "Ab"});
+    EXPECT_EQ(parsed.text, "Ab");
+    EXPECT_EQ(parsed.options.value("font"), "DejaVu Serif");
+    EXPECT_EQ(parsed.options.value("bold"), "1");
+    EXPECT_EQ(parsed.options.value("width"), "30");
+    EXPECT_EQ(parsed.options.value("background_color"), "navy");
+    EXPECT_EQ(parsed.options.value("rows"), "16");
+    EXPECT_FALSE(parsed.options.isSet("format"));
+    EXPECT_THROW(fromCli({"--fit", "Hi"}), std::invalid_argument);
+}
+
 class BannerGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(BannerGolden, MatchesPunctavoCli) {
-    punctavo::Options options;
-    GetParam().set(options);
+    const auto [options, text] = fromCli(GetParam().args);
     const std::string expected = recorded(GetParam());
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(context().banner(GetParam().text, options), expected);
+    EXPECT_EQ(context().banner(text, options), expected);
     std::string written;
-    context().banner(GetParam().text, options, [&written](std::string_view piece) { written += piece; });
+    context().banner(text, options, [&written](std::string_view piece) { written += piece; });
     EXPECT_EQ(written, expected) << "written piece by piece";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BannerGolden,
-    ::testing::Values(
-        GoldenCase{"banner", "Hello, world"}, GoldenCase{"banner_cjk", "点阵 Ab"},
-        GoldenCase{"banner_face_and_style", "Ag", [](auto& o) { o.font = "DejaVu Sans Bold Oblique"; }},
-        GoldenCase{"banner_lines_centred", "Hi\nthere", [](auto& o) { o.align = "center"; }},
-        GoldenCase{"width_centred", "Hello world again", [](auto& o) { o.width = 40, o.align = "center"; }},
-        GoldenCase{"width_right", "Hello world", [](auto& o) { o.width = 30, o.align = "right"; }},
-        GoldenCase{"width_breaks_a_word", "Punctavo", [](auto& o) { o.width = 20; }},
-        GoldenCase{"width_cuts_a_glyph", "W", [](auto& o) { o.width = 6, o.size = 24; }},
-        GoldenCase{"width_wide_symbols", "Ab cd", [](auto& o) { o.width = 30, o.ink = "点", o.background = "。"; }},
-        GoldenCase{"pixels_full", "Hi", [](auto& o) { o.pixels = "full"; }},
-        GoldenCase{"pixels_quadrant", "Hello", [](auto& o) { o.pixels = "quadrant"; }},
-        GoldenCase{"pixels_braille", "Hello", [](auto& o) { o.pixels = "braille"; }},
-        GoldenCase{"banner_angle", "Up", [](auto& o) { o.angle = 900; }},
-        GoldenCase{"banner_crlf", "Hi", [](auto& o) { o.crlf = 1; }},
-        GoldenCase{"ansi_named", "Hi", [](auto& o) { o.color = "red"; }},
-        GoldenCase{"ansi_rainbow", "Hi",
-                   [](auto& o) { o.format = "ansi", o.color = "rainbow", o.ink = "#", o.background = "."; }},
-        GoldenCase{"ansi_crlf", "Hi", [](auto& o) { o.color = "#00aa88", o.crlf = 1, o.pixels = "braille"; }},
-        GoldenCase{"html", "Hi", [](auto& o) { o.format = "html"; }},
-        GoldenCase{"html_escaped", "Hi",
-                   [](auto& o) { o.format = "html", o.color = "blue", o.ink = "<&>", o.background = "\"'"; }},
-        GoldenCase{"svg", "Hi you", [](auto& o) { o.format = "svg", o.width = 20, o.align = "right"; }},
-        GoldenCase{"svg_rainbow", "Hi", [](auto& o) { o.format = "svg", o.color = "rainbow"; }},
-        GoldenCase{"banner_ambiguous_width", "Hi", [](auto& o) { o.ambiguous_width = 2; }},
-        GoldenCase{"banner_flip", "Hello", [](auto& o) { o.flip = 1, o.pixels = "quadrant"; }},
-        GoldenCase{"banner_flop", "Hello", [](auto& o) { o.flop = 1; }},
-        GoldenCase{"banner_border", "Hello world", [](auto& o) { o.border = 1, o.width = 30, o.align = "right"; }},
-        GoldenCase{"banner_spacing", "Hello", [](auto& o) { o.spacing = 3; }},
-        GoldenCase{"banner_negative_spacing", "Hello", [](auto& o) { o.spacing = -2, o.pixels = "quadrant"; }},
-        GoldenCase{"ansi_gradient", "Hi", [](auto& o) { o.color = "red:blue"; }},
-        GoldenCase{"ansi_256", "Hi", [](auto& o) { o.color = "Orange", o.color_depth = 256; }},
-        GoldenCase{"ansi_16_background", "Hi",
-                   [](auto& o) { o.color = "#ff0", o.background_color = "navy", o.color_depth = 16; }},
-        GoldenCase{"html_gradient_background", "Hi",
-                   [](auto& o) { o.format = "html", o.color = "lime:teal", o.background_color = "black"; }},
-        GoldenCase{"svg_gradient_background", "Hi",
-                   [](auto& o) { o.format = "svg", o.color = "red:blue", o.background_color = "ivory"; }},
-        GoldenCase{"svg_scale", "Hi", [](auto& o) { o.format = "svg", o.scale = 3; }},
-        GoldenCase{"png_gradient", "Hi", [](auto& o) { o.format = "png", o.scale = 2, o.color = "red:blue"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+// The golden rows the library's options can say: punctavo-cli's own options
+// (--encoding, --fit, --center, --help), standard input and the rows of no
+// text are punctavo-cli's alone.
+bool libraryCanSay(const GoldenCase& c) {
+    if (!c.input.empty()) return false;
+    try {
+        return !fromCli(c.args).text.empty();
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
 
-// The panel job's cases, each with what punctavo-cli --panel was given.
-const std::vector<GoldenCase> kPanelCases{
-    GoldenCase{"default_job", "点阵 Ab"},
-    GoldenCase{"crlf", "Ab", [](auto& o) { o.rows = 16, o.columns = 20, o.crlf = 1; }},
-    GoldenCase{"bold", "Hello 你好", [](auto& o) { o.bold = 1; }},
-    GoldenCase{"italic", "Hello 你好", [](auto& o) { o.italic = 1; }},
-    GoldenCase{"underline", "Hello 你好", [](auto& o) { o.underline = 1; }},
-    GoldenCase{"strikeout", "Hello 你好", [](auto& o) { o.strikeout = 1; }},
-    GoldenCase{"named_face", "Hello", [](auto& o) { o.font = "DejaVu Sans"; }},
-    GoldenCase{"named_face_serif_bold", "Ag", [](auto& o) { o.font = "DejaVu Serif", o.bold = 1, o.size = 18; }},
-    GoldenCase{"size", "Size", [](auto& o) { o.size = 20, o.rows = 40, o.columns = 60; }},
-    GoldenCase{"cjk", "点阵字", [](auto& o) { o.rows = 18, o.columns = 40, o.ink = "#", o.background = "."; }},
-    GoldenCase{"outside_cp936", "ก ש ☃", [](auto& o) { o.rows = 18, o.columns = 40; }},
-    GoldenCase{"angle", "Hi",
-               [](auto& o) { o.angle = -300, o.rows = 20, o.columns = 20, o.ink = "#", o.background = "."; }}};
+bool isPanelJob(const GoldenCase& c) {
+    return std::any_of(c.args.begin(), c.args.end(), [](const std::string& arg) {
+        return arg == "--panel" || arg == "-r" || arg == "-c" || arg == "--rows" || arg == "--columns";
+    });
+}
+
+std::vector<GoldenCase> rows(bool panelJob) {
+    std::vector<GoldenCase> selected;
+    for (const GoldenCase& c : punctavo::golden::goldenRows())
+        if (libraryCanSay(c) && isPanelJob(c) == panelJob) selected.push_back(c);
+    return selected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BannerGolden, ::testing::ValuesIn(rows(false)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // punctavo-cli --panel ends its lines with LF unless asked for CR LF; the window, and punctavo_panel, with CR LF.
 class PanelGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(PanelGolden, MatchesTheWindowsBytes) {
-    punctavo::Options options;
-    GetParam().set(options);
+    const auto [options, text] = fromCli(GetParam().args);
     const std::string expected = recorded(GetParam());
     ASSERT_FALSE(expected.empty());
-    const bool recordedWithCrLf = std::string(GetParam().name) == "crlf";
-    EXPECT_EQ(context().panel(GetParam().text, options), recordedWithCrLf ? expected : withCrLf(expected));
+    const bool recordedWithCrLf = options.isSet("crlf");
+    EXPECT_EQ(context().panel(text, options), recordedWithCrLf ? expected : withCrLf(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PanelGolden, ::testing::ValuesIn(kPanelCases),
+// punctavo_panel writes the window's plain text: the rows that ask for another format are punctavo_panel_write's.
+std::vector<GoldenCase> plainPanelRows() {
+    std::vector<GoldenCase> plain;
+    for (const GoldenCase& c : rows(true)) {
+        const punctavo::Options options = fromCli(c.args).options;
+        if (!options.isSet("format") && !options.isSet("color") && !options.isSet("background_color"))
+            plain.push_back(c);
+    }
+    return plain;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelGolden, ::testing::ValuesIn(plainPanelRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Written piece by piece, in the options' format, the panel job is punctavo-cli's bytes.
 class PanelWriteGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(PanelWriteGolden, MatchesPunctavoCli) {
-    punctavo::Options options;
-    GetParam().set(options);
+    const auto [options, text] = fromCli(GetParam().args);
     const std::string expected = recorded(GetParam());
     ASSERT_FALSE(expected.empty());
     std::string written;
-    context().panel(GetParam().text, options, [&written](std::string_view piece) { written += piece; });
+    context().panel(text, options, [&written](std::string_view piece) { written += piece; });
     EXPECT_EQ(written, expected);
 }
 
-std::vector<GoldenCase> panelWriteCases() {
-    std::vector<GoldenCase> cases = kPanelCases;
-    cases.push_back({"html_panel", "Ab", [](auto& o) { o.format = "html", o.color = "rainbow", o.rows = 14, o.columns = 16; }});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, PanelWriteGolden, ::testing::ValuesIn(panelWriteCases()),
+INSTANTIATE_TEST_SUITE_P(Table, PanelWriteGolden, ::testing::ValuesIn(rows(true)),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

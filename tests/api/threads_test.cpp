@@ -18,9 +18,7 @@ constexpr int kRounds = 3;
 std::vector<std::string> drawEverything(punctavo::Context& context) {
     std::vector<std::string> art;
     for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
-        punctavo::Options options;
-        options.font = face;
-        options.width = 40;
+        const auto options = punctavo::Options().set("font", face).set("width", 40);
         for (const char* text : kTexts) {
             art.push_back(context.panel(text, options));
             art.push_back(context.banner(text, options));

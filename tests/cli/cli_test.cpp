@@ -5,7 +5,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include <punctavo/punctavo.h>
 
 #include "cli/run.h"
 #include "engine/cp936.h"
@@ -122,7 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{{"-r", "1", "-c", "5", "-b", "", ""}, 1, 0},
                       GridCase{{"-r", "1", "-c", "3", "--", "-r"}, 1, 6},
                       GridCase{{"-r", "1", "-r", "2", "-c", "1", "x"}, 2, 2},
-                      GridCase{{"-r", "4294967297", "-c", "1", "x"}, 1, 2},
                       GridCase{{"--encoding=cp936", "-r", "\xA3\xB2", "-c", "1", "x"}, 2, 2}));
 
 TEST(CliBanner, TextWithoutInkGivesNothing) {
@@ -524,11 +527,30 @@ TEST(CliInfo, ListValuesPrintsWhatAnOptionTakes) {
         EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
 }
 
-TEST(CliInfo, HelpLeavesOutTheHiddenOptions) {
+TEST(CliInfo, HelpLeavesOutOnlyFit) {
     const std::string help = run({"--help"}).out;
     EXPECT_EQ(help.find("--fit"), std::string::npos);
-    EXPECT_EQ(help.find("--list-values"), std::string::npos);
+    EXPECT_NE(help.find("--list-values OPTION"), std::string::npos);
     EXPECT_EQ(run({"--fit", "Hi"}).out, run({"Hi"}).out);
+}
+
+// Every option of the library is one of punctavo-cli's, in its help, its man
+// page and its value lists.
+TEST(CliInfo, OffersEveryLibraryOption) {
+    const std::string help = run({"--help"}).out;
+    const auto options = lines(run({"--list-values", "options"}).out);
+    std::ifstream manFile(PUNCTAVO_TEST_DATA "/../../../man/punctavo-cli.1");
+    const std::string man((std::istreambuf_iterator<char>(manFile)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(man.empty());
+    for (std::size_t i = 0; i < punctavo_option_count(); ++i) {
+        std::string name = punctavo_option_name(i);
+        std::replace(name.begin(), name.end(), '_', '-');
+        EXPECT_NE(help.find("--" + name + " "), std::string::npos) << name;
+        EXPECT_NE(std::find(options.begin(), options.end(), "--" + name), options.end()) << name;
+        std::string escaped;
+        for (const char c : "--" + name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(man.find(escaped), std::string::npos) << name;
+    }
 }
 
 TEST(CliInfo, ShortAndLongHelpAreTheSamePage) {
@@ -565,13 +587,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "abc"}, "option --rows needs a number, got 'abc'"},
         UsageCase{{"-c", ""}, "option --columns needs a number, got ''"},
         UsageCase{{"--size", "big"}, "option --size needs a number, got 'big'"},
-        UsageCase{{"-s", "0", "x"}, "option --size needs a number of points above 0, got 0"},
-        UsageCase{{"--size=-5", "x"}, "option --size needs a number of points above 0, got -5"},
+        UsageCase{{"-s", "0", "x"}, "option --size needs 1 to 1638 points, got '0'"},
+        UsageCase{{"--size=-5", "x"}, "option --size needs 1 to 1638 points, got '-5'"},
         UsageCase{{"--angle", "x"}, "option --angle needs a number, got 'x'"},
-        UsageCase{{"--size", "1639", "x"}, "option --size needs at most 1638 points, got 1639"},
-        UsageCase{{"--angle", "-3601", "x"}, "option --angle needs -3600 to 3600 tenths of a degree, got -3601"},
-        UsageCase{{"--spacing", "2049", "x"}, "option --spacing needs -2048 to 2048 pixels, got 2049"},
-        UsageCase{{"-w", "1000001", "x"}, "option --width needs at most 1000000 columns, got 1000001"},
+        // Numbers are checked as typed: the window's wrapping of large counts is the window's.
+        UsageCase{{"-r", "4294967297", "-c", "1", "x"}, "option --rows needs 0 to 2147483647 rows, got '4294967297'"},
+        UsageCase{{"--scale", "4294967297", "--format", "svg", "x"}, "option --scale needs 1 to 1024 pixels, got '4294967297'"},
+        UsageCase{{"--size", "1639", "x"}, "option --size needs 1 to 1638 points, got '1639'"},
+        UsageCase{{"--angle", "-3601", "x"}, "option --angle needs -3600 to 3600 tenths of a degree, got '-3601'"},
+        UsageCase{{"--spacing", "2049", "x"}, "option --spacing needs -2048 to 2048 pixels, got '2049'"},
+        UsageCase{{"-w", "1000001", "x"}, "option --width needs 0 to 1000000 columns, got '1000001'"},
         UsageCase{{"--bold=1"}, "option --bold takes no value"},
         UsageCase{{"--encoding=latin1"}, "unknown encoding 'latin1' (use utf-8 or cp936)"},
         UsageCase{{"--font", ""}, "option --font needs a face name"},
@@ -579,9 +604,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--fit chooses the rows and columns itself; leave out --rows and --columns"},
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
-        UsageCase{{"--pixels", "sixel", "x"}, "unknown packing 'sixel' (use full, half, quadrant or braille)"},
-        UsageCase{{"--format", "pdf", "x"}, "unknown format 'pdf' (use text, ansi, html, svg or png)"},
-        UsageCase{{"--align", "middle", "x"}, "unknown alignment 'middle' (use left, center, centre or right)"},
+        UsageCase{{"--pixels", "sixel", "x"}, "option --pixels needs full, half, quadrant or braille, got 'sixel'"},
+        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, html, svg or png, got 'pdf'"},
+        UsageCase{{"--align", "middle", "x"}, "option --align needs left, center, centre or right, got 'middle'"},
         UsageCase{{"--color", "#12345", "x"},
                   "unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
                   "--list-values color)"},
@@ -589,12 +614,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown colour 'red:nope' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
                   "--list-values color)"},
         UsageCase{{"--background-color", "rainbow", "x"},
-                  "unknown colour 'rainbow' (use a CSS colour name, #rgb or #rrggbb; see --list-values color)"},
+                  "unknown colour 'rainbow' (use a CSS colour name, #rgb or #rrggbb; see --list-values background-color)"},
         UsageCase{{"x", "--color"}, "option --color needs a colour, e.g. --color red (see --list-values color)"},
         UsageCase{{"--background-color"},
                   "option --background-color needs a colour, e.g. --background-color red (see --list-values color)"},
-        UsageCase{{"--color-depth", "8", "x"}, "unknown colour depth '8' (use 24, 256 or 16)"},
-        UsageCase{{"-w", "-1", "x"}, "option --width needs 0 (no limit) or a number of columns, got -1"},
+        UsageCase{{"--color-depth", "8", "x"}, "option --color-depth needs 24, 256 or 16, got '8'"},
+        UsageCase{{"-w", "-1", "x"}, "option --width needs 0 to 1000000 columns, got '-1'"},
         UsageCase{{"--width", "wide", "x"}, "option --width needs a number, got 'wide'"},
         UsageCase{{"-w", "1", "-i", "##", "Hello"},
                   "a width of 1 column is narrower than one cell of 2 columns (see --width)"},
@@ -630,7 +655,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --spacing"},
         UsageCase{{"-r", "4", "--border", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --border"},
-        UsageCase{{"--format", "png", "--scale", "0", "x"}, "option --scale needs a number of pixels above 0, got 0"},
+        UsageCase{{"--format", "png", "--scale", "0", "x"}, "option --scale needs 1 to 1024 pixels, got '0'"},
         UsageCase{{"--format", "png", "-i", "#", "x"},
                   "--ink and --background do not apply to --format png, which draws every pixel"},
         UsageCase{{"--encoding=cp936", "--pixels", "braille", "x"},

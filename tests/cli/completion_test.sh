@@ -25,7 +25,7 @@ cases=(
     $'punctavo-cli --font "It\t'                       "<--font><It's>"
     $'punctavo-cli --font \'It\t'                      "<--font><It's>"
     $'punctavo-cli --bold \t'                          '<--bold>'
-    $'punctavo-cli --pix\tbr\t'                        '<--pixels><braille>'
+    $'punctavo-cli --pixels\tbr\t'                     '<--pixels><braille>'
     $'punctavo-cli --color rebecca\t'                  '<--color><rebeccapurple>'
     $'punctavo-cli --background-c\tnavaj\t'            '<--background-color><navajowhite>'
     $'punctavo-cli --color-depth 25\t'                 '<--color-depth><256>'

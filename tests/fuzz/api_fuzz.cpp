@@ -1,25 +1,93 @@
-// Fuzzes the C API with option values and texts: every call answers with a
-// status, a message on failure and a result on success, and never crashes.
+// Fuzzes the C API with option values and texts: every option of the table set
+// or not, from a likely value, any bytes or a number; every call answers with a
+// status, a message on failure and a result on success, and never crashes. A
+// value refused leaves the option as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "punctavo/punctavo.h"
 
 namespace {
 
-// A name from the list, or now and then any bytes at all; NULL stands for the default.
-const char* pick(FuzzedDataProvider& data, std::initializer_list<const char*> names, std::string& any) {
-    const auto index = data.ConsumeIntegralInRange<std::size_t>(0, names.size() + 1);
-    if (index == names.size()) return nullptr;
-    if (index > names.size()) return (any = data.ConsumeRandomLengthString(8)).c_str();
-    return names.begin()[index];
-}
-
 void check(punctavo_status status, const void* result, char* error) {
     if (status == PUNCTAVO_OK ? result == nullptr : error == nullptr) std::abort();
     punctavo_string_free(error);
+}
+
+// Texts worth trying where the table lists no choices.
+const std::map<std::string, std::vector<const char*>> kLikelyTexts{
+    {"font", {"DejaVu Sans", "monospace", "DejaVu Serif Bold", "/etc/passwd", "/nonexistent/a.ttf", ""}},
+    {"ink", {"#", "点", "<&>"}},
+    {"background", {" ", "", "。"}},
+    {"color", {"#00aa88", "red:blue", "#12345"}},
+    {"background_color", {"#fff", "rainbow"}},
+};
+
+// The most an integer option is set to, so that every call draws quickly;
+// beyond it only the ends of its range are tried.
+std::int64_t quickest(const std::string& name) {
+    static const std::map<std::string, std::int64_t> most{
+        {"angle", 3600}, {"rows", 90}, {"columns", 280}, {"width", 120}, {"spacing", 40}, {"scale", 20}};
+    const auto found = most.find(name);
+    return found != most.end() ? found->second : 40;
+}
+
+std::string value(const punctavo_options* options, const char* name, int* isSet) {
+    char* text = nullptr;
+    if (punctavo_options_get(options, name, &text, isSet, nullptr) != PUNCTAVO_OK) std::abort();
+    std::string copy = text;
+    punctavo_string_free(text);
+    return copy;
+}
+
+// Sets the option at `index` as the data says, or leaves it unset.
+void setOne(FuzzedDataProvider& data, punctavo_options* options, std::size_t index) {
+    const char* name = punctavo_option_name(index);
+    std::int64_t lowest = 0, highest = 0;
+    const bool ranged = punctavo_option_range(index, &lowest, &highest) != 0;
+    int wasSet = 0;
+    const std::string before = value(options, name, &wasSet);
+
+    std::string typed;
+    char* error = nullptr;
+    punctavo_status status = PUNCTAVO_OK;
+    switch (data.ConsumeIntegralInRange(0, 3)) {
+        case 0: return;
+        case 1: {  // a likely value: a choice, a listed text, an integer near its range
+            std::vector<const char*> likely;
+            for (std::size_t c = 0; c < punctavo_option_choice_count(index); ++c)
+                likely.push_back(punctavo_option_choice(index, c));
+            if (const auto listed = kLikelyTexts.find(name); listed != kLikelyTexts.end())
+                likely.insert(likely.end(), listed->second.begin(), listed->second.end());
+            if (ranged) {
+                const std::int64_t high = std::min(highest, std::max(lowest, quickest(name)));
+                typed = std::to_string(data.ConsumeBool() ? data.PickValueInArray({lowest - 1, highest + 1, lowest})
+                                                          : data.ConsumeIntegralInRange(lowest, high));
+            } else if (!likely.empty()) {
+                typed = likely[data.ConsumeIntegralInRange<std::size_t>(0, likely.size() - 1)];
+            }
+            status = punctavo_options_set(options, name, typed.c_str(), &error);
+            break;
+        }
+        case 2:  // any bytes
+            typed = data.ConsumeRandomLengthString(8);
+            status = punctavo_options_set(options, name, typed.c_str(), &error);
+            break;
+        default:  // a number, to options of any kind
+            status = punctavo_options_set_int(options, name, data.ConsumeIntegralInRange<std::int64_t>(-3, 300),
+                                              &error);
+            break;
+    }
+    if ((status == PUNCTAVO_OK) == (error != nullptr)) std::abort();
+    punctavo_string_free(error);
+    int isSet = 0;
+    const std::string after = value(options, name, &isSet);
+    if (status == PUNCTAVO_OK ? isSet != 1 : (isSet != wasSet || after != before)) std::abort();
 }
 
 }  // namespace
@@ -31,47 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return opened;
     }();
     FuzzedDataProvider data(bytes, size);
-    std::string font, align, pixels, format, colour, ink, background, backgroundColour;
-    punctavo_options o;
-    punctavo_options_init(&o);
-    o.font = pick(data, {"DejaVu Sans", "monospace", "DejaVu Serif Bold", "/etc/passwd", "/nonexistent/a.ttf", ""}, font);
-    // Sizes just beyond the limits, and small ones that draw quickly.
-    o.size = data.ConsumeBool() ? data.PickValueInArray({-1, 1639, 2049, 4}) : data.ConsumeIntegralInRange(0, 40);
-    o.size_unit = data.ConsumeIntegralInRange(0, 2);
-    o.bold = data.ConsumeIntegralInRange(0, 2);
-    o.italic = data.ConsumeIntegralInRange(0, 1);
-    o.underline = data.ConsumeIntegralInRange(0, 1);
-    o.strikeout = data.ConsumeIntegralInRange(0, 1);
-    o.angle = data.ConsumeIntegralInRange(-3700, 3700);
-    o.width = data.ConsumeIntegralInRange(-2, 120);
-    o.align = pick(data, {"left", "center", "right"}, align);
-    o.pixels = pick(data, {"full", "half", "quadrant", "braille"}, pixels);
-    o.format = pick(data, {"text", "ansi", "html", "svg", "png"}, format);
-    o.color = pick(data, {"red", "#00aa88", "rainbow"}, colour);
-    o.ink = pick(data, {"#", "点"}, ink);
-    o.background = pick(data, {" ", ""}, background);
-    o.crlf = data.ConsumeIntegralInRange(0, 2);
-    o.rows = data.ConsumeIntegralInRange(-1, 90);
-    o.columns = data.ConsumeIntegralInRange(-1, 280);
-    o.spacing = data.ConsumeIntegralInRange(-2100, 40);
-    o.border = data.ConsumeIntegralInRange(0, 2);
-    o.flip = data.ConsumeIntegralInRange(0, 1);
-    o.flop = data.ConsumeIntegralInRange(0, 1);
-    o.ambiguous_width = data.ConsumeIntegralInRange(0, 3);
-    o.background_color = pick(data, {"navy", "#fff", "rainbow"}, backgroundColour);
-    o.color_depth = data.PickValueInArray({0, 16, 24, 256, 8});
-    o.scale = data.ConsumeIntegralInRange(0, 20);
+    // The text first, the option values after it: a seed is a text and then what sets the options.
+    const std::string text = data.ConsumeRandomLengthString(48);
+    punctavo_options* o = nullptr;
+    if (punctavo_options_new(&o, nullptr) != PUNCTAVO_OK) std::abort();
+    for (std::size_t index = 0; index < punctavo_option_count(); ++index) setOne(data, o, index);
     const int piecesBeforeStop = data.ConsumeIntegralInRange(0, 3);
-    const std::string text = data.ConsumeRemainingBytesAsString().substr(0, 48);
+    // NULL options now and then: every default.
+    const punctavo_options* used = data.ConsumeIntegralInRange(0, 7) == 7 ? nullptr : o;
 
     char* error = nullptr;
     punctavo_bitmap* bitmap = nullptr;
-    punctavo_status status = punctavo_render(context, text.data(), text.size(), &o, &bitmap, &error);
+    punctavo_status status = punctavo_render(context, text.data(), text.size(), used, &bitmap, &error);
     check(status, bitmap, error);
     if (status == PUNCTAVO_OK) {
         char* art = nullptr;
         error = nullptr;
-        check(punctavo_pack(bitmap, &o, &art, nullptr, &error), art, error);
+        check(punctavo_pack(bitmap, used, &art, nullptr, &error), art, error);
         punctavo_string_free(art);
     }
     punctavo_bitmap_free(bitmap);
@@ -79,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (auto draw : {punctavo_draw_banner, punctavo_panel}) {
         char* art = nullptr;
         error = nullptr;
-        check(draw(context, text.data(), text.size(), &o, &art, nullptr, &error), art, error);
+        check(draw(context, text.data(), text.size(), used, &art, nullptr, &error), art, error);
         punctavo_string_free(art);
     }
 
@@ -89,13 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (auto draw : {punctavo_draw_banner_write, punctavo_panel_write}) {
         int piecesLeft = piecesBeforeStop;
         error = nullptr;
-        status = draw(context, text.data(), text.size(), &o, write, &piecesLeft, &error);
+        status = draw(context, text.data(), text.size(), used, write, &piecesLeft, &error);
         if ((status == PUNCTAVO_OK) != (error == nullptr)) std::abort();
         punctavo_string_free(error);
     }
     punctavo_banner* banner = nullptr;
     error = nullptr;
-    status = punctavo_banner_open(context, &o, &banner, &error);
+    status = punctavo_banner_open(context, used, &banner, &error);
     check(status, banner, error);
     for (std::size_t at = 0; status == PUNCTAVO_OK && at < text.size(); at += 5) {
         char* art = nullptr;
@@ -106,5 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         punctavo_string_free(art);
     }
     punctavo_banner_close(banner);
+    punctavo_options_free(o);
     return 0;
 }

@@ -14,7 +14,7 @@ namespace {
 
 bool smallJob(const punctavo::cli::Options& o) {
     if (!o.panel) return (!o.text || o.text->size() <= 64) && (!o.sample || o.sample->size() <= 16);
-    return o.rows <= 64 && o.columns <= 64;
+    return std::stoll(o.value("rows")) <= 64 && std::stoll(o.value("columns")) <= 64;
 }
 
 }  // namespace

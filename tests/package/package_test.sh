@@ -17,7 +17,7 @@ skip() {
     exit 77
 }
 [ "$(id -u)" -eq 0 ] || skip "installing the package into this machine needs root"
-names=(punctavo libpunctavo0 libpunctavo-dev python3-punctavo)
+names=(punctavo libpunctavo1 libpunctavo-dev python3-punctavo)
 not_installed() {
     local state
     state=$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true)

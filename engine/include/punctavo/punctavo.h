@@ -11,6 +11,10 @@
  * A context opens the system's fonts once (fontconfig and FreeType) and
  * keeps the faces it opened for later calls. A context is used by one thread
  * at a time; different contexts may be used by different threads at once.
+ *
+ * Every function here is there since 1.0. Within 1.x the library keeps every
+ * function and its meaning; later versions only add functions, options and
+ * choices, each marked with the version that brought it.
  */
 #ifndef PUNCTAVO_PUNCTAVO_H
 #define PUNCTAVO_PUNCTAVO_H
@@ -32,7 +36,7 @@ typedef enum punctavo_status {
     PUNCTAVO_OK = 0,
     PUNCTAVO_ERROR_NULL_ARGUMENT,   /* a pointer that must not be NULL was NULL */
     PUNCTAVO_ERROR_OUT_OF_RANGE,    /* a size, angle, width, row or column count out of range */
-    PUNCTAVO_ERROR_UNKNOWN_NAME,    /* an alignment, packing, format or colour name not known */
+    PUNCTAVO_ERROR_UNKNOWN_NAME,    /* an option, alignment, packing, format or colour name not known */
     PUNCTAVO_ERROR_UNKNOWN_FACE,    /* no installed face has that family, generic or style name */
     PUNCTAVO_ERROR_FONT_FILE,       /* a font file that cannot be read or holds no font */
     PUNCTAVO_ERROR_NO_FACE,         /* no installed face can be opened at all */
@@ -49,8 +53,17 @@ typedef enum punctavo_status {
  * stop: the call that writes then ends with PUNCTAVO_ERROR_STOPPED. */
 typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 
+/* The version of the header; punctavo_version() gives the library's. */
+#define PUNCTAVO_VERSION_MAJOR 1
+#define PUNCTAVO_VERSION_MINOR 0
+#define PUNCTAVO_VERSION_PATCH 0
+#define PUNCTAVO_VERSION_STRING "1.0.0"
+
 /* The library's version, "major.minor.patch"; a static string. */
 PUNCTAVO_API const char *punctavo_version(void);
+
+/* A static one-line text saying what a status means. */
+PUNCTAVO_API const char *punctavo_status_string(punctavo_status status);
 
 /* Frees a string the library returned; NULL is allowed. */
 PUNCTAVO_API void punctavo_string_free(char *string);
@@ -73,7 +86,7 @@ typedef struct punctavo_face_name {
 } punctavo_face_name;
 
 typedef struct punctavo_face {
-    const char *family;             /* the name options.font accepts */
+    const char *family;             /* the name the font option accepts */
     const punctavo_face_name *names; /* every name of the family, localised ones included */
     size_t name_count;
 } punctavo_face;
@@ -89,69 +102,84 @@ PUNCTAVO_API void punctavo_face_list_free(punctavo_face_list *faces);
 
 /* ---- Options ----------------------------------------------------------- */
 
-/* The units of options.size; the field is a plain integer, so that any value
- * a caller stores in it is one the library can check. */
+/* What to draw and how: an object that holds a value for each option the
+ * library has, each unset (its default) until set. Every call that draws
+ * takes one, or NULL for every default, and reads only the options that the
+ * table below says it reads. A value is checked when it is set (its form and
+ * range) and when a call draws with it (options that do not go together).
+ * The options, their kinds, ranges, choices, defaults and help are listed by
+ * punctavo_option_count and the punctavo_option_* calls after it.
+ * Since 1.0. */
+typedef struct punctavo_options punctavo_options;
+
+/* Opens options with every option unset; free them with punctavo_options_free. */
+PUNCTAVO_API punctavo_status punctavo_options_new(punctavo_options **options, char **error);
+/* A copy of `options` with the same values set. */
+PUNCTAVO_API punctavo_status punctavo_options_copy(const punctavo_options *options, punctavo_options **copy,
+                                                   char **error);
+/* NULL is allowed. */
+PUNCTAVO_API void punctavo_options_free(punctavo_options *options);
+
+/* Sets the option `name` from its text, as a user types it: integers in
+ * decimal ("80", "-20"), flags as "0" or "1", a choice by its name. An
+ * unknown name, a value of the wrong form or out of its range fails and
+ * leaves the option as it was. */
+PUNCTAVO_API punctavo_status punctavo_options_set(punctavo_options *options, const char *name, const char *value,
+                                                  char **error);
+/* Sets an integer or flag option, or a choice whose names are numbers
+ * (color_depth), from a number. */
+PUNCTAVO_API punctavo_status punctavo_options_set_int(punctavo_options *options, const char *name, int64_t value,
+                                                      char **error);
+/* Returns the option `name` to its default. */
+PUNCTAVO_API punctavo_status punctavo_options_unset(punctavo_options *options, const char *name, char **error);
+/* The option's value as text: the value set, else its default ("" where the
+ * default is none or depends on other options). *is_set (when not NULL) gets
+ * 1 when a value was set, 0 otherwise. Free *value with punctavo_string_free. */
+PUNCTAVO_API punctavo_status punctavo_options_get(const punctavo_options *options, const char *name, char **value,
+                                                  int *is_set, char **error);
+
+/* ---- The table of options ----------------------------------------------- */
+
+typedef enum punctavo_option_type {
+    PUNCTAVO_OPTION_TEXT = 0, /* any UTF-8 text */
+    PUNCTAVO_OPTION_INTEGER,  /* a whole number within the option's range */
+    PUNCTAVO_OPTION_FLAG,     /* 0 or 1 */
+    PUNCTAVO_OPTION_CHOICE,   /* one of the option's choices */
+    PUNCTAVO_OPTION_COLOR     /* a colour: a named colour (the choices), "#rgb", "#rrggbb" and, for color, more */
+} punctavo_option_type;
+
+/* The calls that read an option, as bits. */
 enum {
-    PUNCTAVO_POINTS = 0, /* points at a standard 96 dpi screen */
-    PUNCTAVO_PIXELS = 1  /* the character (em) height in pixels */
+    PUNCTAVO_CALLS_RENDER = 1 << 0,     /* punctavo_render */
+    PUNCTAVO_CALLS_BANNER = 1 << 1,     /* punctavo_draw_banner, _write, punctavo_banner_*, punctavo_gallery_write */
+    PUNCTAVO_CALLS_PACK = 1 << 2,       /* punctavo_pack */
+    PUNCTAVO_CALLS_PANEL = 1 << 3,      /* punctavo_panel */
+    PUNCTAVO_CALLS_PANEL_WRITE = 1 << 4 /* punctavo_panel_write */
 };
 
-/* What to draw and how. Fill it with punctavo_options_init, then change what
- * you need; a NULL text field stands for its default. Each call reads only
- * the fields it names. */
-typedef struct punctavo_options {
-    /* The font. `font` is an installed family ("DejaVu Sans"), a generic
-     * name ("monospace", "sans-serif", "serif"), a style name ("DejaVu Sans
-     * Bold") or the path of a font file; NULL: the window's default face. */
-    const char *font;
-    int32_t size; /* 0: the default 14-pixel characters; else 1 to 1638 points or 1 to 2048 pixels */
-    int32_t size_unit; /* PUNCTAVO_POINTS (default) or PUNCTAVO_PIXELS */
-    int bold, italic, underline, strikeout; /* 0 or 1 */
-    int32_t angle; /* tenths of a degree, counter-clockwise, -3600 to 3600 */
-
-    /* The banner (punctavo_render, punctavo_draw_banner, punctavo_banner_*). A line wider than
-     * `width` wraps at spaces into blocks, each block aligned within the
-     * width (or, with no limit, within the widest block). */
-    int32_t width;     /* pixels for a bitmap, terminal columns for a banner; 0 for no limit; at most 1000000 */
-    const char *align; /* "left" (default), "center" (or "centre") or "right" */
-
-    /* The art (punctavo_pack, punctavo_draw_banner, punctavo_banner_*, punctavo_panel). */
-    /* Pixels per symbol: "full" (one symbol per pixel), "half" (1 x 2),
-     * "quadrant" (2 x 2) or "braille" (2 x 4); default "half", or "full"
-     * when `ink` or `background` is set. */
-    const char *pixels;
-    const char *ink;        /* the symbol of an ink pixel in "full" and in the panel job; default "**" */
-    const char *background; /* the symbol of any other pixel; default as many spaces as the ink is wide (two in the panel job) */
-    const char *format;     /* "text", "ansi", "html", "svg" or "png" (both every pixel a square, `pixels`,
-                               `ink` and `background` ignored); default "text", or "ansi" when `color` or
-                               `background_color` is set. png is binary and holds NUL bytes: read the art's
-                               length, not up to its first NUL */
-    const char *color;      /* ansi, html, svg, png: a CSS colour name, "#rgb", "#rrggbb", "rainbow" or
-                               "FROM:TO", a gradient across each block's columns; NULL: none (black in html,
-                               svg and png) */
-    int crlf;               /* text and ansi: 1 ends lines with CR LF instead of LF */
-
-    /* The window's panel job (punctavo_panel): 0 to 100000 each, at most
-     * 16777216 cells in all. */
-    int32_t rows;    /* default 30 */
-    int32_t columns; /* default 50 */
-
-    int32_t spacing;          /* banner: pixels more (negative: fewer) between characters, -2048 to 2048; default 0 */
-    int border;               /* art: 1 draws a frame of box symbols round each block (not in svg and png) */
-    int flip, flop;           /* banner: 1 mirrors each block left to right (flip), upside down (flop) */
-    int32_t ambiguous_width;  /* art: the terminal columns of the block symbols and the other East Asian
-                                 ambiguous symbols, 1 (default) or 2; the width and the default background
-                                 count them so */
-    const char *background_color; /* ansi, html, svg, png: the colour of the background cells, the page or the
-                                     picture: a colour name, "#rgb" or "#rrggbb"; NULL: none (white in html);
-                                     like `color` it asks for ansi when `format` is NULL */
-    int32_t color_depth;      /* ansi: 24 (24-bit colour), 256 or 16 colours; 0 stands for 24 */
-    int32_t scale;            /* svg and png: screen pixels per art pixel, 1 to 1024; default 8; other formats
-                                 ignore it */
-} punctavo_options;
-
-/* Sets every field to its default. */
-PUNCTAVO_API void punctavo_options_init(punctavo_options *options);
+/* How many options there are; they are numbered from 0. Since 1.0, as are
+ * the calls below, which return NULL or 0 for an index beyond the count. */
+PUNCTAVO_API size_t punctavo_option_count(void);
+/* The index of the option `name`, or punctavo_option_count() when there is none. */
+PUNCTAVO_API size_t punctavo_option_find(const char *name);
+/* The option's name, as punctavo_options_set takes it ("background_color"). */
+PUNCTAVO_API const char *punctavo_option_name(size_t index);
+PUNCTAVO_API punctavo_option_type punctavo_option_type_of(size_t index);
+/* An integer's (or flag's) lowest and highest value; returns 0 for other kinds. */
+PUNCTAVO_API int punctavo_option_range(size_t index, int64_t *lowest, int64_t *highest);
+/* A choice's names, or a colour's named colours. */
+PUNCTAVO_API size_t punctavo_option_choice_count(size_t index);
+PUNCTAVO_API const char *punctavo_option_choice(size_t index, size_t choice);
+/* The default as text; "" where it is none or depends on other options. */
+PUNCTAVO_API const char *punctavo_option_default(size_t index);
+/* What the value is, for help pages: "N", "POINTS", "FACE". */
+PUNCTAVO_API const char *punctavo_option_value_name(size_t index);
+/* One line of help. */
+PUNCTAVO_API const char *punctavo_option_help(size_t index);
+/* Where the option stands among the others: "font", "layout", "output" or "panel". */
+PUNCTAVO_API const char *punctavo_option_group(size_t index);
+/* The PUNCTAVO_CALLS_* bits of the calls that read it. */
+PUNCTAVO_API unsigned punctavo_option_calls(size_t index);
 
 /* ---- Bitmaps ----------------------------------------------------------- */
 
@@ -165,9 +193,9 @@ typedef struct punctavo_bitmap {
 
 /* The text's ink pixels as punctavo-cli prints them with --pixels full, one
  * pixel per symbol: every line (lines end at CR, LF or CR LF) wrapped into
- * blocks no wider than options->width pixels, each block aligned, the blocks
- * one under the other with one blank pixel row between them. Reads the font
- * and banner fields. Free the bitmap with punctavo_bitmap_free. */
+ * blocks no wider than the width option's pixels, each block aligned, the blocks
+ * one under the other with one blank pixel row between them. Reads the
+ * options of PUNCTAVO_CALLS_RENDER. Free the bitmap with punctavo_bitmap_free. */
 PUNCTAVO_API punctavo_status punctavo_render(punctavo_context *context, const char *text, size_t length,
                                              const punctavo_options *options, punctavo_bitmap **bitmap,
                                              char **error);
@@ -175,8 +203,8 @@ PUNCTAVO_API punctavo_status punctavo_render(punctavo_context *context, const ch
 PUNCTAVO_API void punctavo_bitmap_free(punctavo_bitmap *bitmap);
 
 /* A bitmap (any, also one the caller filled, of at most 2^30 pixels) as
- * art: its cells packed by options->pixels and written as options->format.
- * Reads the art fields.
+ * art: its cells packed as the pixels option says and written in the format
+ * option's format. Reads the options of PUNCTAVO_CALLS_PACK.
  * *art is NUL-terminated; *length (when not NULL) gets its length without
  * the NUL. Free it with punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_pack(const punctavo_bitmap *bitmap, const punctavo_options *options,
@@ -186,7 +214,7 @@ PUNCTAVO_API punctavo_status punctavo_pack(const punctavo_bitmap *bitmap, const 
 
 /* The whole banner of a text, as `punctavo-cli` with the same options prints
  * it; an html page and an svg carry the text as their title and text
- * alternative. Reads the font, banner and art fields. Free *art with
+ * alternative. Reads the options of PUNCTAVO_CALLS_BANNER. Free *art with
  * punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_draw_banner(punctavo_context *context, const char *text, size_t length,
                                              const punctavo_options *options, char **art, size_t *art_length,
@@ -203,8 +231,9 @@ PUNCTAVO_API punctavo_status punctavo_draw_banner_write(punctavo_context *contex
 /* A gallery of the faces, handed to `write` as it is made: every face's
  * family on a row of its own, then `sample` drawn in that face as a banner
  * with the options (their font ignored), one blank row between faces; faces
- * options.font cannot name are left out. Reads the font, banner and art
- * fields; svg and png, which cannot show the names, are a conflict. */
+ * the font option cannot name are left out. Reads the options of
+ * PUNCTAVO_CALLS_BANNER; svg and png, which cannot show the names, are a
+ * conflict. */
 PUNCTAVO_API punctavo_status punctavo_gallery_write(punctavo_context *context, const char *sample, size_t length,
                                                     const punctavo_options *options, punctavo_write_fn write,
                                                     void *user, char **error);
@@ -241,9 +270,9 @@ PUNCTAVO_API void punctavo_banner_close(punctavo_banner *banner);
 
 /* The art the window's draw button makes: the text written at (3, 1) on the
  * 270 x 78 panel in the options' font, sampled from (1, 1) on a grid of
- * options->rows by options->columns pixels, options->ink for every ink pixel
- * and options->background for any other, every row ended by CR LF. Reads the
- * font fields, rows, columns, ink and background. Free *art with
+ * `rows` by `columns` pixels (at most 100000 each and 16777216 cells), `ink`
+ * for every ink pixel and `background` for any other, every row ended by CR
+ * LF. Reads the options of PUNCTAVO_CALLS_PANEL. Free *art with
  * punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_panel(punctavo_context *context, const char *text, size_t length,
                                             const punctavo_options *options, char **art, size_t *art_length,
@@ -251,11 +280,10 @@ PUNCTAVO_API punctavo_status punctavo_panel(punctavo_context *context, const cha
 
 /* The same job written as art, handed to `write` as it is sampled so that no
  * grid is too large to draw: rows and columns need 0 or more and have no
- * other limit. The cells are written in options->format: text and ansi rows
- * end with LF, or CR LF with options->crlf; ansi, html, svg and png take the
- * colours, and an html page or an svg carries the text as its title. Reads
- * the fields punctavo_panel reads and format, color, background_color,
- * color_depth, crlf and scale. */
+ * other limit. The cells are written in the format option's format: text
+ * and ansi rows end with LF, or CR LF with crlf; ansi, html, svg and png take
+ * the colours, and an html page or an svg carries the text as its title.
+ * Reads the options of PUNCTAVO_CALLS_PANEL_WRITE. */
 PUNCTAVO_API punctavo_status punctavo_panel_write(punctavo_context *context, const char *text, size_t length,
                                                   const punctavo_options *options, punctavo_write_fn write,
                                                   void *user, char **error);

@@ -74,9 +74,65 @@ void streamed(Write& write, Draw&& draw) {
 
 }  // namespace detail
 
-// The C options with their defaults set; change the fields you need.
-struct Options : punctavo_options {
-    Options() { punctavo_options_init(this); }
+// Options with every value unset (its default) until set; copies are independent.
+class Options {
+public:
+    Options() {
+        punctavo_options* options = nullptr;
+        detail::call([&](char** error) { return punctavo_options_new(&options, error); });
+        options_.reset(options);
+    }
+    Options(const Options& other) {
+        punctavo_options* copy = nullptr;
+        detail::call([&](char** error) { return punctavo_options_copy(other.get(), &copy, error); });
+        options_.reset(copy);
+    }
+    Options& operator=(const Options& other) {
+        if (this != &other) *this = Options(other);
+        return *this;
+    }
+    Options(Options&&) noexcept = default;
+    Options& operator=(Options&&) noexcept = default;
+
+    // A value as its text; a NUL inside it is refused, not cut off.
+    Options& set(const std::string& name, const std::string& value) {
+        if (value.find('\0') != std::string::npos)
+            throw Error(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + name + " holds a NUL character");
+        detail::call([&](char** error) { return punctavo_options_set(get(), name.c_str(), value.c_str(), error); });
+        return *this;
+    }
+    Options& set(const std::string& name, const char* value) { return set(name, std::string(value)); }
+    // An integer or a flag.
+    Options& set(const std::string& name, std::int64_t value) {
+        detail::call([&](char** error) { return punctavo_options_set_int(get(), name.c_str(), value, error); });
+        return *this;
+    }
+    Options& set(const std::string& name, int value) { return set(name, std::int64_t{value}); }
+    Options& set(const std::string& name, bool value) { return set(name, std::int64_t{value ? 1 : 0}); }
+    Options& unset(const std::string& name) {
+        detail::call([&](char** error) { return punctavo_options_unset(get(), name.c_str(), error); });
+        return *this;
+    }
+    // The value set, else the default ("" where it is none).
+    std::string value(const std::string& name) const { return lookUp(name).first; }
+    bool isSet(const std::string& name) const { return lookUp(name).second; }
+
+    punctavo_options* get() const { return options_.get(); }
+
+private:
+    std::pair<std::string, bool> lookUp(const std::string& name) const {
+        char* value = nullptr;
+        int set = 0;
+        detail::call([&](char** error) { return punctavo_options_get(get(), name.c_str(), &value, &set, error); });
+        std::string text(value);
+        punctavo_string_free(value);
+        return {text, set != 0};
+    }
+
+    struct Free {
+        void operator()(punctavo_options* options) const { punctavo_options_free(options); }
+    };
+    std::unique_ptr<punctavo_options, Free> options_;
 };
 
 class Bitmap {
@@ -105,7 +161,7 @@ struct Face {
 inline std::string pack(const punctavo_bitmap& bitmap, const Options& options = {}) {
     char* art = nullptr;
     std::size_t length = 0;
-    detail::call([&](char** error) { return punctavo_pack(&bitmap, &options, &art, &length, error); });
+    detail::call([&](char** error) { return punctavo_pack(&bitmap, options.get(), &art, &length, error); });
     return detail::take(art, length);
 }
 
@@ -114,7 +170,7 @@ public:
     Context() {
         punctavo_context* context = nullptr;
         detail::call([&](char** error) { return punctavo_context_open(&context, error); });
-        context_.reset(context);
+        context_.reset(context, punctavo_context_close);
     }
 
     std::vector<Face> faces() {
@@ -134,7 +190,7 @@ public:
     Bitmap render(std::string_view text, const Options& options = {}) {
         punctavo_bitmap* bitmap = nullptr;
         detail::call([&](char** error) {
-            return punctavo_render(context_.get(), text.data(), text.size(), &options, &bitmap, error);
+            return punctavo_render(context_.get(), text.data(), text.size(), options.get(), &bitmap, error);
         });
         return Bitmap(bitmap);
     }
@@ -154,7 +210,7 @@ public:
     template <typename Write>
     void banner(std::string_view text, const Options& options, Write&& write) {
         detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
-            return punctavo_draw_banner_write(context_.get(), text.data(), text.size(), &options, pieces, user, error);
+            return punctavo_draw_banner_write(context_.get(), text.data(), text.size(), options.get(), pieces, user, error);
         });
     }
 
@@ -162,7 +218,7 @@ public:
     template <typename Write>
     void gallery(std::string_view sample, const Options& options, Write&& write) {
         detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
-            return punctavo_gallery_write(context_.get(), sample.data(), sample.size(), &options, pieces, user, error);
+            return punctavo_gallery_write(context_.get(), sample.data(), sample.size(), options.get(), pieces, user, error);
         });
     }
 
@@ -170,7 +226,7 @@ public:
     template <typename Write>
     void panel(std::string_view text, const Options& options, Write&& write) {
         detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
-            return punctavo_panel_write(context_.get(), text.data(), text.size(), &options, pieces, user, error);
+            return punctavo_panel_write(context_.get(), text.data(), text.size(), options.get(), pieces, user, error);
         });
     }
 
@@ -182,23 +238,23 @@ private:
         char* art = nullptr;
         std::size_t length = 0;
         detail::call([&](char** error) {
-            return draw(context_.get(), text.data(), text.size(), &options, &art, &length, error);
+            return draw(context_.get(), text.data(), text.size(), options.get(), &art, &length, error);
         });
         return detail::take(art, length);
     }
 
-    struct Close {
-        void operator()(punctavo_context* context) const { punctavo_context_close(context); }
-    };
-    std::unique_ptr<punctavo_context, Close> context_;
+    // Shared with the banners opened on it, which need it until they close.
+    std::shared_ptr<punctavo_context> context_;
+
+    friend class Banner;
 };
 
 // A banner written piece by piece; each call returns the art it completes.
 class Banner {
 public:
-    Banner(Context& context, const Options& options = {}) {
+    Banner(const Context& context, const Options& options = {}) : context_(context.context_) {
         punctavo_banner* banner = nullptr;
-        detail::call([&](char** error) { return punctavo_banner_open(context.get(), &options, &banner, error); });
+        detail::call([&](char** error) { return punctavo_banner_open(context_.get(), options.get(), &banner, error); });
         banner_.reset(banner);
     }
 
@@ -235,6 +291,7 @@ private:
     struct Close {
         void operator()(punctavo_banner* banner) const { punctavo_banner_close(banner); }
     };
+    std::shared_ptr<punctavo_context> context_;  // outlives the banner
     std::unique_ptr<punctavo_banner, Close> banner_;
 };
 

@@ -4,26 +4,29 @@
 
 #include <punctavo/punctavo.h>
 
+static int fail(char *error) {
+    fprintf(stderr, "%s\n", error != NULL ? error : "punctavo: call failed");
+    punctavo_string_free(error);
+    return 1;
+}
+
 int main(void) {
     punctavo_context *context = NULL;
+    punctavo_options *options = NULL;
     char *error = NULL;
-    if (punctavo_context_open(&context, &error) != PUNCTAVO_OK) {
-        fprintf(stderr, "%s\n", error);
-        punctavo_string_free(error);
-        return 1;
+    if (punctavo_context_open(&context, &error) != PUNCTAVO_OK) return fail(error);
+    if (punctavo_options_new(&options, &error) != PUNCTAVO_OK ||
+        punctavo_options_set(options, "pixels", "full", &error) != PUNCTAVO_OK) {
+        punctavo_context_close(context);
+        punctavo_options_free(options);
+        return fail(error);
     }
-    punctavo_options options;
-    punctavo_options_init(&options);
-    options.pixels = "full";
     char *art = NULL;
     size_t length = 0;
-    const punctavo_status status = punctavo_draw_banner(context, "Hi", strlen("Hi"), &options, &art, &length, &error);
+    const punctavo_status status = punctavo_draw_banner(context, "Hi", strlen("Hi"), options, &art, &length, &error);
+    punctavo_options_free(options);
     punctavo_context_close(context);
-    if (status != PUNCTAVO_OK) {
-        fprintf(stderr, "%s\n", error);
-        punctavo_string_free(error);
-        return 1;
-    }
+    if (status != PUNCTAVO_OK) return fail(error);
     fwrite(art, 1, length, stdout);
     punctavo_string_free(art);
     return 0;

@@ -6,6 +6,6 @@
 int main() {
     punctavo::Context context;
     punctavo::Options options;
-    options.pixels = "full";
+    options.set("pixels", "full");
     std::cout << context.banner("Hi", options);
 }

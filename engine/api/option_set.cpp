@@ -1,0 +1,129 @@
+#include "engine/api/option_set.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/api/api_error.h"
+#include "engine/banner/colour.h"
+#include "engine/numbers.h"
+#include "engine/api/api_options.h"
+
+namespace punctavo::api {
+namespace {
+
+[[noreturn]] void refuse(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }
+
+std::string choiceList(const OptionSpec& spec) {
+    std::string list;
+    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+        if (i > 0) list += i + 1 == spec.choices.size() ? " or " : ", ";
+        list += spec.choices[i];
+    }
+    return list;
+}
+
+std::string rangeMessage(const OptionSpec& spec, Naming naming, std::string_view typed) {
+    return "option " + spelled(spec, naming) + " needs " + std::to_string(spec.lowest) + " to " +
+           std::to_string(spec.highest) + (*spec.unit ? " " : "") + spec.unit + ", got '" + std::string(typed) + "'";
+}
+
+// Where a command line user finds a colour's names.
+std::string colourNamesHint(const OptionSpec& spec, Naming naming) {
+    return naming == Naming::CommandLine ? "--list-values " + spelled(spec, naming).substr(2) : "";
+}
+
+// Which option an unknown colour was given to; a command line user sees it
+// in the hint instead.
+std::string colourOption(const OptionSpec& spec, Naming naming) {
+    return naming == Naming::CommandLine ? "" : "option " + spelled(spec, naming) + ": ";
+}
+
+std::int64_t checkedInteger(const OptionSpec& spec, Naming naming, std::int64_t value, std::string_view typed) {
+    if (value < spec.lowest || value > spec.highest) {
+        if (spec.type == PUNCTAVO_OPTION_FLAG)
+            refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
+                   "option " + spelled(spec, naming) + " needs 0 or 1, got '" + std::string(typed) + "'");
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(spec, naming, typed));
+    }
+    return value;
+}
+
+// A number as the window's boxes read one ("12.9" counts 12, full-width
+// digits count), without wrapping: a value beyond the range is refused as typed.
+std::int64_t typedInteger(const OptionSpec& spec, Naming naming, const Text& typed) {
+    if (!holdsNumber(typed))
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + spelled(spec, naming) + " needs a number, got '" + typed + "'");
+    const double number = std::trunc(TextToNumber(typed));
+    if (!(number >= static_cast<double>(spec.lowest) && number <= static_cast<double>(spec.highest)))
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(spec, naming, typed));
+    return static_cast<std::int64_t>(number);
+}
+
+punctavo_options::Value checkedText(const OptionSpec& spec, Naming naming, const Text& value) {
+    switch (spec.type) {
+        case PUNCTAVO_OPTION_CHOICE:
+            if (std::find_if(spec.choices.begin(), spec.choices.end(),
+                             [&](const char* choice) { return value == choice; }) == spec.choices.end())
+                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(spec, naming) + " needs " + choiceList(spec) +
+                                                        ", got '" + value + "'");
+            return value;
+        case PUNCTAVO_OPTION_COLOR:
+            if (spec.option == Option::Color && !banners::InkColour::named(value))
+                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
+                       colourOption(spec, naming) + banners::unknownInkColour(value, colourNamesHint(spec, naming)));
+            if (spec.option == Option::BackgroundColor && !banners::namedRgb(value))
+                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, colourOption(spec, naming) +
+                                                        banners::unknownBackgroundColour(value, colourNamesHint(spec, naming)));
+            return value;
+        case PUNCTAVO_OPTION_TEXT:
+            if (spec.option == Option::Font && value.empty())
+                refuse(PUNCTAVO_ERROR_UNKNOWN_FACE, "option " + spelled(spec, naming) + " needs a face name");
+            return value;
+        case PUNCTAVO_OPTION_FLAG:
+            if (value != "0" && value != "1")
+                refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
+                       "option " + spelled(spec, naming) + " needs 0 or 1, got '" + value + "'");
+            return std::int64_t{value == "1"};
+        case PUNCTAVO_OPTION_INTEGER: return typedInteger(spec, naming, value);
+    }
+    return value;
+}
+
+}  // namespace
+
+void setFromText(punctavo_options& options, const OptionSpec& spec, std::string_view typed) {
+    options.values[static_cast<std::size_t>(spec.option)] = checkedText(spec, options.naming, validUtf8(typed));
+}
+
+void setFromInteger(punctavo_options& options, const OptionSpec& spec, std::int64_t value) {
+    auto& slot = options.values[static_cast<std::size_t>(spec.option)];
+    const std::string typed = std::to_string(value);
+    if (spec.type == PUNCTAVO_OPTION_CHOICE) {
+        slot = checkedText(spec, options.naming, typed);
+        return;
+    }
+    if (spec.type != PUNCTAVO_OPTION_INTEGER && spec.type != PUNCTAVO_OPTION_FLAG)
+        refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(spec, options.naming) + " takes a text, not a number");
+    slot = checkedInteger(spec, options.naming, value, typed);
+}
+
+bool OptionReader::isSet(Option option) const {
+    return options_ != nullptr && options_->values[static_cast<std::size_t>(option)].has_value();
+}
+
+std::int64_t OptionReader::integer(Option option) const {
+    if (isSet(option)) return std::get<std::int64_t>(*options_->values[static_cast<std::size_t>(option)]);
+    const std::string& byDefault = specOf(option).byDefault;
+    return byDefault.empty() ? 0 : std::stoll(byDefault);
+}
+
+std::optional<Text> OptionReader::text(Option option) const {
+    if (isSet(option)) return std::get<Text>(*options_->values[static_cast<std::size_t>(option)]);
+    const std::string& byDefault = specOf(option).byDefault;
+    if (byDefault.empty()) return std::nullopt;
+    return byDefault;
+}
+
+Naming OptionReader::naming() const { return options_ != nullptr ? options_->naming : Naming::Library; }
+
+}  // namespace punctavo::api

@@ -1,0 +1,167 @@
+#include "engine/api/option_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "engine/api/limits.h"
+#include "engine/banner/art_writer.h"
+#include "engine/banner/choices.h"
+#include "engine/banner/colour.h"
+#include "engine/text_renderer.h"
+#include "engine/window_job.h"
+
+namespace punctavo::api {
+namespace {
+
+template <typename Value>
+std::vector<const char*> choiceNames(const banners::Choices<Value>& choices) {
+    std::vector<const char*> names;
+    for (const auto& choice : choices) names.push_back(choice.first);
+    return names;
+}
+
+std::vector<const char*> namedColours(bool withRainbow) {
+    static const std::vector<std::string> names = banners::colourNames();
+    std::vector<const char*> listed;
+    if (withRainbow) listed.push_back("rainbow");
+    for (const auto& name : names) listed.push_back(name.c_str());
+    return listed;
+}
+
+constexpr unsigned kFontCalls =
+    PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr unsigned kLayoutCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER;
+constexpr unsigned kArtCalls = PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr unsigned kPanelCalls = PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr std::int64_t kMostCount = std::numeric_limits<std::int32_t>::max();
+
+std::vector<OptionSpec> makeTable() {
+    using G = OptionGroup;
+    const auto flag = [](Option option, const char* name, std::string help, unsigned calls, G group) {
+        return OptionSpec{option, name, PUNCTAVO_OPTION_FLAG, 0, 1, {}, "0", "", "", help, calls, group};
+    };
+    const auto integer = [](Option option, const char* name, std::int64_t lowest, std::int64_t highest,
+                            std::string byDefault, const char* valueName, const char* unit, std::string help,
+                            unsigned calls, G group) {
+        return OptionSpec{option,    name, PUNCTAVO_OPTION_INTEGER, lowest, highest, {}, std::move(byDefault),
+                          valueName, unit, help,                    calls,  group};
+    };
+    const auto choice = [](Option option, const char* name, std::vector<const char*> choices, std::string byDefault,
+                           const char* valueName, std::string help, unsigned calls, G group) {
+        return OptionSpec{option, name, PUNCTAVO_OPTION_CHOICE, 0, 0, std::move(choices), std::move(byDefault),
+                          valueName, "", help, calls, group};
+    };
+    const auto text = [](Option option, const char* name, punctavo_option_type type, std::vector<const char*> choices,
+                         std::string byDefault, const char* valueName, std::string help, unsigned calls, G group) {
+        return OptionSpec{option, name, type, 0, 0, std::move(choices), std::move(byDefault),
+                          valueName, "", help, calls, group};
+    };
+    return {
+        text(Option::Font, "font", PUNCTAVO_OPTION_TEXT, {}, "", "FACE",
+             "font face: a family, monospace, sans-serif, serif, a family and style or a font file (default: " +
+                 std::string(kSongFamily) + ")",
+             kFontCalls, G::Font),
+        integer(Option::Size, "size", 1, kMostPoints, "", "POINTS", "points",
+                "font size in points at 96 dpi (default: 14-pixel characters)", kFontCalls, G::Font),
+        integer(Option::PixelSize, "pixel_size", 1, kMostPixels, "", "PIXELS", "pixels",
+                "font size as the characters' height in pixels, instead of {size}", kFontCalls, G::Font),
+        flag(Option::Bold, "bold", "bold", kFontCalls, G::Font),
+        flag(Option::Italic, "italic", "italic", kFontCalls, G::Font),
+        flag(Option::Underline, "underline", "underlined", kFontCalls, G::Font),
+        flag(Option::Strikeout, "strikeout", "struck out", kFontCalls, G::Font),
+        integer(Option::Angle, "angle", -kMostAngle, kMostAngle, "0", "TENTHS", "tenths of a degree",
+                "turn the text by tenths of a degree, counter-clockwise", kFontCalls, G::Font),
+
+        integer(Option::Width, "width", 0, kMostWidth, "0", "N", "columns",
+                "no line wider than N columns (pixels in a bitmap): the text wraps at spaces into blocks; 0: no "
+                "limit",
+                kLayoutCalls, G::Layout),
+        choice(Option::Align, "align", choiceNames(banners::kAlignNames), "left", "SIDE", "each block within the width",
+               kLayoutCalls, G::Layout),
+        integer(Option::Spacing, "spacing", -kMostSpacing, kMostSpacing, "0", "N", "pixels",
+                "N pixels more (negative: fewer) between characters", kLayoutCalls, G::Layout),
+        flag(Option::Border, "border", "draw a frame of box symbols round each block", kArtCalls, G::Layout),
+        flag(Option::Flip, "flip", "mirror each block left to right", kLayoutCalls, G::Layout),
+        flag(Option::Flop, "flop", "mirror each block upside down", kLayoutCalls, G::Layout),
+        choice(Option::Pixels, "pixels", choiceNames(banners::kPixelNames), "half", "PACKING",
+               "1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol (full with {ink} or {background})",
+               kArtCalls & ~PUNCTAVO_CALLS_PANEL_WRITE, G::Layout),
+        text(Option::Ink, "ink", PUNCTAVO_OPTION_TEXT, {}, kDefaultInk, "SYMBOL",
+             "symbol for an ink pixel; implies {pixels} full", kArtCalls | PUNCTAVO_CALLS_PANEL, G::Layout),
+        text(Option::Background, "background", PUNCTAVO_OPTION_TEXT, {}, "", "SYMBOL",
+             "symbol for any other pixel; implies {pixels} full (default: spaces as wide as the ink)",
+             kArtCalls | PUNCTAVO_CALLS_PANEL, G::Layout),
+        integer(Option::AmbiguousWidth, "ambiguous_width", 1, 2, "1", "N", "columns",
+                "the columns a terminal gives the block symbols and the other East Asian ambiguous symbols",
+                kArtCalls, G::Layout),
+
+        choice(Option::Format, "format", choiceNames(banners::kFormatNames), "text", "FORMAT",
+               "what to write; ansi is text with terminal colours (the default with {color} or {background_color})", kArtCalls, G::Output),
+        text(Option::Color, "color", PUNCTAVO_OPTION_COLOR, namedColours(true), "", "COLOUR",
+             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow, or FROM:TO, a gradient across the columns",
+             kArtCalls, G::Output),
+        text(Option::BackgroundColor, "background_color", PUNCTAVO_OPTION_COLOR, namedColours(false), "", "COLOUR",
+             "colour of the background cells (ansi), the page (html) or the picture (svg, png)", kArtCalls,
+             G::Output),
+        choice(Option::ColorDepth, "color_depth", choiceNames(banners::kColourDepths), "24", "N",
+               "how many colours the terminal shows (24: 24-bit colour)", kArtCalls, G::Output),
+        flag(Option::Crlf, "crlf", "end lines with CR LF instead of LF ({format} text and ansi)", kArtCalls, G::Output),
+        integer(Option::Scale, "scale", 1, 1024, std::to_string(banners::kDefaultScale), "N", "pixels",
+                "screen pixels per art pixel in {format} svg and png", kArtCalls, G::Output),
+
+        integer(Option::Rows, "rows", 0, kMostCount, std::to_string(kDefaultRows), "N", "rows",
+                "rows of the window's panel to sample", kPanelCalls, G::Panel),
+        integer(Option::Columns, "columns", 0, kMostCount, std::to_string(kDefaultColumns), "N", "columns",
+                "columns of the window's panel to sample", kPanelCalls, G::Panel),
+    };
+}
+
+}  // namespace
+
+std::span<const OptionSpec> optionTable() {
+    static const std::vector<OptionSpec> table = makeTable();
+    return table;
+}
+
+const OptionSpec& specOf(Option option) { return optionTable()[static_cast<std::size_t>(option)]; }
+
+const OptionSpec* specNamed(std::string_view name) {
+    const auto table = optionTable();
+    const auto found = std::find_if(table.begin(), table.end(), [name](const OptionSpec& s) { return name == s.name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+std::string spelled(const OptionSpec& spec, Naming naming) {
+    std::string name = spec.name;
+    switch (naming) {
+        case Naming::Library: return name;
+        case Naming::CommandLine:
+            std::replace(name.begin(), name.end(), '_', '-');
+            return "--" + name;
+        case Naming::CamelCase:
+            for (auto under = name.find('_'); under != std::string::npos; under = name.find('_')) {
+                name.erase(under, 1);
+                if (under < name.size()) name[under] = static_cast<char>(std::toupper(name[under]));
+            }
+            return name;
+    }
+    return name;
+}
+
+std::string spelled(Option option, Naming naming) { return spelled(specOf(option), naming); }
+
+std::string helpOf(const OptionSpec& spec, Naming naming) {
+    std::string help;
+    std::size_t from = 0;
+    for (auto open = spec.help.find('{'); open != std::string::npos; open = spec.help.find('{', from)) {
+        const auto close = spec.help.find('}', open);
+        help += spec.help.substr(from, open - from);
+        const OptionSpec* named = specNamed(std::string_view(spec.help).substr(open + 1, close - open - 1));
+        help += named != nullptr ? spelled(*named, naming) : spec.help.substr(open, close + 1 - open);
+        from = close + 1;
+    }
+    return help + spec.help.substr(from);
+}
+
+}  // namespace punctavo::api

@@ -1,0 +1,20 @@
+#include "engine/banner/gallery.h"
+
+namespace punctavo::banners {
+
+void writeGallery(const GalleryFaces& faces, const Packing& packing, const BannerLayout& layout,
+                  std::u32string_view sample, ArtWriter& writer, const std::function<bool()>& stopped) {
+    bool first = true;
+    for (const auto& family : faces.families) {
+        if (stopped()) break;
+        const LineRenderer renderer = faces.rendererFor(family);
+        if (!first) writer.endRow();
+        first = false;
+        writer.cell(family, false);
+        writer.endRow();
+        BannerPrinter(renderer, packing, layout, writer).print(sample);
+    }
+    writer.finish();
+}
+
+}  // namespace punctavo::banners
