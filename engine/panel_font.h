@@ -43,7 +43,7 @@ struct PanelFont {
     // Stores `name` (at most 31 bytes are kept) and clears the rest of the field.
     void setFaceName(const Cp936Text& name);
 
-    bool operator==(const PanelFont&) const = default;
+    auto operator<=>(const PanelFont&) const = default;
 };
 
 // The face name a FontSpec name write puts when the text is empty or too long.

@@ -85,7 +85,14 @@ private:
         double upX = 0, upY = -1;  // the font's "up"
         std::pair<double, double> origin(const PlacedGlyph& glyph) const;
     };
-    // A glyph rasterised in its face's glyph slot, and where its top-left pixel goes.
+    // A glyph rasterised once and kept: its bitmap (pointing into `pixels`) and
+    // where its top-left pixel lies from the glyph's origin.
+    struct KeptGlyph {
+        FT_Bitmap bitmap{};
+        std::vector<unsigned char> pixels;
+        std::int64_t left = 0, top = 0;
+    };
+    // A kept glyph, and where its top-left pixel goes.
     struct GlyphImage {
         const FT_Bitmap& bitmap;
         std::int64_t left = 0, top = 0;
@@ -94,6 +101,9 @@ private:
     GlyphFace glyphFace(std::shared_ptr<const SizedFace> sized, const FaceChoice& choice) const;
     std::size_t faceFor(char32_t character) const;
     ShapedLine shape(std::u32string_view line) const;
+    ShapedLine shapeAnew(std::u32string_view line) const;
+    // Null when the face has no image for the glyph.
+    const KeptGlyph* kept(const PlacedGlyph& glyph) const;
     // The baseline of a line whose cell has its top-left corner at (x, y).
     Baseline baselineAt(std::int32_t x, std::int32_t y) const;
     // Nothing when the glyph's face has no image for it.
@@ -111,7 +121,15 @@ private:
     mutable std::vector<GlyphFace> faces_;
     mutable std::map<FaceFile, std::size_t> faceOfFile_;
     mutable std::map<char32_t, std::size_t> faceOfCharacter_;
+    // What drawing the same texts again would redo: shaped short lines and
+    // rasterised glyphs, each kept up to a bound and then begun afresh.
+    mutable std::map<std::u32string, ShapedLine, std::less<>> shapedLines_;
+    mutable std::map<std::pair<std::size_t, FT_UInt>, std::optional<KeptGlyph>> glyphs_;
 };
+
+constexpr std::size_t kMostKeptLines = 256;
+constexpr std::size_t kLongestKeptLine = 64;
+constexpr std::size_t kMostKeptGlyphs = 4096;
 
 FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
                                  std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font)
@@ -158,6 +176,13 @@ std::size_t FaceDrawingFont::faceFor(char32_t character) const {
 }
 
 FaceDrawingFont::ShapedLine FaceDrawingFont::shape(std::u32string_view line) const {
+    if (line.size() > kLongestKeptLine) return shapeAnew(line);
+    if (const auto known = shapedLines_.find(line); known != shapedLines_.end()) return known->second;
+    if (shapedLines_.size() >= kMostKeptLines) shapedLines_.clear();
+    return shapedLines_.emplace(std::u32string(line), shapeAnew(line)).first->second;
+}
+
+FaceDrawingFont::ShapedLine FaceDrawingFont::shapeAnew(std::u32string_view line) const {
     std::u32string text(line);
     std::transform(text.begin(), text.end(), text.begin(), drawable);
     std::vector<std::size_t> faceOf(text.size());
@@ -214,15 +239,37 @@ std::pair<double, double> FaceDrawingFont::Baseline::origin(const PlacedGlyph& g
     return {x + gx * dirX + gy * upX, y + gx * dirY + gy * upY};
 }
 
-std::optional<FaceDrawingFont::GlyphImage> FaceDrawingFont::rasterised(const PlacedGlyph& glyph,
-                                                                       const Baseline& line) const {
+const FaceDrawingFont::KeptGlyph* FaceDrawingFont::kept(const PlacedGlyph& glyph) const {
+    const auto key = std::pair(glyph.face, glyph.index);
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second ? &*known->second : nullptr;
+    if (glyphs_.size() >= kMostKeptGlyphs) glyphs_.clear();
+    auto& slot = glyphs_[key];
     const GlyphFace& face = faces_[glyph.face];
     FT_Face ftFace = face.sized->face();
-    if (!rasteriseGlyph(ftFace, glyph.index, face.look)) return {};
-    const FT_GlyphSlot slot = ftFace->glyph;
+    if (!rasteriseGlyph(ftFace, glyph.index, face.look)) return nullptr;
+    const FT_GlyphSlot rendered = ftFace->glyph;
+    KeptGlyph& copy = slot.emplace();
+    // Row by row, top row first, whichever way the slot's rows run.
+    copy.bitmap = rendered->bitmap;
+    const std::size_t rowBytes = std::size_t(std::abs(rendered->bitmap.pitch));
+    copy.pixels.resize(rowBytes * rendered->bitmap.rows);
+    for (unsigned row = 0; row < rendered->bitmap.rows; ++row)
+        std::copy_n(rendered->bitmap.buffer + std::ptrdiff_t(row) * rendered->bitmap.pitch, rowBytes,
+                    copy.pixels.begin() + std::ptrdiff_t(row * rowBytes));
+    copy.bitmap.pitch = static_cast<int>(rowBytes);
+    copy.bitmap.buffer = copy.pixels.data();
+    copy.left = rendered->bitmap_left;
+    copy.top = rendered->bitmap_top;
+    return &copy;
+}
+
+std::optional<FaceDrawingFont::GlyphImage> FaceDrawingFont::rasterised(const PlacedGlyph& glyph,
+                                                                       const Baseline& line) const {
+    const KeptGlyph* image = kept(glyph);
+    if (image == nullptr) return {};
     const auto [ox, oy] = line.origin(glyph);
-    return GlyphImage{slot->bitmap, static_cast<std::int64_t>(std::floor(ox + 0.5)) + slot->bitmap_left,
-                      static_cast<std::int64_t>(std::floor(oy + 0.5)) - slot->bitmap_top};
+    return GlyphImage{image->bitmap, static_cast<std::int64_t>(std::floor(ox + 0.5)) + image->left,
+                      static_cast<std::int64_t>(std::floor(oy + 0.5)) - image->top};
 }
 
 std::vector<Band> FaceDrawingFont::bands(const Baseline& line, std::int64_t advance) const {

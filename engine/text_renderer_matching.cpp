@@ -234,6 +234,8 @@ const std::vector<std::string>& FontMatcher::families() { return installed().fam
 bool FontMatcher::isInstalled(std::string_view family) {
     const std::string wanted = lowerAscii(family);
     if (installed_) return installed_->lowerCaseNames.contains(wanted);
+    // Every draw asks again for the same few families: keep the answers.
+    if (const auto known = installedAnswers_.find(wanted); known != installedAnswers_.end()) return known->second;
     // Without the whole list at hand, ask for the fonts of that family alone:
     // fontconfig ignores case and blanks, so its answer holds every candidate.
     PatternPtr pattern(FcPatternCreate());
@@ -243,10 +245,12 @@ bool FontMatcher::isInstalled(std::string_view family) {
         !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str())))
         return installed().lowerCaseNames.contains(wanted);
     FontSetPtr fonts(FcFontList(config_, pattern.get(), objects.get()));
-    for (int i = 0; fonts && i < fonts->nfont; ++i)
+    bool found = false;
+    for (int i = 0; fonts && i < fonts->nfont && !found; ++i)
         for (int n = 0; auto candidate = stringOf(fonts->fonts[i], FC_FAMILY, n); ++n)
-            if (lowerAscii(*candidate) == wanted) return true;
-    return false;
+            if (lowerAscii(*candidate) == wanted) found = true;
+    installedAnswers_.emplace(wanted, found);
+    return found;
 }
 
 namespace {
@@ -306,14 +310,10 @@ private:
 class RendererLibrary final : public FontLibrary {
 public:
     std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
-        const StyleRequest wanted = styleOf(font, familyFor(cp936ToUtf8(font.faceNameText())));
-        const StyleRequest anyFamily = styleOf(font, "");
-
-        // The wanted family, else the best face for Chinese text, else any face at all.
-        if (auto drawing = drawingFontOn(wanted, services_.matcher.match(wanted), font)) return drawing;
-        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.match(anyFamily), font)) return drawing;
-        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.anyFace(), font)) return drawing;
-        return std::make_shared<BlankDrawingFont>(pixelSizeFor(font.height, font.width, FaceDesign{}).y);
+        // A program draws again and again in the same few fonts: keep the latest ones.
+        if (const auto known = built_.find(font); known != built_.end()) return known->second;
+        if (built_.size() >= kMostKept) built_.clear();
+        return built_[font] = buildAnew(font);
     }
 
     std::vector<std::string> families() override { return services_.matcher.families(); }
@@ -375,6 +375,17 @@ private:
         return best;
     }
 
+    std::shared_ptr<const DrawingFont> buildAnew(const PanelFont& font) {
+        const StyleRequest wanted = styleOf(font, familyFor(cp936ToUtf8(font.faceNameText())));
+        const StyleRequest anyFamily = styleOf(font, "");
+
+        // The wanted family, else the best face for Chinese text, else any face at all.
+        if (auto drawing = drawingFontOn(wanted, services_.matcher.match(wanted), font)) return drawing;
+        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.match(anyFamily), font)) return drawing;
+        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.anyFace(), font)) return drawing;
+        return std::make_shared<BlankDrawingFont>(pixelSizeFor(font.height, font.width, FaceDesign{}).y);
+    }
+
     // The family to ask fontconfig for; empty asks for the best face for Chinese text.
     std::string familyFor(const std::string& faceName) {
         const bool meansSong = faceName.empty() || (isSongAlias(faceName) && !services_.matcher.isInstalled(faceName));
@@ -382,7 +393,9 @@ private:
         return services_.matcher.isInstalled(kSongFamily) ? kSongFamily : "";
     }
 
+    static constexpr std::size_t kMostKept = 64;
     FontServices services_;
+    std::map<PanelFont, std::shared_ptr<const DrawingFont>> built_;
 };
 
 }  // namespace

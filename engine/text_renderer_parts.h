@@ -92,6 +92,7 @@ private:
     FcConfig* config_;  // null: fontconfig's current configuration, when the library's own cannot be loaded
     std::map<StyleRequest, std::unique_ptr<Request>> requests_;
     std::unique_ptr<Installed> installed_;
+    std::map<std::string, bool, std::less<>> installedAnswers_;  // by lower-case family, before the whole list is read
 };
 
 // Rasterising (text_renderer_raster.cpp): opened faces for the library, one

@@ -8,7 +8,7 @@ if(VALGRIND AND NOT PUNCTAVO_SANITIZE)
   add_test(NAME memcheck.cli_fit COMMAND ${MEMCHECK} $<TARGET_FILE:punctavo-cli> --fit --bold --italic --underline --angle 450 Hi 点)
   # The C API: every call and every refused argument, results freed as documented.
   add_test(NAME memcheck.api_calls COMMAND ${MEMCHECK} $<TARGET_FILE:api_tests>
-           --gtest_filter=Render.*:Pack.*:Banner.*:*BadArguments.*:Errors.*)
+           --gtest_filter=Render.*:Pack.*:Banner.*:*BadArguments.*:Errors.*:Values.*:*BadValues.*:CppOptions.*:CppBanner.*)
   set_tests_properties(memcheck.cli_draw memcheck.cli_fit memcheck.api_calls PROPERTIES LABELS memcheck TIMEOUT 300)
   if(PUNCTAVO_WITH_UI)
     # Every test of the two suites that draw in the real window; the thousand

@@ -115,7 +115,10 @@ work=$(mktemp -d)
 # shellcheck disable=SC2046 # the flags are words
 cc -std=c99 -Wall -Wextra -Werror "$root/tests/api/consumer/consumer.c" $(pkg-config --cflags --libs punctavo) \
     -o "$work/consumer" || fail "a C program does not build with pkg-config --cflags --libs punctavo"
-"$work/consumer" | cmp - "$root/tests/cli/data/pixels_full.out" || fail "the C program drew another banner"
+# Against the installed tool on the same machine: which face the system's
+# fontconfig picks is the machine's affair.
+"$work/consumer" | cmp - <(/usr/bin/punctavo-cli --pixels full Hi) ||
+    fail "the C program drew another banner than punctavo-cli"
 rm -r "$work"
 python=$(cd / && /usr/bin/python3 -c 'import punctavo; print(punctavo.render("Hi"))') ||
     fail "the Python module does not import or draw"
