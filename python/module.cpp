@@ -1,13 +1,16 @@
-// The Python module punctavo (its compiled part, punctavo._punctavo) on the
-// library's C API. Every call that draws releases the GIL and uses the
-// module's one context, one thread at a time.
+// The Python module punctavo's compiled part, punctavo._punctavo, on the
+// library's C++ wrapper. Each thread draws with a context of its own, the GIL
+// released; the package around it (punctavo/__init__.py) makes the
+// functions with keywords from the table of options.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
-#include <punctavo/punctavo.h>
+#include <punctavo/punctavo.hpp>
+
+#include <cxxabi.h>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,164 +25,202 @@ namespace py = pybind11;
 namespace punctavo::python {
 namespace {
 
-// A call of the library that failed, raised as the Python exception of its kind.
-struct Failure {
-    punctavo_status status;
-    std::string message;
-};
-
-// `error` is read after the call that fills it.
-void check(punctavo_status status, char** error) {
-    if (status == PUNCTAVO_OK) return;
-    Failure failure{status, *error ? *error : "punctavo failed"};
-    punctavo_string_free(*error);
-    throw failure;
+// The calling thread's context, opened on its first drawing.
+punctavo::Context& threadContext() {
+    thread_local std::optional<punctavo::Context> context;
+    if (!context) context.emplace();
+    return *context;
 }
 
-PyObject* exceptionOf(punctavo_status status) {
-    switch (status) {
-        case PUNCTAVO_ERROR_UNKNOWN_FACE: return PyExc_LookupError;
-        case PUNCTAVO_ERROR_OUT_OF_MEMORY: return PyExc_MemoryError;
-        case PUNCTAVO_ERROR_NO_FACE:
-        case PUNCTAVO_ERROR_SYSTEM: return PyExc_RuntimeError;
-        default: return PyExc_ValueError;
-    }
-}
-
-// The module's one context. It opens on first use and stays open for the life
-// of the process: a daemon thread may still be drawing while the interpreter
-// shuts down.
-struct SharedContext {
-    std::mutex mutex;  // one thread at a time uses the context
-    punctavo_context* context = nullptr;
-};
-
-SharedContext& sharedContext() {
-    static SharedContext shared;
-    return shared;
-}
-
-// Runs `call` with the module's context and the GIL released.
+// Runs `call` without the GIL. Not a scoped release: when the interpreter
+// ends while a daemon thread draws, taking the GIL back ends the thread by
+// unwinding it, which must not start in a destructor.
 template <typename Call>
-auto withContext(Call call) {
-    py::gil_scoped_release released;
-    SharedContext& shared = sharedContext();
-    const std::lock_guard<std::mutex> lock(shared.mutex);
-    if (!shared.context) {
-        char* error = nullptr;
-        check(punctavo_context_open(&shared.context, &error), &error);
+auto released(Call&& call) {
+    PyThreadState* state = PyEval_SaveThread();
+    std::exception_ptr failure;
+    using Result = decltype(call(state));
+    std::optional<Result> result;
+    try {
+        result.emplace(call(state));
+    } catch (abi::__forced_unwind&) {
+        throw;  // the thread is ending without the GIL: let it
+    } catch (...) {
+        failure = std::current_exception();
     }
-    return call(shared.context);
+    PyEval_RestoreThread(state);
+    if (failure) std::rethrow_exception(failure);
+    return std::move(*result);
 }
 
-using Art = std::unique_ptr<char, decltype(&punctavo_string_free)>;
-
-// The art of a call that returns a string, and its length.
-template <typename Draw>
-std::pair<Art, std::size_t> drawnArt(Draw draw) {
-    std::size_t length = 0;
-    Art art = withContext([&](punctavo_context* context) {
-        char* text = nullptr;
-        char* error = nullptr;
-        check(draw(context, &text, &length, &error), &error);
-        return Art(text, punctavo_string_free);
-    });
-    return {std::move(art), length};
+// The drawing functions take text as a str only.
+std::string textOf(py::handle text) {
+    if (!PyUnicode_Check(text.ptr())) throw py::type_error("text must be str, not " + std::string(Py_TYPE(text.ptr())->tp_name));
+    return utf8Of(text);
 }
 
-// The art of a call that returns a string, as a str.
-template <typename Draw>
-py::str artOf(Draw draw) {
-    const auto [art, length] = drawnArt(draw);
-    return strOf(art.get(), length);
+// Options as the package hands them to a call, checked once.
+struct OptionSet {
+    punctavo::Options options;
+    bool png = false;
+};
+
+OptionSet optionSet(const py::dict& values, unsigned calls, const std::string& function) {
+    OptionSet set{optionsOf(values, calls, function)};
+    set.png = set.options.value("format") == "png";
+    return set;
 }
 
 class Bitmap {
 public:
-    explicit Bitmap(punctavo_bitmap* bitmap) : bitmap_(bitmap, punctavo_bitmap_free) {}
+    explicit Bitmap(punctavo::Bitmap bitmap) : bitmap_(std::make_shared<punctavo::Bitmap>(std::move(bitmap))) {}
 
-    std::int32_t width() const { return bitmap_->width; }
-    std::int32_t height() const { return bitmap_->height; }
+    std::int32_t width() const { return bitmap_->width(); }
+    std::int32_t height() const { return bitmap_->height(); }
 
-    bool at(std::pair<py::ssize_t, py::ssize_t> yx) const {
-        auto [y, x] = yx;
-        if (y < 0) y += height();
-        if (x < 0) x += width();
-        if (y < 0 || y >= height() || x < 0 || x >= width()) throw py::index_error("bitmap index out of range");
-        return bitmap_->ink[y * width() + x] != 0;
+    bool at(const py::object& yx) const {
+        if (!PyTuple_Check(yx.ptr()) || PyTuple_GET_SIZE(yx.ptr()) != 2)
+            throw py::type_error("bitmap index must be a (y, x) tuple");
+        const py::ssize_t y = indexOf(PyTuple_GET_ITEM(yx.ptr(), 0), height());
+        const py::ssize_t x = indexOf(PyTuple_GET_ITEM(yx.ptr(), 1), width());
+        return bitmap_->ink(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+    }
+
+    // A row's pixels, True for ink.
+    py::list row(std::int32_t y) const {
+        py::list pixels(width());
+        for (std::int32_t x = 0; x < width(); ++x) pixels[x] = py::bool_(bitmap_->ink(x, y));
+        return pixels;
     }
 
     // Rows of bools; the library's bytes are 0 or 1, which is what a bool is.
     py::buffer_info buffer() const {
         static std::uint8_t none = 0;  // an empty bitmap has no bytes, yet a buffer needs an address
-        return py::buffer_info(bitmap_->ink ? bitmap_->ink : &none, 1, py::format_descriptor<bool>::format(), 2,
-                               {py::ssize_t{height()}, py::ssize_t{width()}}, {py::ssize_t{width()}, py::ssize_t{1}},
-                               true);
+        const std::uint8_t* ink = bitmap_->get().ink;
+        return py::buffer_info(ink ? const_cast<std::uint8_t*>(ink) : &none, 1, py::format_descriptor<bool>::format(),
+                               2, {py::ssize_t{height()}, py::ssize_t{width()}},
+                               {py::ssize_t{width()}, py::ssize_t{1}}, true);
     }
 
 private:
-    std::unique_ptr<punctavo_bitmap, decltype(&punctavo_bitmap_free)> bitmap_;
+    // An int index, negative counting from the end; IndexError outside, however large.
+    static py::ssize_t indexOf(PyObject* index, py::ssize_t size) {
+        if (!PyIndex_Check(index) || PyBool_Check(index))
+            throw py::type_error(std::string("bitmap indices must be integers, not ") + Py_TYPE(index)->tp_name);
+        py::ssize_t i = PyNumber_AsSsize_t(index, PyExc_IndexError);
+        if (i == -1 && PyErr_Occurred()) {
+            PyErr_Clear();
+            throw py::index_error("bitmap index out of range");
+        }
+        if (i < 0) i += size;
+        if (i < 0 || i >= size) throw py::index_error("bitmap index out of range");
+        return i;
+    }
+
+    std::shared_ptr<punctavo::Bitmap> bitmap_;
 };
 
-struct Face {
-    std::string family;
-    std::vector<std::pair<std::string, std::string>> names;  // (name, language)
+// The rows of a bitmap, top first.
+struct RowIterator {
+    Bitmap bitmap;
+    std::int32_t next = 0;
 };
+
+// A str, or for format "png" the image's bytes.
+py::object banner(const py::object& text, const OptionSet& set) {
+    const std::string utf8 = textOf(text);
+    const std::string art = released([&](PyThreadState*) { return threadContext().banner(utf8, set.options); });
+    if (set.png) return py::bytes(art);
+    return strOf(art.data(), art.size());
+}
+
+Bitmap bitmap(const py::object& text, const OptionSet& set) {
+    const std::string utf8 = textOf(text);
+    return released([&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
+}
+
+py::str panel(const py::object& text, const OptionSet& set) {
+    const std::string utf8 = textOf(text);
+    const std::string art = released([&](PyThreadState*) { return threadContext().panel(utf8, set.options); });
+    return strOf(art.data(), art.size());
+}
+
+// Hands each piece of a banner to a Python write function, the GIL taken for
+// it. Not the wrapper's streaming: its catch-all would swallow the unwinding
+// that ends a daemon thread taking the GIL as the interpreter ends.
+struct Sink {
+    PyThreadState* state;
+    PyObject* write;
+    bool png;
+
+    static int piece(void* user, const char* bytes, std::size_t length) {
+        auto* sink = static_cast<Sink*>(user);
+        PyEval_RestoreThread(sink->state);
+        PyObject* written = nullptr;
+        if (PyErr_CheckSignals() == 0) {  // Ctrl-C stops a long banner
+            PyObject* data = sink->png ? PyBytes_FromStringAndSize(bytes, static_cast<Py_ssize_t>(length))
+                                       : PyUnicode_DecodeUTF8(bytes, static_cast<Py_ssize_t>(length), "surrogatepass");
+            written = data ? PyObject_CallOneArg(sink->write, data) : nullptr;
+            Py_XDECREF(data);
+            Py_XDECREF(written);
+        }
+        sink->state = PyEval_SaveThread();
+        return written == nullptr;  // the exception stays pending in the thread's state
+    }
+};
+
+// The banner handed to `write` piece by piece: a str each, or bytes for png.
+void writeBanner(const py::object& text, const OptionSet& set, const py::object& write) {
+    const std::string utf8 = textOf(text);
+    try {
+        released([&](PyThreadState* state) {
+            Sink sink{state, write.ptr(), set.png};
+            punctavo::detail::call([&](char** error) {
+                return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
+                                                  &Sink::piece, &sink, error);
+            });
+            return true;
+        });
+    } catch (const punctavo::Error& error) {
+        if (error.status() == PUNCTAVO_ERROR_STOPPED && PyErr_Occurred()) throw py::error_already_set();
+        throw;
+    }
+}
 
 std::vector<Face> fonts() {
-    using FaceList = std::unique_ptr<punctavo_face_list, decltype(&punctavo_face_list_free)>;
-    const FaceList list = withContext([](punctavo_context* context) {
-        punctavo_face_list* faces = nullptr;
-        char* error = nullptr;
-        check(punctavo_faces(context, &faces, &error), &error);
-        return FaceList(faces, punctavo_face_list_free);
-    });
-    std::vector<Face> faces;
-    for (std::size_t i = 0; i < list->count; ++i) {
-        const punctavo_face& face = list->faces[i];
-        Face& f = faces.emplace_back(Face{face.family, {}});
-        for (std::size_t n = 0; n < face.name_count; ++n) f.names.emplace_back(face.names[n].name, face.names[n].language);
+    return released([](PyThreadState*) { return threadContext().faces(); });
+}
+
+const char* typeName(punctavo_option_type type) {
+    switch (type) {
+        case PUNCTAVO_OPTION_TEXT: return "text";
+        case PUNCTAVO_OPTION_INTEGER: return "integer";
+        case PUNCTAVO_OPTION_FLAG: return "flag";
+        case PUNCTAVO_OPTION_CHOICE: return "choice";
+        case PUNCTAVO_OPTION_COLOR: return "color";
     }
-    return faces;
+    return "text";
 }
 
-// A str, or for format="png" the image's bytes.
-py::object render(const py::str& text, const py::kwargs& keywords) {
-    const Options options(keywords, kFontKeywords | kBannerKeywords | kArtKeywords);
-    const std::string utf8 = utf8Of(text);
-    const auto [art, length] = drawnArt([&](punctavo_context* context, char** art, std::size_t* length, char** error) {
-        return punctavo_draw_banner(context, utf8.data(), utf8.size(), options.get(), art, length, error);
-    });
-    const char* format = options.get()->format;
-    if (format != nullptr && std::string_view(format) == "png") return py::bytes(art.get(), length);
-    return strOf(art.get(), length);
-}
-
-Bitmap bitmap(const py::str& text, const py::kwargs& keywords) {
-    const Options options(keywords, kFontKeywords | kBannerKeywords);
-    const std::string utf8 = utf8Of(text);
-    return withContext([&](punctavo_context* context) {
-        punctavo_bitmap* drawn = nullptr;
-        char* error = nullptr;
-        check(punctavo_render(context, utf8.data(), utf8.size(), options.get(), &drawn, &error), &error);
-        return Bitmap(drawn);
-    });
-}
-
-using OptionalStr = std::optional<py::str>;
-
-py::str panel(const py::str& text, const py::int_& rows, const py::int_& columns, const OptionalStr& ink,
-              const OptionalStr& background, const OptionalStr& font, const py::kwargs& keywords) {
-    py::dict all(keywords);
-    all["rows"] = rows;
-    all["columns"] = columns;
-    for (const auto& [name, value] : {std::pair{"ink", ink}, {"background", background}, {"font", font}})
-        all[name] = value ? py::object(*value) : py::none();
-    const Options options(all, kFontKeywords | kPanelKeywords);
-    const std::string utf8 = utf8Of(text);
-    return artOf([&](punctavo_context* context, char** art, std::size_t* length, char** error) {
-        return punctavo_panel(context, utf8.data(), utf8.size(), options.get(), art, length, error);
-    });
+py::list optionTable() {
+    py::list table;
+    for (const OptionRow& row : optionRows()) {
+        py::dict entry;
+        entry["name"] = row.name;
+        entry["type"] = typeName(row.type);
+        const bool ranged = row.type == PUNCTAVO_OPTION_INTEGER || row.type == PUNCTAVO_OPTION_FLAG;
+        entry["lowest"] = ranged ? py::object(py::int_(row.lowest)) : py::none();
+        entry["highest"] = ranged ? py::object(py::int_(row.highest)) : py::none();
+        entry["choices"] = py::tuple(py::cast(row.choices));
+        entry["numbered"] = row.numbered;
+        entry["default"] = row.byDefault;
+        entry["value_name"] = row.valueName;
+        entry["help"] = row.help;
+        entry["group"] = row.group;
+        entry["calls"] = row.calls;
+        table.append(entry);
+    }
+    return table;
 }
 
 }  // namespace
@@ -188,13 +229,22 @@ py::str panel(const py::str& text, const py::int_& rows, const py::int_& columns
 using namespace punctavo::python;
 
 PYBIND11_MODULE(_punctavo, m) {
-    m.doc() = kModuleDoc;
+    m.doc() = "The compiled part of punctavo; use the package.";
     m.attr("__version__") = punctavo_version();
+    m.attr("CALLS_RENDER") = int{PUNCTAVO_CALLS_RENDER};
+    m.attr("CALLS_BANNER") = int{PUNCTAVO_CALLS_BANNER};
+    m.attr("CALLS_PACK") = int{PUNCTAVO_CALLS_PACK};
+    m.attr("CALLS_PANEL") = int{PUNCTAVO_CALLS_PANEL};
+    m.attr("CALLS_PANEL_WRITE") = int{PUNCTAVO_CALLS_PANEL_WRITE};
+
+    // The library's failures as the package's exceptions (punctavo/_errors.py).
     py::register_exception_translator([](std::exception_ptr raised) {
         try {
             if (raised) std::rethrow_exception(raised);
-        } catch (const Failure& failure) {
-            PyErr_SetString(exceptionOf(failure.status), failure.message.c_str());
+        } catch (const punctavo::Error& error) {
+            const py::object made = py::module_::import("punctavo._errors")
+                                        .attr("error_of")(static_cast<int>(error.status()), error.what());
+            PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(made.ptr())), made.ptr());
         }
     });
 
@@ -202,23 +252,36 @@ PYBIND11_MODULE(_punctavo, m) {
         .def_property_readonly("width", &Bitmap::width, "Columns of pixels.")
         .def_property_readonly("height", &Bitmap::height, "Rows of pixels.")
         .def("__getitem__", &Bitmap::at, py::arg("yx"), "bitmap[y, x]: True for an ink pixel.")
+        .def("__len__", &Bitmap::height, "The number of rows.")
+        .def("__iter__", [](const Bitmap& b) { return RowIterator{b}; }, "The rows, top first, each a list of bools.")
         .def_buffer(&Bitmap::buffer)
         .def("__repr__", [](const Bitmap& b) {
             return "<punctavo.Bitmap " + std::to_string(b.width()) + "x" + std::to_string(b.height()) + ">";
         });
 
-    py::class_<Face>(m, "Face", kFaceDoc)
-        .def_readonly("family", &Face::family, "The name font= takes.")
-        .def_readonly("names", &Face::names, "Every (name, language) of the family, localised names included.")
-        .def("__repr__", [](const Face& f) { return "<punctavo.Face " + py::repr(py::str(f.family)).cast<std::string>() + ">"; });
+    py::class_<RowIterator>(m, "BitmapRows")
+        .def("__iter__", [](py::object self) { return self; })
+        .def("__next__", [](RowIterator& rows) {
+            if (rows.next >= rows.bitmap.height()) throw py::stop_iteration();
+            return rows.bitmap.row(rows.next++);
+        });
 
+    py::class_<punctavo::Face>(m, "Face", kFaceDoc)
+        .def_readonly("family", &punctavo::Face::family, "The name font= takes.")
+        .def_readonly("names", &punctavo::Face::names, "Every (name, language) of the family, localised names included.")
+        .def("__repr__", [](const punctavo::Face& f) {
+            return "<punctavo.Face " + py::repr(py::str(f.family)).cast<std::string>() + ">";
+        });
+
+    py::class_<OptionSet>(m, "Options", "Options checked once, for the calls `calls` reads.")
+        .def(py::init(&optionSet), py::arg("values"), py::arg("calls"), py::arg("function"));
+
+    for (const char* name : {"Bitmap", "Face"}) m.attr(name).attr("__module__") = "punctavo";
+
+    m.def("option_table", &optionTable, "The library's table of options, one dict each.");
     m.def("fonts", &fonts, kFontsDoc);
-    m.def("render", &render, py::arg("text"), kRenderDoc);
-    m.def("bitmap", &bitmap, py::arg("text"), kBitmapFunctionDoc);
-
-    punctavo_options defaults;
-    punctavo_options_init(&defaults);
-    m.def("panel", &panel, py::arg("text"), py::arg("rows") = defaults.rows, py::arg("columns") = defaults.columns,
-          py::arg("ink") = defaults.ink, py::arg("background") = defaults.background, py::arg("font") = py::none(),
-          kPanelDoc);
+    m.def("banner", &banner, py::arg("text"), py::arg("options"));
+    m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
+    m.def("panel", &panel, py::arg("text"), py::arg("options"));
+    m.def("write", &writeBanner, py::arg("text"), py::arg("options"), py::arg("write"));
 }

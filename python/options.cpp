@@ -1,73 +1,64 @@
 #include "options.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <iterator>
-#include <type_traits>
-#include <variant>
+#include <cctype>
 
 namespace py = pybind11;
 
 namespace punctavo::python {
 namespace {
 
-static_assert(std::is_same_v<int, std::int32_t>, "the flags share the numbers' field type");
-
-struct Keyword {
-    const char* name;
-    unsigned group;
-    std::variant<const char* punctavo_options::*, std::int32_t punctavo_options::*> field;
-    bool flag = false;  // True or False rather than a number
-};
-
-const Keyword kKeywordTable[] = {
-    {"font", kFontKeywords, &punctavo_options::font},
-    {"size", kFontKeywords, &punctavo_options::size},
-    {"bold", kFontKeywords, &punctavo_options::bold, true},
-    {"italic", kFontKeywords, &punctavo_options::italic, true},
-    {"underline", kFontKeywords, &punctavo_options::underline, true},
-    {"strikeout", kFontKeywords, &punctavo_options::strikeout, true},
-    {"angle", kFontKeywords, &punctavo_options::angle},
-    {"width", kBannerKeywords, &punctavo_options::width},
-    {"align", kBannerKeywords, &punctavo_options::align},
-    {"spacing", kBannerKeywords, &punctavo_options::spacing},
-    {"flip", kBannerKeywords, &punctavo_options::flip, true},
-    {"flop", kBannerKeywords, &punctavo_options::flop, true},
-    {"pixels", kArtKeywords, &punctavo_options::pixels},
-    {"ink", kArtKeywords | kPanelKeywords, &punctavo_options::ink},
-    {"background", kArtKeywords | kPanelKeywords, &punctavo_options::background},
-    {"format", kArtKeywords, &punctavo_options::format},
-    {"color", kArtKeywords, &punctavo_options::color},
-    {"crlf", kArtKeywords, &punctavo_options::crlf, true},
-    {"border", kArtKeywords, &punctavo_options::border, true},
-    {"ambiguous_width", kArtKeywords, &punctavo_options::ambiguous_width},
-    {"background_color", kArtKeywords, &punctavo_options::background_color},
-    {"color_depth", kArtKeywords, &punctavo_options::color_depth},
-    {"scale", kArtKeywords, &punctavo_options::scale},
-    {"rows", kPanelKeywords, &punctavo_options::rows},
-    {"columns", kPanelKeywords, &punctavo_options::columns},
-};
-
-const Keyword& keywordNamed(const std::string& name, unsigned keywords) {
-    const auto found = std::find_if(std::begin(kKeywordTable), std::end(kKeywordTable),
-                                    [&](const Keyword& k) { return name == k.name && (k.group & keywords); });
-    if (found == std::end(kKeywordTable)) throw py::type_error("unexpected keyword argument '" + name + "'");
-    return *found;
+bool allDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-std::int32_t numberOf(const Keyword& keyword, py::handle value) {
-    if (keyword.flag) {
-        if (!PyBool_Check(value.ptr())) throw py::type_error(std::string(keyword.name) + " must be True or False");
-        return value.ptr() == Py_True;
+std::vector<OptionRow> readTable() {
+    std::vector<OptionRow> rows;
+    for (std::size_t i = 0; i < punctavo_option_count(); ++i) {
+        OptionRow& row = rows.emplace_back();
+        row.name = punctavo_option_name(i);
+        row.type = punctavo_option_type_of(i);
+        punctavo_option_range(i, &row.lowest, &row.highest);
+        for (std::size_t c = 0; c < punctavo_option_choice_count(i); ++c)
+            row.choices.emplace_back(punctavo_option_choice(i, c));
+        row.numbered = row.type == PUNCTAVO_OPTION_CHOICE && !row.choices.empty() &&
+                       std::all_of(row.choices.begin(), row.choices.end(), allDigits);
+        row.byDefault = punctavo_option_default(i);
+        row.valueName = punctavo_option_value_name(i);
+        row.help = punctavo_option_help(i);
+        row.group = punctavo_option_group(i);
+        row.calls = punctavo_option_calls(i);
+    }
+    return rows;
+}
+
+std::string typeName(py::handle value) { return Py_TYPE(value.ptr())->tp_name; }
+
+void setOne(punctavo::Options& options, const OptionRow& row, py::handle value) {
+    switch (row.type) {
+        case PUNCTAVO_OPTION_FLAG:
+            if (!PyBool_Check(value.ptr()))
+                throw py::type_error(row.name + " must be True or False, not " + typeName(value));
+            options.set(row.name, value.ptr() == Py_True);
+            return;
+        case PUNCTAVO_OPTION_INTEGER:
+            break;
+        default:
+            if (row.numbered) break;
+            if (!PyUnicode_Check(value.ptr())) throw py::type_error(row.name + " must be a str, not " + typeName(value));
+            options.set(row.name, utf8Of(value));
+            return;
     }
     if (!PyLong_Check(value.ptr()) || PyBool_Check(value.ptr()))
-        throw py::type_error(std::string(keyword.name) + " must be an int");
+        throw py::type_error(row.name + " must be an int, not " + typeName(value));
     int overflow = 0;
     const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
-    if (overflow || number < INT32_MIN || number > INT32_MAX)
-        throw py::value_error(std::string(keyword.name) + " " + py::repr(value).cast<std::string>() +
-                              " is out of range");
-    return static_cast<std::int32_t>(number);
+    if (overflow == 0) {
+        options.set(row.name, std::int64_t{number});
+    } else {
+        // Beyond 64 bits: the library refuses it as typed, with its own message.
+        options.set(row.name, py::str(value).cast<std::string>());
+    }
 }
 
 }  // namespace
@@ -85,19 +76,23 @@ py::str strOf(const char* utf8, std::size_t length) {
     return text;
 }
 
-Options::Options(const py::dict& values, unsigned keywords) {
-    punctavo_options_init(&options_);
+const std::vector<OptionRow>& optionRows() {
+    static const std::vector<OptionRow> rows = readTable();
+    return rows;
+}
+
+punctavo::Options optionsOf(const py::dict& values, unsigned calls, const std::string& function) {
+    punctavo::Options options;
+    const auto& rows = optionRows();
     for (const auto& [key, value] : values) {
-        const std::string name = py::str(key);
-        const Keyword& keyword = keywordNamed(name, keywords);
-        if (value.is_none()) continue;
-        if (const auto* text = std::get_if<const char* punctavo_options::*>(&keyword.field)) {
-            if (!PyUnicode_Check(value.ptr())) throw py::type_error(name + " must be a str");
-            options_.*(*text) = texts_.emplace_back(utf8Of(value)).c_str();
-        } else {
-            options_.*std::get<std::int32_t punctavo_options::*>(keyword.field) = numberOf(keyword, value);
-        }
+        if (!PyUnicode_Check(key.ptr())) throw py::type_error(function + "() keywords must be strings");
+        const std::string name = utf8Of(key);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const OptionRow& r) { return r.name == name; });
+        if (row == rows.end() || !(row->calls & calls))
+            throw py::type_error(function + "() got an unexpected keyword argument '" + name + "'");
+        if (!value.is_none()) setOne(options, *row, value);
     }
+    return options;
 }
 
 }  // namespace punctavo::python

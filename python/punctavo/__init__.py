@@ -1,3 +1,182 @@
-from ._punctavo import Bitmap, Face, __doc__, __version__, bitmap, fonts, panel, render
+"""Dot-matrix text art: a text drawn in any installed font, as art or pixels.
 
-__all__ = ["Bitmap", "Face", "bitmap", "fonts", "panel", "render"]
+    >>> import punctavo
+    >>> print(punctavo.render("Hi"))
+
+render() gives the banner punctavo-cli prints, bitmap() its pixels, panel()
+the art of the window's draw button, write() the banner written to a file as
+it is made, fonts() the faces to draw with; Renderer keeps options for many
+texts. Their keywords are the library's options, listed by each function's
+help, None for an option's default.
+
+Every failure of the library raises punctavo.Error with its `status`:
+FontNotFound (a LookupError) for an unknown font, OptionError (a ValueError)
+for a value refused or options that do not go together. Each thread draws
+with fonts of its own, opened on its first call (fontconfig and FreeType);
+drawing releases the GIL.
+"""
+import keyword as _keyword
+
+from . import _punctavo
+from ._errors import (
+    Error,
+    FontFileError,
+    FontNotFound,
+    FontSystemError,
+    OptionError,
+    OutOfMemory,
+    Status,
+    TextTooLarge,
+)
+from ._punctavo import Bitmap, Face, __version__, fonts
+
+__all__ = [
+    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OutOfMemory",
+    "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "option_table", "panel", "render", "write",
+]
+
+
+def option_table() -> list:
+    """The library's options, one dict each: name, type, lowest, highest,
+    choices, numbered (a choice taken as an int), default, value_name, help,
+    group and calls (the library's PUNCTAVO_CALLS_* bits)."""
+    return _punctavo.option_table()
+
+
+_TABLE = _punctavo.option_table()
+# The calls whose options render() and write(), bitmap() and panel() take, as keywords() takes them.
+BANNER = _punctavo.CALLS_BANNER
+RENDER = _punctavo.CALLS_RENDER
+PANEL = _punctavo.CALLS_PANEL
+
+
+def keywords(calls: int) -> list:
+    """The rows of the options that the calls `calls` read, in table order."""
+    return [row for row in _TABLE if row["calls"] & calls]
+
+
+def _describe(row: dict) -> str:
+    """What a keyword takes, in a few words."""
+    if row["type"] == "flag":
+        return "True or False"
+    if row["type"] == "integer":
+        return f"int, {row['lowest']} to {row['highest']}"
+    if row["type"] == "choice":
+        names = [c if row["numbered"] else repr(c) for c in row["choices"]]
+        return ", ".join(names[:-1]) + " or " + names[-1]
+    return "str, a colour" if row["type"] == "color" else "str"
+
+
+def _keyword_help(calls: int) -> str:
+    lines = []
+    for row in keywords(calls):
+        shown = row["default"] if row["type"] in ("integer", "flag") or row["numbered"] else repr(row["default"])
+        default = f" (default {shown})" if row["default"] and row["type"] != "flag" else ""
+        lines.append(f"  {row['name']} ({_describe(row)}): {row['help']}{default}")
+    return "Keywords, each None for its default:\n" + "\n".join(lines)
+
+
+def _generated(name: str, leading: list, calls: int, call, doc: str):
+    """A function `name(*leading, *, option=None, ...)` taking the options the
+    calls `calls` read, which hands call() its leading arguments and a dict of
+    the options."""
+    names = [row["name"] for row in keywords(calls)]
+    for option in names:
+        if not option.isidentifier() or _keyword.iskeyword(option) or option in leading:
+            raise ImportError(f"punctavo: option {option!r} cannot be a keyword")
+    parameters = ", ".join([*leading, "*", *(f"{option}=None" for option in names)])
+    values = ", ".join(f"{option!r}: {option}" for option in names)
+    source = f"def {name}({parameters}):\n    return _call({', '.join(leading)}, {{{values}}})\n"
+    namespace = {"_call": call}
+    exec(source, namespace)  # real keyword-only parameters: signature(), help() and Python's own TypeError
+    function = namespace[name]
+    function.__module__ = __name__
+    function.__doc__ = doc + "\n\n" + _keyword_help(calls)
+    return function
+
+
+def _render(text, values):
+    return _punctavo.banner(text, _punctavo.Options(values, BANNER, "render"))
+
+
+def _bitmap(text, values):
+    return _punctavo.bitmap(text, _punctavo.Options(values, RENDER, "bitmap"))
+
+
+def _panel(text, values):
+    return _punctavo.panel(text, _punctavo.Options(values, PANEL, "panel"))
+
+
+def _write(text, file, values):
+    _punctavo.write(text, _punctavo.Options(values, BANNER, "write"), file.write)
+
+
+render = _generated("render", ["text"], BANNER, _render, """\
+The banner of `text`, exactly as punctavo-cli prints it with the same options.
+
+Every line of `text` (lines end at CR, LF or CR LF) is drawn in the font; a
+line wider than `width` wraps at spaces into blocks. An html page and an svg
+carry `text` as their title and text alternative. Returns a str, or with
+format="png" the image as bytes.""")
+
+bitmap = _generated("bitmap", ["text"], RENDER, _bitmap, """\
+The pixels of `text` as render() would pack them with pixels="full".
+
+`width` counts pixels here. Blocks stand one under the other with one blank
+pixel row between them. Returns a Bitmap; numpy.asarray(bitmap) views its
+pixels without a copy, and iterating it gives its rows.""")
+
+panel = _generated("panel", ["text"], PANEL, _panel, """\
+The art of the window's draw button, byte for byte.
+
+The text is written at (3, 1) on the 270 x 78 pixel panel in the font and
+sampled from pixel (1, 1) on a grid of `rows` by `columns` pixels: `ink` for
+every ink pixel, `background` for any other, every row ended by CR LF; at
+most 16777216 cells in all.""")
+
+write = _generated("write", ["text", "file"], BANNER, _write, """\
+Writes the banner of `text` to `file` piece by piece as it is made.
+
+The same art as render(), handed to file.write() as str pieces (bytes with
+format="png"), so that a long text's art is never held whole. An exception
+that file.write() raises stops the drawing and comes out here.""")
+
+
+class Renderer:
+    """Options kept for many texts, checked once when made.
+
+        >>> big = punctavo.Renderer(size=24, pixels="quadrant")
+        >>> print(big.render("Hi"))
+
+    render(text) and bitmap(text) draw with them, as the module's functions
+    do with the same keywords; `options` is a dict of those given."""
+
+    def _keep(self, values):
+        self._options = _punctavo.Options(values, BANNER, "Renderer")
+        self._given = {name: value for name, value in values.items() if value is not None}
+        try:
+            _punctavo.banner("", self._options)  # options that do not go together fail here
+        except TextTooLarge:
+            pass  # an empty png: about the text, not the options
+
+    @property
+    def options(self) -> dict:
+        """The options given, without those left None."""
+        return dict(self._given)
+
+    def render(self, text):
+        """The banner of `text`: a str, or bytes with format="png"."""
+        return _punctavo.banner(text, self._options)
+
+    def bitmap(self, text):
+        """The pixels of `text`; the options bitmap() takes apply."""
+        return _punctavo.bitmap(text, self._options)
+
+    def __repr__(self):
+        given = ", ".join(f"{name}={value!r}" for name, value in self._given.items())
+        return f"punctavo.Renderer({given})"
+
+
+Renderer.__init__ = _generated("__init__", ["self"], BANNER, Renderer._keep, "Keeps the options, checked.")
+Renderer.__init__.__qualname__ = "Renderer.__init__"
+del Renderer._keep

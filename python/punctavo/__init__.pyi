@@ -1,8 +1,33 @@
-from typing import Literal, Optional, TypedDict, overload
-
-from typing_extensions import Unpack
+# Made by python/make_stubs.py from the library's table of options.
+import enum
+from typing import IO, Any, Iterator, Literal, Optional, Union, overload
 
 __version__: str
+
+class Status(enum.IntEnum):
+    OK = 0
+    NULL_ARGUMENT = 1
+    OUT_OF_RANGE = 2
+    UNKNOWN_NAME = 3
+    UNKNOWN_FACE = 4
+    FONT_FILE = 5
+    NO_FACE = 6
+    TOO_LARGE = 7
+    OUT_OF_MEMORY = 8
+    SYSTEM = 9
+    CONFLICT = 10
+    STOPPED = 11
+
+class Error(Exception):
+    status: Union[Status, int]
+    def __init__(self, message: str, status: Status = ...) -> None: ...
+
+class FontNotFound(Error, LookupError): ...
+class OptionError(Error, ValueError): ...
+class FontFileError(Error, ValueError): ...
+class TextTooLarge(Error, ValueError): ...
+class OutOfMemory(Error, MemoryError): ...
+class FontSystemError(Error, RuntimeError): ...
 
 class Bitmap:
     @property
@@ -10,6 +35,8 @@ class Bitmap:
     @property
     def height(self) -> int: ...
     def __getitem__(self, yx: tuple[int, int]) -> bool: ...
+    def __len__(self) -> int: ...
+    def __iter__(self) -> Iterator[list[bool]]: ...
     def __buffer__(self, flags: int) -> memoryview: ...
 
 class Face:
@@ -18,54 +45,164 @@ class Face:
     @property
     def names(self) -> list[tuple[str, str]]: ...
 
-class Style(TypedDict, total=False):
-    size: Optional[int]
-    bold: Optional[bool]
-    italic: Optional[bool]
-    underline: Optional[bool]
-    strikeout: Optional[bool]
-    angle: Optional[int]
-
-class FontOptions(Style, total=False):
-    font: Optional[str]
-
-class BitmapOptions(FontOptions, total=False):
-    width: Optional[int]
-    align: Optional[Literal["left", "center", "centre", "right"]]
-    spacing: Optional[int]
-    flip: Optional[bool]
-    flop: Optional[bool]
-
-class ArtOptions(BitmapOptions, total=False):
-    pixels: Optional[Literal["full", "half", "quadrant", "braille"]]
-    ink: Optional[str]
-    background: Optional[str]
-    border: Optional[bool]
-    ambiguous_width: Optional[Literal[1, 2]]
-    color: Optional[str]
-    background_color: Optional[str]
-    color_depth: Optional[Literal[24, 256, 16]]
-    scale: Optional[int]
-    crlf: Optional[bool]
-
-class RenderOptions(ArtOptions, total=False):
-    format: Optional[Literal["text", "ansi", "html", "svg"]]
-
-class PngOptions(ArtOptions, total=False):
-    format: Literal["png"]
-
 def fonts() -> list[Face]: ...
+def option_table() -> list[dict[str, Any]]: ...
+def keywords(calls: int) -> list[dict[str, Any]]: ...
+
+BANNER: int
+RENDER: int
+PANEL: int
+
 @overload
-def render(text: str, **options: Unpack[PngOptions]) -> bytes: ...
+def render(
+    text: str,
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    width: Optional[int] = None,
+    align: Optional[Literal["left", "center", "centre", "right"]] = None,
+    spacing: Optional[int] = None,
+    border: Optional[bool] = None,
+    flip: Optional[bool] = None,
+    flop: Optional[bool] = None,
+    pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+    ink: Optional[str] = None,
+    background: Optional[str] = None,
+    ambiguous_width: Optional[int] = None,
+    format: Literal["png"],
+    color: Optional[str] = None,
+    background_color: Optional[str] = None,
+    color_depth: Optional[Literal[24, 256, 16]] = None,
+    crlf: Optional[bool] = None,
+    scale: Optional[int] = None,
+) -> bytes: ...
 @overload
-def render(text: str, **options: Unpack[RenderOptions]) -> str: ...
-def bitmap(text: str, **options: Unpack[BitmapOptions]) -> Bitmap: ...
+def render(
+    text: str,
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    width: Optional[int] = None,
+    align: Optional[Literal["left", "center", "centre", "right"]] = None,
+    spacing: Optional[int] = None,
+    border: Optional[bool] = None,
+    flip: Optional[bool] = None,
+    flop: Optional[bool] = None,
+    pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+    ink: Optional[str] = None,
+    background: Optional[str] = None,
+    ambiguous_width: Optional[int] = None,
+    format: Optional[Literal["text", "ansi", "html", "svg"]] = None,
+    color: Optional[str] = None,
+    background_color: Optional[str] = None,
+    color_depth: Optional[Literal[24, 256, 16]] = None,
+    crlf: Optional[bool] = None,
+    scale: Optional[int] = None,
+) -> str: ...
+def bitmap(
+    text: str,
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    width: Optional[int] = None,
+    align: Optional[Literal["left", "center", "centre", "right"]] = None,
+    spacing: Optional[int] = None,
+    flip: Optional[bool] = None,
+    flop: Optional[bool] = None,
+) -> Bitmap: ...
 def panel(
     text: str,
-    rows: int = ...,
-    columns: int = ...,
-    ink: Optional[str] = ...,
-    background: Optional[str] = ...,
-    font: Optional[str] = ...,
-    **options: Unpack[Style],
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    ink: Optional[str] = None,
+    background: Optional[str] = None,
+    rows: Optional[int] = None,
+    columns: Optional[int] = None,
 ) -> str: ...
+def write(
+    text: str,
+    file: IO[Any],
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    width: Optional[int] = None,
+    align: Optional[Literal["left", "center", "centre", "right"]] = None,
+    spacing: Optional[int] = None,
+    border: Optional[bool] = None,
+    flip: Optional[bool] = None,
+    flop: Optional[bool] = None,
+    pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+    ink: Optional[str] = None,
+    background: Optional[str] = None,
+    ambiguous_width: Optional[int] = None,
+    format: Optional[Literal["text", "ansi", "html", "svg", "png"]] = None,
+    color: Optional[str] = None,
+    background_color: Optional[str] = None,
+    color_depth: Optional[Literal[24, 256, 16]] = None,
+    crlf: Optional[bool] = None,
+    scale: Optional[int] = None,
+) -> None: ...
+class Renderer:
+    @property
+    def options(self) -> dict[str, Any]: ...
+    def __init__(
+        self,
+        *,
+        font: Optional[str] = None,
+        size: Optional[int] = None,
+        pixel_size: Optional[int] = None,
+        bold: Optional[bool] = None,
+        italic: Optional[bool] = None,
+        underline: Optional[bool] = None,
+        strikeout: Optional[bool] = None,
+        angle: Optional[int] = None,
+        width: Optional[int] = None,
+        align: Optional[Literal["left", "center", "centre", "right"]] = None,
+        spacing: Optional[int] = None,
+        border: Optional[bool] = None,
+        flip: Optional[bool] = None,
+        flop: Optional[bool] = None,
+        pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+        ink: Optional[str] = None,
+        background: Optional[str] = None,
+        ambiguous_width: Optional[int] = None,
+        format: Optional[Literal["text", "ansi", "html", "svg", "png"]] = None,
+        color: Optional[str] = None,
+        background_color: Optional[str] = None,
+        color_depth: Optional[Literal[24, 256, 16]] = None,
+        crlf: Optional[bool] = None,
+        scale: Optional[int] = None,
+    ) -> None: ...
+    def render(self, text: str) -> Union[str, bytes]: ...
+    def bitmap(self, text: str) -> Bitmap: ...

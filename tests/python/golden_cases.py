@@ -1,9 +1,11 @@
-"""The cases of punctavo-cli's golden table (tests/cli/golden_test.cpp), read
+"""The cases of punctavo-cli's golden table (tests/cli/golden_rows.h), read
 from the C++ source, as calls of the Python module."""
 import dataclasses
 import pathlib
 import re
 from typing import Optional
+
+import punctavo
 
 CLI_TESTS = pathlib.Path(__file__).resolve().parent.parent / "cli"
 
@@ -23,8 +25,8 @@ def _literal(body: bytes) -> bytes:
 def _values(source: bytes) -> list:
     """Every GoldenCase{...} of the table as nested lists of byte strings;
     adjacent literals are joined as the compiler joins them."""
-    start = source.index(b"::testing::Values(")
-    table = source[start : source.index(b"));", start)]
+    start = source.index(b"rows{") + len(b"rows{")
+    table = source[start : source.index(b"};", start)]
     cases, stack, last_was_literal = [], [], False
     for match in _TOKEN.finditer(table):
         literal, punctuation, word = match.groups()
@@ -63,8 +65,10 @@ class Call:
 
 
 _SHORT = {"-f": "font", "-s": "size", "-w": "width", "-i": "ink", "-b": "background", "-r": "rows", "-c": "columns"}
-_FLAGS = {"bold", "italic", "underline", "strikeout", "crlf", "panel", "fit", "border", "flip", "flop"}
-_NUMBERS = {"size", "width", "angle", "rows", "columns", "spacing", "scale", "ambiguous_width", "color_depth"}
+# The options' kinds from the library's table; --panel and --fit are punctavo-cli's own switches.
+_TABLE = punctavo.option_table()
+_FLAGS = {row["name"] for row in _TABLE if row["type"] == "flag"} | {"panel", "fit"}
+_NUMBERS = {row["name"] for row in _TABLE if row["type"] == "integer" or row["numbered"]}
 # punctavo-cli's shortcuts for an option's value.
 _SHORTCUTS = {"center": ("align", "center"), "right": ("align", "right")}
 
@@ -118,7 +122,7 @@ def _call(name: str, args: list, stdin: bytes) -> Call:
 
 
 def golden_calls() -> list:
-    source = (CLI_TESTS / "golden_test.cpp").read_bytes()
+    source = (CLI_TESTS / "golden_rows.h").read_bytes()
     calls = []
     for case in _values(source):
         name, args, *stdin = case

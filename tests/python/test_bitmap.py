@@ -43,3 +43,29 @@ def test_indices_count_from_the_end_and_stop_at_the_edge():
     for y, x in [(bitmap.height, 0), (0, bitmap.width), (-bitmap.height - 1, 0)]:
         with pytest.raises(IndexError):
             bitmap[y, x]
+
+
+def test_iterating_gives_the_rows_top_first():
+    bitmap = punctavo.bitmap("Hi")
+    rows = list(bitmap)
+    assert len(rows) == len(bitmap) == bitmap.height
+    assert rows == numpy.asarray(bitmap).tolist()
+    assert all(type(pixel) is bool for pixel in rows[0])
+    assert list(punctavo.bitmap("")) == []
+
+
+INDICES = [
+    ("past_64_bits", (2**64, 0), IndexError),
+    ("far_below", (0, -(2**70)), IndexError),
+    ("one_past_the_end", (0, 10**6), IndexError),
+    ("float", (0.0, 0), TypeError),
+    ("bool", (True, 0), TypeError),
+    ("one_index", 0, TypeError),
+    ("three_indices", (0, 0, 0), TypeError),
+]
+
+
+@pytest.mark.parametrize("name,index,error", INDICES, ids=[i[0] for i in INDICES])
+def test_a_bad_index_raises_pythons_usual_error(name, index, error):
+    with pytest.raises(error):
+        punctavo.bitmap("Hi")[index]

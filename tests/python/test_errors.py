@@ -1,60 +1,123 @@
-"""Bad options and texts: Python exceptions with punctavo-cli's one-line messages, never a crash."""
+"""Bad options and texts: Python exceptions with the library's one-line messages, never a crash."""
 import os
-import subprocess
+import re
 
 import pytest
 
 import punctavo
 
-# (name, call, its options, the exception, punctavo-cli's arguments for the same value or None)
+# (name, call, its options, the exception, the library's message or None)
 CASES = [
-    ("unknown_face", "render", {"font": "No Such Face"}, LookupError, ["--font", "No Such Face"]),
-    ("unknown_align", "render", {"align": "middle"}, ValueError, ["--align", "middle"]),
-    ("unknown_pixels", "render", {"pixels": "octant"}, ValueError, ["--pixels", "octant"]),
-    ("unknown_format", "render", {"format": "pdf"}, ValueError, ["--format", "pdf"]),
-    ("unknown_color", "render", {"color": "ultraviolet"}, ValueError, ["--color", "ultraviolet"]),
-    ("unknown_background_color", "render", {"background_color": "rainbow"}, ValueError,
-     ["--background-color", "rainbow"]),
-    ("unknown_color_depth", "render", {"color_depth": 8}, ValueError, ["--color-depth", "8"]),
-    ("ambiguous_width_three", "render", {"ambiguous_width": 3}, ValueError, ["--ambiguous-width", "3"]),
-    ("scale_zero", "render", {"scale": 0, "format": "svg"}, ValueError, ["--scale", "0", "--format", "svg"]),
-    ("border_in_png", "render", {"border": True, "format": "png"}, ValueError, ["--border", "--format", "png"]),
-    ("crlf_in_png", "render", {"crlf": True, "format": "png"}, ValueError, ["--crlf", "--format", "png"]),
-    ("background_color_in_text", "render", {"background_color": "navy", "format": "text"}, ValueError,
-     ["--background-color", "navy", "--format", "text"]),
-    ("width_narrower_than_a_cell", "render", {"width": 1, "ink": "##"}, ValueError, ["-w", "1", "-i", "##"]),
-    ("spacing_too_large", "render", {"spacing": 4096}, ValueError, None),
-    ("scale_too_large", "render", {"scale": 4096, "format": "png"}, ValueError, None),
-    ("flip_not_bool", "render", {"flip": 1}, TypeError, None),
-    ("border_in_bitmap", "bitmap", {"border": True}, TypeError, None),
-    ("color_in_text", "render", {"color": "red", "format": "text"}, ValueError, ["--color", "red", "--format", "text"]),
-    ("crlf_in_html", "render", {"crlf": True, "format": "html"}, ValueError, ["--crlf", "--format", "html"]),
-    ("negative_width", "render", {"width": -1}, ValueError, None),
-    ("angle_past_a_turn", "render", {"angle": 3601}, ValueError, None),
-    ("size_too_large", "bitmap", {"size": 100000}, ValueError, None),
-    ("size_past_int32", "render", {"size": 2**40}, ValueError, None),
-    ("not_a_font_file", "render", {"font": os.path.abspath(__file__)}, ValueError, None),
-    ("missing_font_file", "render", {"font": "/no/such/face.ttf"}, ValueError, None),
-    ("negative_rows", "panel", {"rows": -1}, ValueError, None),
-    ("too_many_cells", "panel", {"rows": 100000, "columns": 100000}, ValueError, None),
-    ("flag_not_bool", "render", {"bold": "yes"}, TypeError, None),
-    ("number_not_int", "render", {"size": "12"}, TypeError, None),
-    ("symbol_not_str", "render", {"ink": 1}, TypeError, None),
-    ("unknown_keyword", "render", {"rows": 3}, TypeError, None),
-    ("banner_keyword_in_panel", "panel", {"width": 3}, TypeError, None),
+    ("unknown_face", "render", {"font": "No Such Face"}, punctavo.FontNotFound, "unknown font face 'No Such Face'"),
+    ("empty_face", "render", {"font": ""}, punctavo.FontNotFound, "option font needs a face name"),
+    ("unknown_align", "render", {"align": "middle"}, punctavo.OptionError,
+     "option align needs left, center, centre or right, got 'middle'"),
+    ("unknown_pixels", "render", {"pixels": "octant"}, punctavo.OptionError, None),
+    ("unknown_format", "render", {"format": "pdf"}, punctavo.OptionError, None),
+    ("unknown_color", "render", {"color": "ultraviolet"}, punctavo.OptionError, None),
+    ("unknown_background_color", "render", {"background_color": "rainbow"}, punctavo.OptionError, None),
+    ("unknown_color_depth", "render", {"color_depth": 8}, punctavo.OptionError,
+     "option color_depth needs 24, 256 or 16, got '8'"),
+    ("ambiguous_width_three", "render", {"ambiguous_width": 3}, punctavo.OptionError, None),
+    ("scale_zero", "render", {"scale": 0, "format": "svg"}, punctavo.OptionError,
+     "option scale needs 1 to 1024 pixels, got '0'"),
+    ("scale_in_text", "render", {"scale": 3}, punctavo.OptionError, "scale applies to format svg and png only"),
+    ("size_zero", "render", {"size": 0}, punctavo.OptionError, "option size needs 1 to 1638 points, got '0'"),
+    ("size_and_pixel_size", "render", {"size": 10, "pixel_size": 20}, punctavo.OptionError,
+     "give size or pixel_size, not both"),
+    ("ink_in_svg", "render", {"ink": "#", "format": "svg"}, punctavo.OptionError, None),
+    ("ink_with_pixels_half", "render", {"ink": "#", "pixels": "half"}, punctavo.OptionError, None),
+    ("border_in_png", "render", {"border": True, "format": "png"}, punctavo.OptionError, None),
+    ("crlf_in_png", "render", {"crlf": True, "format": "png"}, punctavo.OptionError, None),
+    ("background_color_in_text", "render", {"background_color": "navy", "format": "text"}, punctavo.OptionError,
+     None),
+    ("width_narrower_than_a_cell", "render", {"width": 1, "ink": "##"}, punctavo.OptionError, None),
+    ("spacing_too_large", "render", {"spacing": 4096}, punctavo.OptionError, None),
+    ("scale_too_large", "render", {"scale": 4096, "format": "png"}, punctavo.OptionError, None),
+    ("color_in_text", "render", {"color": "red", "format": "text"}, punctavo.OptionError, None),
+    ("crlf_in_html", "render", {"crlf": True, "format": "html"}, punctavo.OptionError, None),
+    ("negative_width", "render", {"width": -1}, punctavo.OptionError, None),
+    ("angle_past_a_turn", "render", {"angle": 3601}, punctavo.OptionError, None),
+    ("size_too_large", "bitmap", {"size": 100000}, punctavo.OptionError, None),
+    ("size_past_int32", "render", {"size": 2**40}, punctavo.OptionError, None),
+    ("size_past_int64", "render", {"size": 2**70}, punctavo.OptionError,
+     f"option size needs 1 to 1638 points, got '{2**70}'"),
+    ("not_a_font_file", "render", {"font": os.path.abspath(__file__)}, punctavo.FontFileError, None),
+    ("missing_font_file", "render", {"font": "/no/such/face.ttf"}, punctavo.FontFileError, None),
+    ("negative_rows", "panel", {"rows": -1}, punctavo.OptionError, None),
+    ("too_many_cells", "panel", {"rows": 100000, "columns": 100000}, punctavo.OptionError, None),
+    ("nul_in_font", "render", {"font": "DejaVu Sans\x00junk"}, punctavo.OptionError,
+     "option font holds a NUL character"),
+    ("nul_in_color", "render", {"color": "red\x00x"}, punctavo.OptionError, None),
+    ("nul_in_ink", "render", {"ink": "#\x00X"}, punctavo.OptionError, None),
+    ("nul_in_panel_ink", "panel", {"ink": "#\x00X"}, punctavo.OptionError, None),
 ]
 
 
-@pytest.mark.parametrize("name,function,options,error,cli_args", CASES, ids=[c[0] for c in CASES])
-def test_bad_option_raises(name, function, options, error, cli_args):
+@pytest.mark.parametrize("name,function,options,error,expected", CASES, ids=[c[0] for c in CASES])
+def test_bad_option_raises(name, function, options, error, expected):
     with pytest.raises(error) as raised:
         getattr(punctavo, function)("Hi", **options)
     message = str(raised.value)
     assert message and "\n" not in message
-    if cli_args:
-        cli = subprocess.run([os.environ["PUNCTAVO_CLI"], *cli_args, "Hi"], capture_output=True, text=True)
-        assert cli.returncode != 0
-        assert message in cli.stderr
+    if expected:
+        assert message == expected
+
+
+# (name, call, its options, a part of the message)
+TYPE_CASES = [
+    ("flip_not_bool", "render", {"flip": 1}, "flip must be True or False"),
+    ("flag_not_bool", "render", {"bold": "yes"}, "bold must be True or False"),
+    ("bool_for_size", "render", {"size": True}, "size must be an int"),
+    ("bool_for_color_depth", "render", {"color_depth": False}, "color_depth must be an int"),
+    ("number_not_int", "render", {"size": "12"}, "size must be an int"),
+    ("float_for_width", "bitmap", {"width": 3.0}, "width must be an int"),
+    ("symbol_not_str", "render", {"ink": 1}, "ink must be a str"),
+    ("bytes_for_font", "render", {"font": b"DejaVu Sans"}, "font must be a str"),
+    ("unknown_keyword", "render", {"rows": 3}, "render() got an unexpected keyword argument 'rows'"),
+    ("border_in_bitmap", "bitmap", {"border": True}, "bitmap() got an unexpected keyword argument 'border'"),
+    ("banner_keyword_in_panel", "panel", {"width": 3}, "panel() got an unexpected keyword argument 'width'"),
+]
+
+
+@pytest.mark.parametrize("name,function,options,expected", TYPE_CASES, ids=[c[0] for c in TYPE_CASES])
+def test_a_keyword_of_the_wrong_type_or_name_is_a_type_error(name, function, options, expected):
+    with pytest.raises(TypeError, match="^" + re.escape(expected)):
+        getattr(punctavo, function)("Hi", **options)
+
+
+@pytest.mark.parametrize("function", ["render", "bitmap", "panel"])
+@pytest.mark.parametrize("text", [42, b"Hi", None], ids=["int", "bytes", "none"])
+def test_text_must_be_a_str(function, text):
+    with pytest.raises(TypeError, match="^text must be str"):
+        getattr(punctavo, function)(text)
+
+
+# Code written for the exceptions before punctavo.Error keeps catching them.
+FAMILY = [
+    ("unknown_face", {"font": "No Such Face"}, punctavo.FontNotFound, LookupError, punctavo.Status.UNKNOWN_FACE),
+    ("out_of_range", {"size": 0}, punctavo.OptionError, ValueError, punctavo.Status.OUT_OF_RANGE),
+    ("unknown_name", {"align": "middle"}, punctavo.OptionError, ValueError, punctavo.Status.UNKNOWN_NAME),
+    ("conflict", {"scale": 3}, punctavo.OptionError, ValueError, punctavo.Status.CONFLICT),
+    ("font_file", {"font": "/no/such/face.ttf"}, punctavo.FontFileError, ValueError, punctavo.Status.FONT_FILE),
+]
+
+
+@pytest.mark.parametrize("name,options,kind,builtin,status", FAMILY, ids=[f[0] for f in FAMILY])
+def test_errors_are_punctavo_errors_and_the_builtin_kind(name, options, kind, builtin, status):
+    with pytest.raises(builtin) as raised:
+        punctavo.render("Hi", **options)
+    assert type(raised.value) is kind
+    assert isinstance(raised.value, punctavo.Error)
+    assert raised.value.status == status and raised.value.status.name == status.name
+
+
+def test_every_error_kind_is_a_punctavo_error():
+    for kind in [punctavo.FontNotFound, punctavo.OptionError, punctavo.FontFileError, punctavo.TextTooLarge,
+                 punctavo.OutOfMemory, punctavo.FontSystemError]:
+        assert issubclass(kind, punctavo.Error)
+    assert issubclass(punctavo.OutOfMemory, MemoryError)
+    assert issubclass(punctavo.FontSystemError, RuntimeError)
 
 
 @pytest.mark.parametrize("text", ["\ud800", "a\udcffb", "\ud83d\ude00"[0]], ids=["lone_high", "escaped_byte", "half_pair"])

@@ -1,0 +1,103 @@
+"""Writes punctavo/__init__.pyi from the module's table of options:
+make_stubs.py OUTPUT, with the built package importable."""
+import sys
+
+HEAD = '''\
+# Made by python/make_stubs.py from the library's table of options.
+import enum
+from typing import IO, Any, Iterator, Literal, Optional, Union, overload
+
+__version__: str
+
+class Status(enum.IntEnum):
+{statuses}
+
+class Error(Exception):
+    status: Union[Status, int]
+    def __init__(self, message: str, status: Status = ...) -> None: ...
+
+class FontNotFound(Error, LookupError): ...
+class OptionError(Error, ValueError): ...
+class FontFileError(Error, ValueError): ...
+class TextTooLarge(Error, ValueError): ...
+class OutOfMemory(Error, MemoryError): ...
+class FontSystemError(Error, RuntimeError): ...
+
+class Bitmap:
+    @property
+    def width(self) -> int: ...
+    @property
+    def height(self) -> int: ...
+    def __getitem__(self, yx: tuple[int, int]) -> bool: ...
+    def __len__(self) -> int: ...
+    def __iter__(self) -> Iterator[list[bool]]: ...
+    def __buffer__(self, flags: int) -> memoryview: ...
+
+class Face:
+    @property
+    def family(self) -> str: ...
+    @property
+    def names(self) -> list[tuple[str, str]]: ...
+
+def fonts() -> list[Face]: ...
+def option_table() -> list[dict[str, Any]]: ...
+def keywords(calls: int) -> list[dict[str, Any]]: ...
+
+BANNER: int
+RENDER: int
+PANEL: int
+'''
+
+
+def annotation(row: dict) -> str:
+    if row["type"] == "flag":
+        return "bool"
+    if row["type"] == "integer":
+        return "int"
+    if row["type"] == "choice":
+        return "Literal[" + ", ".join(c if row["numbered"] else f'"{c}"' for c in row["choices"]) + "]"
+    return "str"
+
+
+def keyword_list(rows: list, format_as: str = "") -> str:
+    """The keyword-only parameters, `format` annotated as `format_as` when given."""
+    made = []
+    for row in rows:
+        if row["name"] == "format" and format_as:
+            made.append(f"    {row['name']}: {format_as},")
+        else:
+            made.append(f"    {row['name']}: Optional[{annotation(row)}] = None,")
+    return "\n".join(made)
+
+
+def function(name: str, leading: str, rows: list, returns: str, format_as: str = "") -> str:
+    return f"def {name}(\n    {leading},\n    *,\n{keyword_list(rows, format_as)}\n) -> {returns}: ..."
+
+
+def stub_text(punctavo) -> str:
+    banner = punctavo.keywords(punctavo.BANNER)
+    formats = next((row["choices"] for row in banner if row["name"] == "format"), ())
+    others = [f'"{f}"' for f in formats if f != "png"]
+    parts = [HEAD.format(
+        statuses="\n".join(f"    {status.name} = {status.value}" for status in punctavo.Status))]
+    if "png" in formats:
+        parts.append("@overload\n" + function("render", "text: str", banner, "bytes", 'Literal["png"]'))
+        parts.append("@overload\n" + function("render", "text: str", banner, "str",
+                                              f"Optional[Literal[{', '.join(others)}]] = None"))
+    else:
+        parts.append(function("render", "text: str", banner, "str"))
+    parts.append(function("bitmap", "text: str", punctavo.keywords(punctavo.RENDER), "Bitmap"))
+    parts.append(function("panel", "text: str", punctavo.keywords(punctavo.PANEL), "str"))
+    parts.append(function("write", "text: str,\n    file: IO[Any]", banner, "None"))
+    init = function("__init__", "self", banner, "None").replace("\n", "\n    ")
+    parts.append("class Renderer:\n    @property\n    def options(self) -> dict[str, Any]: ...\n    "
+                 + init + "\n    def render(self, text: str) -> Union[str, bytes]: ...\n"
+                 "    def bitmap(self, text: str) -> Bitmap: ...")
+    return "\n".join(parts) + "\n"
+
+
+if __name__ == "__main__":
+    import punctavo
+
+    with open(sys.argv[1], "w", encoding="utf-8") as out:
+        out.write(stub_text(punctavo))

@@ -1,0 +1,79 @@
+"""The exceptions the library's failures raise, each with the library's status."""
+import enum
+
+
+class Status(enum.IntEnum):
+    """The library's punctavo_status."""
+
+    OK = 0
+    NULL_ARGUMENT = 1
+    OUT_OF_RANGE = 2
+    UNKNOWN_NAME = 3
+    UNKNOWN_FACE = 4
+    FONT_FILE = 5
+    NO_FACE = 6
+    TOO_LARGE = 7
+    OUT_OF_MEMORY = 8
+    SYSTEM = 9
+    CONFLICT = 10
+    STOPPED = 11
+
+
+class Error(Exception):
+    """A call of the library failed; `status` says how, the message says why."""
+
+    def __init__(self, message: str, status: Status = Status.NULL_ARGUMENT):
+        super().__init__(message)
+        self.status = status
+
+
+class FontNotFound(Error, LookupError):
+    """No installed face has that name."""
+
+
+class OptionError(Error, ValueError):
+    """An option's value is refused, or options that do not go together."""
+
+
+class FontFileError(Error, ValueError):
+    """A font file that cannot be read or holds no font."""
+
+
+class TextTooLarge(Error, ValueError):
+    """The text is too large to draw."""
+
+
+class OutOfMemory(Error, MemoryError):
+    """The library ran out of memory."""
+
+
+class FontSystemError(Error, RuntimeError):
+    """Fontconfig or FreeType could not be set up, or no face opens at all."""
+
+
+_KINDS = {
+    Status.UNKNOWN_FACE: FontNotFound,
+    Status.OUT_OF_RANGE: OptionError,
+    Status.UNKNOWN_NAME: OptionError,
+    Status.CONFLICT: OptionError,
+    Status.FONT_FILE: FontFileError,
+    Status.TOO_LARGE: TextTooLarge,
+    Status.OUT_OF_MEMORY: OutOfMemory,
+    Status.NO_FACE: FontSystemError,
+    Status.SYSTEM: FontSystemError,
+}
+
+
+def error_of(status: int, message: str) -> Error:
+    """The exception for a failure of the library."""
+    try:
+        status = Status(status)
+    except ValueError:
+        pass  # a status newer than this module: the number stays
+    return _KINDS.get(status, Error)(message, status)
+
+
+# Shown as the package's own names in tracebacks.
+for _kind in (Status, Error, FontNotFound, OptionError, FontFileError, TextTooLarge, OutOfMemory, FontSystemError):
+    _kind.__module__ = "punctavo"
+del _kind
