@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Writes the library's speed report into README.md between its markers: the C
-API per call against one start of punctavo-cli, and the Python module per call
-and on its first call against pyfiglet. Every figure is a ratio of two times
-measured in the same run."""
+API per call against one start of punctavo-cli, and the Python module per call,
+on its first call and in two threads against pyfiglet and the JavaScript FIGlet
+library. Every figure is a ratio of two times measured in the same run."""
 import json
 import os
 import subprocess
@@ -34,16 +34,35 @@ def api_section() -> list:
             f"| opening a context and drawing once ÷ one start of `punctavo-cli Hello` | {first / start:.2f} |"]
 
 
+def figlet_js() -> dict:
+    """The JavaScript FIGlet library's times, installed from npm into the build folder."""
+    work = BUILD / "figlet-js"
+    work.mkdir(exist_ok=True)
+    for name in ("package.json", "package-lock.json", "figlet_bench.mjs"):
+        (work / name).write_bytes((HERE / "library/node" / name).read_bytes())
+    subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--silent"], cwd=work, check=True)
+    return json.loads(subprocess.run(["node", "figlet_bench.mjs"], cwd=work, check=True, capture_output=True,
+                                     text=True).stdout)
+
+
 def python_section() -> list:
     env = dict(os.environ, PYTHONPATH=str(BUILD / "python"))
     out = subprocess.run(["/usr/bin/python3", str(HERE / "library/python_bench.py")], check=True,
                          capture_output=True, text=True, env=env).stdout
     t = json.loads(out)
-    ours, theirs = t["punctavo"], t["pyfiglet"]
-    return ["| Python, drawing \"Hello\" | `punctavo.render` ÷ `pyfiglet.figlet_format` |", "|---|---|",
-            f"| per call, after the first | {ours['per_call'] / theirs['per_call']:.3f} |",
-            f"| first call, with the import and the opening of the fonts | "
-            f"{ours['first_call'] / theirs['first_call']:.2f} |"]
+    js = figlet_js()
+    rows = ["| Python, per call after the first | `punctavo.render` ÷ `pyfiglet.figlet_format` "
+            "| ÷ a reused `pyfiglet.Figlet` | ÷ `figlet.textSync` (Node) |", "|---|---|---|---|"]
+    for name, label in (("hello", '"Hello"'), ("line", "a 100-character line at width 80")):
+        ours = t[name]["punctavo"]
+        rows.append(f"| {label} | {ours / t[name]['figlet_format']:.3f} | {ours / t[name]['figlet_reused']:.3f} "
+                    f"| {ours / js[name]:.3f} |")
+    first = t["first_call"]
+    rows.append(f"| first call of \"Hello\", with the import and the opening of the fonts "
+                f"| {first['punctavo'] / first['figlet_format']:.2f} | | |")
+    threads = t["threads"]
+    return rows + ["", "| Python, two threads drawing the line at once | ratio |", "|---|---|",
+                   f"| calls a second with two threads ÷ with one | {threads['two'] / threads['one']:.2f} |"]
 
 
 def main() -> None:

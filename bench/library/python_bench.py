@@ -1,15 +1,20 @@
 #!/usr/bin/python3
-"""punctavo.render("Hello") against pyfiglet.figlet_format("Hello"): the time per
-call after the first, and the first call with the import (and, for punctavo,
-the opening of the fonts) in a fresh interpreter. Prints JSON of seconds."""
+"""The Python module against its peers, in one run: punctavo.render per call
+(after the first) for "Hello" and a 100-character line at width 80 against
+pyfiglet.figlet_format and a reused pyfiglet.Figlet, the first call with the
+import in a fresh interpreter, and two threads drawing against one. Prints
+JSON of seconds (and, for the threads, calls a second)."""
 import json
 import statistics
 import subprocess
 import sys
+import threading
+import time
 import timeit
 
-CALLS = {"punctavo": ("import punctavo", "punctavo.render('Hello')"),
-         "pyfiglet": ("import pyfiglet", "pyfiglet.figlet_format('Hello')")}
+LINE = ("Dot matrix art for a terminal greeting, a README header or a chat message: "
+        "any font, any script at all")[:100]
+TEXTS = {"hello": ("'Hello'", ""), "line": (repr(LINE), "width=80")}
 FRESH_RUNS = 15
 
 
@@ -20,13 +25,43 @@ def per_call(setup: str, call: str) -> float:
     return min(timer.repeat(repeat=5, number=number)) / number
 
 
+def calls(text: str, options: str) -> dict:
+    figlet_width = "width=80" if options else ""
+    return {
+        "punctavo": ("import punctavo", f"punctavo.render({text}{', ' + options if options else ''})"),
+        "figlet_format": ("import pyfiglet", f"pyfiglet.figlet_format({text}{', ' + figlet_width if figlet_width else ''})"),
+        "figlet_reused": (f"import pyfiglet\nf = pyfiglet.Figlet({figlet_width})", f"f.renderText({text})"),
+    }
+
+
 def first_call(setup: str, call: str) -> float:
-    program = (f"import time\nbegin = time.perf_counter()\n{setup}\n{call}\n"
-               "print(time.perf_counter() - begin)")
+    program = f"import time\nbegin = time.perf_counter()\n{setup}\n{call}\nprint(time.perf_counter() - begin)"
     runs = [float(subprocess.run([sys.executable, "-c", program], check=True, capture_output=True, text=True).stdout)
             for _ in range(FRESH_RUNS)]
     return statistics.median(runs)
 
 
-print(json.dumps({name: {"per_call": per_call(*code), "first_call": first_call(*code)}
-                  for name, code in CALLS.items()}))
+def throughput(threads: int, seconds: float = 2.0) -> float:
+    """Calls a second of punctavo.render(LINE, width=80) summed over `threads` threads."""
+    import punctavo
+    punctavo.render(LINE, width=80)
+    counts = [0] * threads
+    stop = time.perf_counter() + seconds
+
+    def work(slot: int) -> None:
+        while time.perf_counter() < stop:
+            punctavo.render(LINE, width=80)
+            counts[slot] += 1
+
+    workers = [threading.Thread(target=work, args=(i,)) for i in range(threads)]
+    for worker in workers:
+        worker.start()
+    for worker in workers:
+        worker.join()
+    return sum(counts) / seconds
+
+
+result = {name: {peer: per_call(*code) for peer, code in calls(*text).items()} for name, text in TEXTS.items()}
+result["first_call"] = {peer: first_call(*calls("'Hello'", "")[peer]) for peer in ("punctavo", "figlet_format")}
+result["threads"] = {"one": throughput(1), "two": throughput(2)}
+print(json.dumps(result))

@@ -32,11 +32,8 @@ std::string colourNamesHint(const OptionSpec& spec, Naming naming) {
     return naming == Naming::CommandLine ? "--list-values " + spelled(spec, naming).substr(2) : "";
 }
 
-// Which option an unknown colour was given to; a command line user sees it
-// in the hint instead.
-std::string colourOption(const OptionSpec& spec, Naming naming) {
-    return naming == Naming::CommandLine ? "" : "option " + spelled(spec, naming) + ": ";
-}
+// Which option an unknown colour was given to.
+std::string colourOption(const OptionSpec& spec, Naming naming) { return "option " + spelled(spec, naming) + ": "; }
 
 std::int64_t checkedInteger(const OptionSpec& spec, Naming naming, std::int64_t value, std::string_view typed) {
     if (value < spec.lowest || value > spec.highest) {

@@ -10,6 +10,7 @@
 
 #include "engine/api/api_error.h"
 #include "engine/api/api_options.h"
+#include "engine/banner/art_too_large.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/gallery.h"
 #include "engine/banner/text_bitmap.h"
@@ -102,6 +103,8 @@ punctavo_status guarded(char** error, Body body) {
         return failed(error, e.status, e.message);
     } catch (const std::bad_alloc&) {
         return failed(error, PUNCTAVO_ERROR_OUT_OF_MEMORY, "out of memory");
+    } catch (const banners::ArtTooLarge& e) {
+        return failed(error, PUNCTAVO_ERROR_TOO_LARGE, e.what());
     } catch (const std::length_error&) {
         return failed(error, PUNCTAVO_ERROR_TOO_LARGE, "the text is too large to draw");
     } catch (const std::exception& e) {
@@ -222,7 +225,7 @@ const char* punctavo_status_string(punctavo_status status) {
         case PUNCTAVO_ERROR_UNKNOWN_FACE: return "no installed face has that name";
         case PUNCTAVO_ERROR_FONT_FILE: return "a font file that cannot be read or holds no font";
         case PUNCTAVO_ERROR_NO_FACE: return "no font face can be opened";
-        case PUNCTAVO_ERROR_TOO_LARGE: return "the text is too large to draw";
+        case PUNCTAVO_ERROR_TOO_LARGE: return "the art cannot be made at its size";
         case PUNCTAVO_ERROR_OUT_OF_MEMORY: return "out of memory";
         case PUNCTAVO_ERROR_SYSTEM: return "fontconfig or FreeType could not be set up";
         case PUNCTAVO_ERROR_CONFLICT: return "options that do not go together";

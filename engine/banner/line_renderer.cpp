@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/banner/art_too_large.h"
 #include "engine/cp936.h"
 #include "engine/draw_surface.h"
 #include "engine/banner/visual_line.h"
@@ -81,7 +82,7 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
     // it, a turned glyph may round to the next pixel.
     ink = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
     const std::int64_t width = ink.right - ink.left, height = ink.bottom - ink.top;
-    if (width > kMostPixels / height) throw std::length_error("the text is too large to draw");
+    if (width > kMostPixels / height) throw ArtTooLarge("the text is too large to draw");
     DrawSurface surface(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), kStandaloneButtonFace,
                         kBlack, {}, font_);
     for (const PlacedPiece& piece : inked)

@@ -33,7 +33,7 @@ class LineRenderer {
 public:
     // `spacing`: pixels more (or fewer) between characters.
     LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement, std::int32_t spacing = 0);
-    // An empty grid when the line has no ink. Throws std::length_error when the
+    // An empty grid when the line has no ink. Throws ArtTooLarge when the
     // line's ink would need a larger canvas than the engine allocates.
     PixelGrid render(std::u32string_view line) const;
 

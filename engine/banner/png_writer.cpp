@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <stdexcept>
 
+#include "engine/banner/art_too_large.h"
 #include "engine/banner/art_writer.h"
 
 namespace punctavo::banners {
@@ -38,8 +39,8 @@ void PngWriter::endRow() {
 
 void PngWriter::finish() {
     const std::int64_t width = width_ * scale_, height = static_cast<std::int64_t>(rows_.size()) * scale_;
-    if (width == 0 || height == 0) throw std::length_error("there is no art to write as an image");
-    if (width > kMostPixels || height > kMostPixels) throw std::length_error("the image is too large to write");
+    if (width == 0 || height == 0) throw ArtTooLarge("there is no art to write as an image");
+    if (width > kMostPixels || height > kMostPixels) throw ArtTooLarge("the image is too large to write");
     // Red, green, blue and alpha; without a background colour the background is transparent.
     const Rgb paper = background_.value_or(Rgb{0xFF, 0xFF, 0xFF});
     const png_byte paperAlpha = background_ ? 0xFF : 0x00;

@@ -515,6 +515,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"FolderForAFontFile", PUNCTAVO_ERROR_FONT_FILE, {{"font", "/usr/share/fonts/"}}, banner}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Art that cannot be made at its size says why: no ink is no picture, not a text too large.
+TEST(Errors, NameTheRealReasonArtCannotBeMade) {
+    for (const char* text : {"", " "}) {
+        try {
+            context().banner(text, punctavo::Options().set("format", "png"));
+            ADD_FAILURE() << "a png of '" << text << "' was made";
+        } catch (const punctavo::Error& e) {
+            EXPECT_EQ(e.status(), PUNCTAVO_ERROR_TOO_LARGE);
+            EXPECT_STREQ(e.what(), "there is no art to write as an image");
+        }
+    }
+}
+
 TEST(Errors, LeaveTheResultUntouchedAndMayGoUnread) {
     const auto options = punctavo::Options().set("color", "red").set("format", "text");
     char* art = nullptr;

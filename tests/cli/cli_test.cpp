@@ -608,13 +608,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, html, svg or png, got 'pdf'"},
         UsageCase{{"--align", "middle", "x"}, "option --align needs left, center, centre or right, got 'middle'"},
         UsageCase{{"--color", "#12345", "x"},
-                  "unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
+                  "option --color: unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
                   "--list-values color)"},
         UsageCase{{"--color", "red:nope", "x"},
-                  "unknown colour 'red:nope' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
+                  "option --color: unknown colour 'red:nope' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
                   "--list-values color)"},
         UsageCase{{"--background-color", "rainbow", "x"},
-                  "unknown colour 'rainbow' (use a CSS colour name, #rgb or #rrggbb; see --list-values background-color)"},
+                  "option --background-color: unknown colour 'rainbow' (use a CSS colour name, #rgb or #rrggbb; see "
+                  "--list-values background-color)"},
         UsageCase{{"x", "--color"}, "option --color needs a colour, e.g. --color red (see --list-values color)"},
         UsageCase{{"--background-color"},
                   "option --background-color needs a colour, e.g. --background-color red (see --list-values color)"},

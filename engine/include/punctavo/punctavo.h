@@ -40,7 +40,8 @@ typedef enum punctavo_status {
     PUNCTAVO_ERROR_UNKNOWN_FACE,    /* no installed face has that family, generic or style name */
     PUNCTAVO_ERROR_FONT_FILE,       /* a font file that cannot be read or holds no font */
     PUNCTAVO_ERROR_NO_FACE,         /* no installed face can be opened at all */
-    PUNCTAVO_ERROR_TOO_LARGE,       /* the text is too large to draw */
+    PUNCTAVO_ERROR_TOO_LARGE,       /* the art cannot be made at its size: too large to draw or write as an
+                                       image, or no art at all for an image */
     PUNCTAVO_ERROR_OUT_OF_MEMORY,
     PUNCTAVO_ERROR_SYSTEM,          /* fontconfig or FreeType could not be set up */
     PUNCTAVO_ERROR_CONFLICT,        /* options that do not go together: a colour with format text, crlf with

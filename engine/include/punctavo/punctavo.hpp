@@ -3,6 +3,8 @@
 #ifndef PUNCTAVO_PUNCTAVO_HPP
 #define PUNCTAVO_PUNCTAVO_HPP
 
+#include <cxxabi.h>
+
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -58,6 +60,8 @@ void streamed(Write& write, Draw&& draw) {
             try {
                 self->write(std::string_view(bytes, length));
                 return 0;
+            } catch (abi::__forced_unwind&) {
+                throw;  // a thread being ended (pthread_exit, cancellation) must go on ending
             } catch (...) {
                 self->failure = std::current_exception();
                 return 1;
