@@ -85,12 +85,14 @@ punctavo::Options optionsOf(const py::dict& values, unsigned calls, const std::s
     punctavo::Options options;
     const auto& rows = optionRows();
     for (const auto& [key, value] : values) {
+        // The functions hand over every keyword, most of them None: those cost nothing.
+        if (value.is_none()) continue;
         if (!PyUnicode_Check(key.ptr())) throw py::type_error(function + "() keywords must be strings");
         const std::string name = utf8Of(key);
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const OptionRow& r) { return r.name == name; });
         if (row == rows.end() || !(row->calls & calls))
             throw py::type_error(function + "() got an unexpected keyword argument '" + name + "'");
-        if (!value.is_none()) setOne(options, *row, value);
+        setOne(options, *row, value);
     }
     return options;
 }

@@ -79,14 +79,17 @@ def _keyword_help(calls: int) -> str:
 def _generated(name: str, leading: list, calls: int, call, doc: str):
     """A function `name(*leading, *, option=None, ...)` taking the options the
     calls `calls` read, which hands call() its leading arguments and a dict of
-    the options."""
+    the options, or None when every one is None."""
     names = [row["name"] for row in keywords(calls)]
     for option in names:
         if not option.isidentifier() or _keyword.iskeyword(option) or option in leading:
             raise ImportError(f"punctavo: option {option!r} cannot be a keyword")
     parameters = ", ".join([*leading, "*", *(f"{option}=None" for option in names)])
     values = ", ".join(f"{option!r}: {option}" for option in names)
-    source = f"def {name}({parameters}):\n    return _call({', '.join(leading)}, {{{values}}})\n"
+    # Most calls give no option: they skip making a dict of them.
+    unset = " and ".join(f"{option} is None" for option in names)
+    source = (f"def {name}({parameters}):\n"
+              f"    return _call({', '.join(leading)}, None if {unset} else {{{values}}})\n")
     namespace = {"_call": call}
     exec(source, namespace)  # real keyword-only parameters: signature(), help() and Python's own TypeError
     function = namespace[name]
@@ -95,20 +98,27 @@ def _generated(name: str, leading: list, calls: int, call, doc: str):
     return function
 
 
+_UNSET = _punctavo.Options({}, BANNER, "render")  # every option at its default; only read, by any thread
+
+
+def _options(values, calls: int, function: str):
+    return _UNSET if values is None else _punctavo.Options(values, calls, function)
+
+
 def _render(text, values):
-    return _punctavo.banner(text, _punctavo.Options(values, BANNER, "render"))
+    return _punctavo.banner(text, _options(values, BANNER, "render"))
 
 
 def _bitmap(text, values):
-    return _punctavo.bitmap(text, _punctavo.Options(values, RENDER, "bitmap"))
+    return _punctavo.bitmap(text, _options(values, RENDER, "bitmap"))
 
 
 def _panel(text, values):
-    return _punctavo.panel(text, _punctavo.Options(values, PANEL, "panel"))
+    return _punctavo.panel(text, _options(values, PANEL, "panel"))
 
 
 def _write(text, file, values):
-    _punctavo.write(text, _punctavo.Options(values, BANNER, "write"), file.write)
+    _punctavo.write(text, _options(values, BANNER, "write"), file.write)
 
 
 render = _generated("render", ["text"], BANNER, _render, """\
@@ -152,6 +162,7 @@ class Renderer:
     do with the same keywords; `options` is a dict of those given."""
 
     def _keep(self, values):
+        values = values or {}
         self._options = _punctavo.Options(values, BANNER, "Renderer")
         self._given = {name: value for name, value in values.items() if value is not None}
         try:

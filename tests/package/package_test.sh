@@ -4,10 +4,10 @@
 # (the tools, the man pages, the completion, the desktop entry's program and
 # icon, the desktop's validators, the window starting from the entry and closing
 # with Esc, a C program built with pkg-config against the library, the Python
-# module), remove them and check that nothing of them is left. Run it as root
-# inside an X server. It installs into the running system, so it is skipped
-# (status 77) where that would touch what the user has: not root, or one of the
-# packages already there.
+# module, and the module built by pip into a virtual environment), remove them
+# and check that nothing of them is left. Run it as root inside an X server.
+# It installs into the running system, so it is skipped (status 77) where that
+# would touch what the user has: not root, or one of the packages already there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/e2e/common.sh"
@@ -123,6 +123,18 @@ rm -r "$work"
 python=$(cd / && /usr/bin/python3 -c 'import punctavo; print(punctavo.render("Hi"))') ||
     fail "the Python module does not import or draw"
 [ "$python" = "$(/usr/bin/punctavo-cli Hi)" ] || fail "the Python module drew another banner than punctavo-cli"
+# pip builds the module from its sources into a virtual environment, offline,
+# against the installed library, and the environment imports its own copy.
+work=$(mktemp -d)
+cp -r "$root/python" "$work/source"
+/usr/bin/python3 -m venv --system-site-packages "$work/venv"
+"$work/venv/bin/pip" install -q --no-index --no-build-isolation "$work/source" ||
+    fail "pip could not build the module against the installed library"
+module=$(cd / && "$work/venv/bin/python" -c 'import punctavo; print(punctavo.__file__)')
+[[ $module == "$work/venv/"* ]] || fail "the virtual environment imported $module"
+[ "$(cd / && "$work/venv/bin/python" -c 'import punctavo; print(punctavo.render("Hi"))')" = "$python" ] ||
+    fail "the module pip built drew another banner"
+rm -r "$work"
 
 trap - EXIT
 remove_package
