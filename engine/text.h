@@ -18,6 +18,9 @@ struct Cp936Text {
     bool operator==(const Cp936Text&) const = default;
 };
 
+// The control characters (Unicode category Cc): the art leaves them out.
+inline bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
 // The line end of the window's output box, and of punctavo-cli with --crlf.
 inline constexpr const char* kCrLf = "\r\n";
 

@@ -38,9 +38,6 @@ std::pair<double, double> cosSin(std::int32_t escapement) {
 
 FT_Fixed fixed(double value) { return static_cast<FT_Fixed>(std::lround(value * 0x10000)); }
 
-// Characters that are drawn with the primary face whatever it holds for them.
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
 // Surrogates and values beyond Unicode cannot be shaped; they draw as U+FFFD.
 char32_t drawable(char32_t c) { return isUnicodeScalar(c) ? c : kReplacementCharacter; }
 
@@ -158,6 +155,7 @@ FaceDrawingFont::GlyphFace FaceDrawingFont::glyphFace(std::shared_ptr<const Size
 }
 
 std::size_t FaceDrawingFont::faceFor(char32_t character) const {
+    // Control characters are drawn with the primary face whatever it holds for them.
     if (isControl(character) || faces_[0].sized->hasGlyph(character)) return 0;
     if (auto known = faceOfCharacter_.find(character); known != faceOfCharacter_.end()) return known->second;
 

@@ -44,7 +44,7 @@ private:
     std::int32_t cellIndex_ = 0, blockCells_ = 0;
 };
 
-// The text with &, <, >, " and ' escaped for HTML and SVG.
+// The text with &, <, >, " and ' escaped for HTML and SVG, and what they cannot hold left out.
 std::string markupEscaped(const Text& text);
 
 // The colours of a terminal's cells: the ink's and the background cells'.

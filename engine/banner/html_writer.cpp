@@ -1,4 +1,5 @@
 #include "engine/banner/art_writer.h"
+#include "engine/cp936.h"
 
 namespace punctavo::banners {
 namespace {
@@ -26,8 +27,12 @@ constexpr const char* kPageEnd = "</pre>\n</body>\n</html>\n";
 }  // namespace
 
 std::string markupEscaped(const Text& text) {
+    // XML has no place for control characters other than tabs and line ends, nor for U+FFFE and U+FFFF.
+    std::u32string kept;
+    for (const char32_t c : decodeUtf8(text))
+        if ((!isControl(c) || c == U'\t' || c == U'\n' || c == U'\r') && c != 0xFFFE && c != 0xFFFF) kept += c;
     std::string html;
-    for (char c : text) {
+    for (char c : encodeUtf8(kept)) {
         switch (c) {
             case '&': html += "&amp;"; break;
             case '<': html += "&lt;"; break;

@@ -12,8 +12,8 @@ namespace {
 constexpr char32_t kTab = U'\t';
 constexpr std::u32string_view kTabStop = U"        ";  // eight spaces
 
-// The control characters (Unicode category Cc) other than the tab.
-bool leftOut(char32_t c) { return (c < 0x20 && c != kTab) || (c >= 0x7F && c < 0xA0); }
+// The control characters other than the tab.
+bool leftOut(char32_t c) { return isControl(c) && c != kTab; }
 
 struct Run {
     std::size_t start, end;  // in the text
