@@ -47,7 +47,7 @@ private:
 // The text with &, <, >, " and ' escaped for HTML and SVG, and what they cannot hold left out.
 std::string markupEscaped(const Text& text);
 
-// The colours of a terminal's cells: the ink's and the background cells'.
+// The colours of a terminal's cells: the ink's, and the background behind every cell of the art.
 struct TerminalColours {
     std::optional<InkColour> ink;
     std::optional<Rgb> background;

@@ -22,9 +22,8 @@ void TerminalWriter::space(std::int32_t columns) {
 }
 
 void TerminalWriter::cell(const Text& symbol, bool ink) {
-    if (ink && colours_.ink) setPen({cellColour(*colours_.ink), std::nullopt});
-    else if (!ink && colours_.background) setPen({std::nullopt, colours_.background});
-    else setPen({});
+    // The background is behind every cell, ink or not: a half, quadrant or braille symbol leaves some of it showing.
+    setPen({ink && colours_.ink ? std::optional(cellColour(*colours_.ink)) : std::nullopt, colours_.background});
     out_.write(symbol);
     nextCell();
 }

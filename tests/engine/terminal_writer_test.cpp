@@ -1,0 +1,57 @@
+// The terminal writer's colour codes: the ink's colour on ink cells, and
+// with a background colour the background of every cell of the block, so
+// half, quadrant and braille symbols sit on it rather than on the terminal's.
+#include <gtest/gtest.h>
+
+#include "engine/banner/art_writer.h"
+
+namespace punctavo::banners {
+namespace {
+
+class StringSink : public ByteSink {
+public:
+    void write(std::string_view utf8) override { bytes += utf8; }
+    std::string bytes;
+};
+
+const std::string kRedInk = "38;2;255;0;0", kBlueBackground = "48;2;0;0;255";
+
+std::string sgr(const std::string& codes) { return "\x1b[" + codes + "m"; }
+
+struct WriterCase {
+    const char* name;
+    std::optional<InkColour> ink;
+    std::optional<Rgb> background;
+    std::string expected;  // for: two columns of indent, "▀" ink, " " blank, "⣿" ink, the row's end
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalWriterColours : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(TerminalWriterColours, WriteTheCodes) {
+    StringSink sink;
+    TerminalWriter writer(sink, "\n", {GetParam().ink, GetParam().background, ColourDepth::TrueColour});
+    writer.startBlock(3);
+    writer.space(2);
+    writer.cell("▀", true);
+    writer.cell(" ", false);
+    writer.cell("⣿", true);
+    writer.endRow();
+    EXPECT_EQ(sink.bytes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TerminalWriterColours,
+    ::testing::Values(WriterCase{"NoColours", std::nullopt, std::nullopt, "  ▀ ⣿\n"},
+                      WriterCase{"InkAlone", InkColour::named("red"), std::nullopt,
+                                 "  " + sgr(kRedInk) + "▀" + sgr("0") + " " + sgr(kRedInk) + "⣿" + sgr("0") + "\n"},
+                      WriterCase{"BackgroundAlone", std::nullopt, Rgb{0, 0, 255},
+                                 "  " + sgr(kBlueBackground) + "▀ ⣿" + sgr("0") + "\n"},
+                      WriterCase{"InkOnBackground", InkColour::named("red"), Rgb{0, 0, 255},
+                                 "  " + sgr(kRedInk + ";" + kBlueBackground) + "▀" + sgr("0;" + kBlueBackground) + " " +
+                                     sgr(kRedInk + ";" + kBlueBackground) + "⣿" + sgr("0") + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace punctavo::banners
