@@ -289,6 +289,8 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     return declared;
 }
 
+std::string takesNoValue(const std::string& longName) { return "option --" + longName + " takes no value"; }
+
 // CLI11's own complaints, in the tool's words where it has them.
 std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, const std::vector<std::string>& args) {
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
@@ -304,15 +306,16 @@ std::string usageMessage(const CLI::ParseError& error, const CLI::App& app, cons
         return "option " + name + " needs a value";
     }
     if (const auto end = what.find(" was given a disallowed flag override"); end != std::string::npos)
-        return "option --" + what.substr(0, end) + " takes no value";
+        return takesNoValue(what.substr(0, end));
     return what + " (see --help)";
 }
 
 bool takesValue(const CLI::Option* option) { return option && option->get_expected_max() > 0; }
 
 // "--name=" splits in two, "--name" and an empty value: CLI11 reads it as
-// "--name" alone and would take the next argument as the value. A word that
-// is the value of the option before it, and anything after "--", stay as typed.
+// "--name" alone and would take the next argument as the value; for a flag,
+// which takes no value, it is a usage error. A word that is the value of the
+// option before it, and anything after "--", stay as typed.
 std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, const CLI::App& app) {
     std::vector<std::string> split;
     for (auto arg = args.begin(); arg != args.end(); ++arg) {
@@ -323,7 +326,10 @@ std::vector<std::string> emptyValuesSplit(const std::vector<std::string>& args, 
         const auto equals = arg->find('=');
         const std::string name = arg->substr(0, equals);
         const bool named = arg->rfind("--", 0) == 0 || (arg->size() == 2 && arg->front() == '-');
-        if (named && takesValue(app.get_option_no_throw(name))) {
+        const CLI::Option* option = named ? app.get_option_no_throw(name) : nullptr;
+        if (option && !takesValue(option) && equals + 1 == arg->size())
+            throw usageError(takesNoValue(option->get_lnames().front()));
+        if (takesValue(option)) {
             if (equals == std::string::npos && std::next(arg) != args.end()) {
                 split.insert(split.end(), {*arg, *std::next(arg)});
                 ++arg;
