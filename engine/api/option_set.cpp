@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/api/api_error.h"
 #include "engine/banner/colour.h"
+#include "engine/banner/terminal_columns.h"
+#include "engine/cp936.h"
 #include "engine/numbers.h"
 #include "engine/api/api_options.h"
 
@@ -34,6 +37,39 @@ std::string colourNamesHint(const OptionSpec& spec, Naming naming) {
 
 // Which option an unknown colour was given to.
 std::string colourOption(const OptionSpec& spec, Naming naming) { return "option " + spelled(spec, naming) + ": "; }
+
+// A symbol as a message shows it: control and zero-width characters escaped, so it stays on one line and is seen.
+std::string shownSymbol(const Text& symbol) {
+    std::string shown;
+    for (const char32_t c : decodeUtf8(symbol)) {
+        const Text character = encodeUtf8(std::u32string(1, c));
+        const char* escape = c == U'\t'                                 ? "\\t"
+                             : c == U'\n'                               ? "\\n"
+                             : c == U'\r'                               ? "\\r"
+                             : c < 0x80 && isControl(c)                 ? "\\x%02x"
+                             : banners::terminalColumns(character) == 0 ? "\\u%04x"
+                                                                        : nullptr;
+        if (escape == nullptr) {
+            shown += character;
+            continue;
+        }
+        char escaped[16];
+        shown.append(escaped, std::snprintf(escaped, sizeof escaped, escape, static_cast<unsigned>(c)));
+    }
+    return shown;
+}
+
+// An ink or background symbol takes columns and holds no control character:
+// anything else breaks the rows apart or collapses the art. The empty symbol
+// stays, as in the window's boxes, where the panel job draws nothing for it.
+void checkSymbol(const OptionSpec& spec, Naming naming, const Text& symbol) {
+    const std::u32string characters = decodeUtf8(symbol);
+    if (symbol.empty() || (std::none_of(characters.begin(), characters.end(), isControl) &&
+                           banners::terminalColumns(symbol) > 0))
+        return;
+    refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
+           "option " + spelled(spec, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'");
+}
 
 std::int64_t checkedInteger(const OptionSpec& spec, Naming naming, std::int64_t value, std::string_view typed) {
     if (value < spec.lowest || value > spec.highest) {
@@ -75,6 +111,7 @@ punctavo_options::Value checkedText(const OptionSpec& spec, Naming naming, const
         case PUNCTAVO_OPTION_TEXT:
             if (spec.option == Option::Font && value.empty())
                 refuse(PUNCTAVO_ERROR_UNKNOWN_FACE, "option " + spelled(spec, naming) + " needs a face name");
+            if (spec.option == Option::Ink || spec.option == Option::Background) checkSymbol(spec, naming, value);
             return value;
         case PUNCTAVO_OPTION_FLAG:
             if (value != "0" && value != "1")

@@ -318,7 +318,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"FlagTwoAsNumber", "flip", nullptr, 2, PUNCTAVO_ERROR_OUT_OF_RANGE,
                  "option flip needs 0 or 1, got '2'"},
         BadValue{"FlagAsAWord", "crlf", "yes", 0, PUNCTAVO_ERROR_OUT_OF_RANGE, "option crlf needs 0 or 1, got 'yes'"},
-        BadValue{"EmptyFont", "font", "", 0, PUNCTAVO_ERROR_UNKNOWN_FACE, "option font needs a face name"}),
+        BadValue{"EmptyFont", "font", "", 0, PUNCTAVO_ERROR_UNKNOWN_FACE, "option font needs a face name"},
+        // A symbol that breaks the rows apart, or takes no columns, or moves the terminal's cursor.
+        BadValue{"InkWithALineBreak", "ink", "a\nb", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option ink needs a symbol that prints, got 'a\\nb'"},
+        BadValue{"InkTab", "ink", "\t", 0, PUNCTAVO_ERROR_OUT_OF_RANGE, "option ink needs a symbol that prints, got '\\t'"},
+        BadValue{"InkEscape", "ink", "#\x1b", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option ink needs a symbol that prints, got '#\\x1b'"},
+        BadValue{"InkZeroWidthSpace", "ink", "\u200b", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option ink needs a symbol that prints, got '\\u200b'"},
+        BadValue{"BackgroundCombiningMarkAlone", "background", "\u0301", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option background needs a symbol that prints, got '\\u0301'"},
+        BadValue{"BackgroundCarriageReturn", "background", ".\r", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option background needs a symbol that prints, got '.\\r'"},
+        BadValue{"BackgroundC1Control", "background", "\u0085", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option background needs a symbol that prints, got '\\u0085'"},
+        BadValue{"BackgroundDelete", "background", "\x7f", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option background needs a symbol that prints, got '\\x7f'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NullArguments, AreRefusedByEveryOptionsCall) {
