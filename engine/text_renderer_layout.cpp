@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/bidi_runs.h"
 #include "engine/cp936.h"
 
 namespace punctavo {
@@ -190,28 +191,37 @@ FaceDrawingFont::ShapedLine FaceDrawingFont::shapeAnew(std::u32string_view line)
     shaped.glyphs.reserve(text.size());
     std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
     std::int64_t penX = 0, penY = 0;
-    for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
-        end = start + 1;
-        while (end < text.size() && faceOf[end] == faceOf[start]) ++end;
-        const GlyphFace& face = faces_[faceOf[start]];
+    // Mixed directions in visual order: each run shaped in its own direction,
+    // the pieces of one face within a right-to-left run from right to left.
+    for (const BidiRun& run : visualRuns(text)) {
+        std::vector<std::pair<std::size_t, std::size_t>> pieces;
+        for (std::size_t start = run.start, end = 0; start < run.end; start = end) {
+            end = start + 1;
+            while (end < run.end && faceOf[end] == faceOf[start]) ++end;
+            pieces.emplace_back(start, end);
+        }
+        if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+        for (const auto& [start, end] : pieces) {
+            const GlyphFace& face = faces_[faceOf[start]];
+            hb_buffer_clear_contents(buffer.get());
+            hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                                static_cast<int>(text.size()), static_cast<unsigned>(start),
+                                static_cast<int>(end - start));
+            hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+            hb_buffer_guess_segment_properties(buffer.get());
+            hb_shape(face.sized->shaper(), buffer.get(), nullptr, 0);
 
-        hb_buffer_clear_contents(buffer.get());
-        hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
-                            static_cast<int>(text.size()), static_cast<unsigned>(start),
-                            static_cast<int>(end - start));
-        hb_buffer_guess_segment_properties(buffer.get());
-        hb_shape(face.sized->shaper(), buffer.get(), nullptr, 0);
-
-        unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-        for (unsigned i = 0; i < count; ++i) {
-            const hb_glyph_position_t& position = positions[i];
-            shaped.glyphs.push_back({faceOf[start], infos[i].codepoint, penX + position.x_offset,
-                                     penY + position.y_offset});
-            // Synthetic bold widens every spacing glyph by its extra stem width.
-            penX += position.x_advance + (position.x_advance != 0 ? face.look.boldPixels * 64 : 0);
-            penY += position.y_advance;
+            unsigned count = 0;
+            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+            for (unsigned i = 0; i < count; ++i) {
+                const hb_glyph_position_t& position = positions[i];
+                shaped.glyphs.push_back({faceOf[start], infos[i].codepoint, penX + position.x_offset,
+                                         penY + position.y_offset});
+                // Synthetic bold widens every spacing glyph by its extra stem width.
+                penX += position.x_advance + (position.x_advance != 0 ? face.look.boldPixels * 64 : 0);
+                penY += position.y_advance;
+            }
         }
     }
     shaped.advance = penX;

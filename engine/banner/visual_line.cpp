@@ -1,10 +1,11 @@
 #include "engine/banner/visual_line.h"
 
-#include <fribidi.h>
 #include <unigbrk.h>
 
 #include <algorithm>
 #include <iterator>
+
+#include "engine/bidi_runs.h"
 
 namespace punctavo {
 namespace {
@@ -14,48 +15,6 @@ constexpr std::u32string_view kTabStop = U"        ";  // eight spaces
 
 // The control characters other than the tab.
 bool leftOut(char32_t c) { return isControl(c) && c != kTab; }
-
-struct Run {
-    std::size_t start, end;  // in the text
-    FriBidiLevel level;
-};
-
-// The text's runs of one embedding level, in visual order (rule L2: from the
-// highest level down to the lowest odd one, every sequence of runs at that
-// level or above is reversed).
-std::vector<Run> visualRuns(std::u32string_view text) {
-    const auto length = static_cast<FriBidiStrIndex>(text.size());
-    const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
-    std::vector<FriBidiCharType> types(text.size());
-    std::vector<FriBidiBracketType> brackets(text.size());
-    std::vector<FriBidiLevel> levels(text.size());
-    fribidi_get_bidi_types(chars, length, types.data());
-    fribidi_get_bracket_types(chars, length, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0)
-        return {{0, text.size(), 0}};
-
-    std::vector<Run> runs;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (runs.empty() || runs.back().level != levels[i]) runs.push_back({i, i, levels[i]});
-        runs.back().end = i + 1;
-    }
-    int highest = 0, lowestOdd = FRIBIDI_BIDI_MAX_EXPLICIT_LEVEL + 2;
-    for (const Run& run : runs) {
-        highest = std::max<int>(highest, run.level);
-        if (run.level % 2 == 1) lowestOdd = std::min<int>(lowestOdd, run.level);
-    }
-    for (int level = highest; level >= lowestOdd; --level) {
-        for (auto first = runs.begin(); first != runs.end();) {
-            const auto below = [level](const Run& run) { return run.level < level; };
-            first = std::find_if_not(first, runs.end(), below);
-            const auto last = std::find_if(first, runs.end(), below);
-            std::reverse(first, last);
-            first = last;
-        }
-    }
-    return runs;
-}
 
 // The text's user-perceived characters, in visual order.
 std::vector<std::u32string> graphemes(const std::u32string& text, bool rightToLeft) {
@@ -81,9 +40,9 @@ std::vector<LinePiece> visualPieces(const DrawingFont& font, std::u32string_view
         std::u32string segment;
         std::copy_if(line.begin() + start, line.begin() + tab, std::back_inserter(segment),
                      [](char32_t c) { return !leftOut(c); });
-        for (const Run& run : segment.empty() ? std::vector<Run>{} : visualRuns(segment)) {
+        for (const BidiRun& run : visualRuns(segment)) {
             const std::u32string text = segment.substr(run.start, run.end - run.start);
-            for (std::u32string& piece : spacing == 0 ? std::vector{text} : graphemes(text, run.level % 2 == 1)) {
+            for (std::u32string& piece : spacing == 0 ? std::vector{text} : graphemes(text, run.rightToLeft)) {
                 pieces.push_back({std::move(piece), pen});
                 pen += font.lineAdvance(pieces.back().text) + spacing;
             }

@@ -28,6 +28,9 @@ inline const std::vector<GoldenCase>& goldenRows() {
         GoldenCase{"size", {"--panel", "--size", "20", "-r", "40", "-c", "60", "Size"}},
         GoldenCase{"cjk", {"--panel", "-r", "18", "-c", "40", "-i", "#", "-b", ".", "点阵字"}},
         GoldenCase{"outside_cp936", {"--panel", "-r", "18", "-c", "40", "ก ש ☃"}},
+        // Mixed directions in the same visual order as the banner's (banner_mixed_directions).
+        GoldenCase{"panel_mixed_directions",
+                   {"--panel", "--font", "DejaVu Sans", "-r", "16", "-c", "40", "-i", "#", "-b", ".", "x שם"}},
         GoldenCase{"crlf", {"--panel", "--crlf", "-r", "16", "-c", "20", "Ab"}},
         GoldenCase{"cp936", {"--panel", "--encoding=cp936", "-i", "\xA1\xF6", "-b", "\xA1\xF5", "-r", "16", "-c", "30",
                              "\xB5\xE3\xD5\xF3"}},
