@@ -105,7 +105,8 @@ banners::Pixels settledPixels(const OptionReader& o, banners::Format format) {
     const std::string symbolNames = o.named(Option::Ink) + " and " + o.named(Option::Background);
     if (banners::drawsEveryPixel(format)) {
         const std::string which = o.named(Option::Format) + " " + formatName(format) + ", which draws every pixel";
-        if (o.isSet(Option::Pixels)) fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Pixels) + " does not apply to " + which);
+        if (o.isSet(Option::Pixels))
+            fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Pixels) + " does not apply to " + which);
         if (symbols) fail(PUNCTAVO_ERROR_CONFLICT, symbolNames + " do not apply to " + which);
         return banners::Pixels::Full;
     }

@@ -16,27 +16,27 @@ namespace {
 
 [[noreturn]] void refuse(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }
 
-std::string choiceList(const OptionSpec& spec) {
+std::string choiceList(const OptionEntry& entry) {
     std::string list;
-    for (std::size_t i = 0; i < spec.choices.size(); ++i) {
-        if (i > 0) list += i + 1 == spec.choices.size() ? " or " : ", ";
-        list += spec.choices[i];
+    for (std::size_t i = 0; i < entry.choices.size(); ++i) {
+        if (i > 0) list += i + 1 == entry.choices.size() ? " or " : ", ";
+        list += entry.choices[i];
     }
     return list;
 }
 
-std::string rangeMessage(const OptionSpec& spec, Naming naming, std::string_view typed) {
-    return "option " + spelled(spec, naming) + " needs " + std::to_string(spec.lowest) + " to " +
-           std::to_string(spec.highest) + (*spec.unit ? " " : "") + spec.unit + ", got '" + std::string(typed) + "'";
+std::string rangeMessage(const OptionEntry& entry, Naming naming, std::string_view typed) {
+    return "option " + spelled(entry, naming) + " needs " + std::to_string(entry.lowest) + " to " +
+           std::to_string(entry.highest) + (*entry.unit ? " " : "") + entry.unit + ", got '" + std::string(typed) + "'";
 }
 
 // Where a command line user finds a colour's names.
-std::string colourNamesHint(const OptionSpec& spec, Naming naming) {
-    return naming == Naming::CommandLine ? "--list-values " + spelled(spec, naming).substr(2) : "";
+std::string colourNamesHint(const OptionEntry& entry, Naming naming) {
+    return naming == Naming::CommandLine ? "--list-values " + spelled(entry, naming).substr(2) : "";
 }
 
 // Which option an unknown colour was given to.
-std::string colourOption(const OptionSpec& spec, Naming naming) { return "option " + spelled(spec, naming) + ": "; }
+std::string colourOption(const OptionEntry& entry, Naming naming) { return "option " + spelled(entry, naming) + ": "; }
 
 // A symbol as a message shows it: control and zero-width characters escaped, so it stays on one line and is seen.
 std::string shownSymbol(const Text& symbol) {
@@ -62,83 +62,85 @@ std::string shownSymbol(const Text& symbol) {
 // An ink or background symbol takes columns and holds no control character:
 // anything else breaks the rows apart or collapses the art. The empty symbol
 // stays, as in the window's boxes, where the panel job draws nothing for it.
-void checkSymbol(const OptionSpec& spec, Naming naming, const Text& symbol) {
+void checkSymbol(const OptionEntry& entry, Naming naming, const Text& symbol) {
     const std::u32string characters = decodeUtf8(symbol);
     if (symbol.empty() || (std::none_of(characters.begin(), characters.end(), isControl) &&
                            banners::terminalColumns(symbol) > 0))
         return;
     refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-           "option " + spelled(spec, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'");
+           "option " + spelled(entry, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'");
 }
 
-std::int64_t checkedInteger(const OptionSpec& spec, Naming naming, std::int64_t value, std::string_view typed) {
-    if (value < spec.lowest || value > spec.highest) {
-        if (spec.type == PUNCTAVO_OPTION_FLAG)
+std::int64_t checkedInteger(const OptionEntry& entry, Naming naming, std::int64_t value, std::string_view typed) {
+    if (value < entry.lowest || value > entry.highest) {
+        if (entry.type == PUNCTAVO_OPTION_FLAG)
             refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-                   "option " + spelled(spec, naming) + " needs 0 or 1, got '" + std::string(typed) + "'");
-        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(spec, naming, typed));
+                   "option " + spelled(entry, naming) + " needs 0 or 1, got '" + std::string(typed) + "'");
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(entry, naming, typed));
     }
     return value;
 }
 
 // A number as the window's boxes read one ("12.9" counts 12, full-width
 // digits count), without wrapping: a value beyond the range is refused as typed.
-std::int64_t typedInteger(const OptionSpec& spec, Naming naming, const Text& typed) {
+std::int64_t typedInteger(const OptionEntry& entry, Naming naming, const Text& typed) {
     if (!holdsNumber(typed))
-        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + spelled(spec, naming) + " needs a number, got '" + typed + "'");
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
+               "option " + spelled(entry, naming) + " needs a number, got '" + typed + "'");
     const double number = std::trunc(TextToNumber(typed));
-    if (!(number >= static_cast<double>(spec.lowest) && number <= static_cast<double>(spec.highest)))
-        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(spec, naming, typed));
+    if (!(number >= static_cast<double>(entry.lowest) && number <= static_cast<double>(entry.highest)))
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(entry, naming, typed));
     return static_cast<std::int64_t>(number);
 }
 
-punctavo_options::Value checkedText(const OptionSpec& spec, Naming naming, const Text& value) {
-    switch (spec.type) {
+punctavo_options::Value checkedText(const OptionEntry& entry, Naming naming, const Text& value) {
+    switch (entry.type) {
         case PUNCTAVO_OPTION_CHOICE:
-            if (std::find_if(spec.choices.begin(), spec.choices.end(),
-                             [&](const char* choice) { return value == choice; }) == spec.choices.end())
-                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(spec, naming) + " needs " + choiceList(spec) +
+            if (std::find_if(entry.choices.begin(), entry.choices.end(),
+                             [&](const char* choice) { return value == choice; }) == entry.choices.end())
+                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(entry, naming) + " needs " + choiceList(entry) +
                                                         ", got '" + value + "'");
             return value;
         case PUNCTAVO_OPTION_COLOR:
-            if (spec.option == Option::Color && !banners::InkColour::named(value))
+            if (entry.option == Option::Color && !banners::InkColour::named(value))
                 refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
-                       colourOption(spec, naming) + banners::unknownInkColour(value, colourNamesHint(spec, naming)));
-            if (spec.option == Option::BackgroundColor && !banners::namedRgb(value))
-                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, colourOption(spec, naming) +
-                                                        banners::unknownBackgroundColour(value, colourNamesHint(spec, naming)));
+                       colourOption(entry, naming) + banners::unknownInkColour(value, colourNamesHint(entry, naming)));
+            if (entry.option == Option::BackgroundColor && !banners::namedRgb(value))
+                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
+                       colourOption(entry, naming) +
+                           banners::unknownBackgroundColour(value, colourNamesHint(entry, naming)));
             return value;
         case PUNCTAVO_OPTION_TEXT:
-            if (spec.option == Option::Font && value.empty())
-                refuse(PUNCTAVO_ERROR_UNKNOWN_FACE, "option " + spelled(spec, naming) + " needs a face name");
-            if (spec.option == Option::Ink || spec.option == Option::Background) checkSymbol(spec, naming, value);
+            if (entry.option == Option::Font && value.empty())
+                refuse(PUNCTAVO_ERROR_UNKNOWN_FACE, "option " + spelled(entry, naming) + " needs a face name");
+            if (entry.option == Option::Ink || entry.option == Option::Background) checkSymbol(entry, naming, value);
             return value;
         case PUNCTAVO_OPTION_FLAG:
             if (value != "0" && value != "1")
                 refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-                       "option " + spelled(spec, naming) + " needs 0 or 1, got '" + value + "'");
+                       "option " + spelled(entry, naming) + " needs 0 or 1, got '" + value + "'");
             return std::int64_t{value == "1"};
-        case PUNCTAVO_OPTION_INTEGER: return typedInteger(spec, naming, value);
+        case PUNCTAVO_OPTION_INTEGER: return typedInteger(entry, naming, value);
     }
     return value;
 }
 
 }  // namespace
 
-void setFromText(punctavo_options& options, const OptionSpec& spec, std::string_view typed) {
-    options.values[static_cast<std::size_t>(spec.option)] = checkedText(spec, options.naming, validUtf8(typed));
+void setFromText(punctavo_options& options, const OptionEntry& entry, std::string_view typed) {
+    options.values[static_cast<std::size_t>(entry.option)] = checkedText(entry, options.naming, validUtf8(typed));
 }
 
-void setFromInteger(punctavo_options& options, const OptionSpec& spec, std::int64_t value) {
-    auto& slot = options.values[static_cast<std::size_t>(spec.option)];
+void setFromInteger(punctavo_options& options, const OptionEntry& entry, std::int64_t value) {
+    auto& slot = options.values[static_cast<std::size_t>(entry.option)];
     const std::string typed = std::to_string(value);
-    if (spec.type == PUNCTAVO_OPTION_CHOICE) {
-        slot = checkedText(spec, options.naming, typed);
+    if (entry.type == PUNCTAVO_OPTION_CHOICE) {
+        slot = checkedText(entry, options.naming, typed);
         return;
     }
-    if (spec.type != PUNCTAVO_OPTION_INTEGER && spec.type != PUNCTAVO_OPTION_FLAG)
-        refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(spec, options.naming) + " takes a text, not a number");
-    slot = checkedInteger(spec, options.naming, value, typed);
+    if (entry.type != PUNCTAVO_OPTION_INTEGER && entry.type != PUNCTAVO_OPTION_FLAG)
+        refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(entry, options.naming) + " takes a text, not a number");
+    slot = checkedInteger(entry, options.naming, value, typed);
 }
 
 bool OptionReader::isSet(Option option) const {
@@ -147,13 +149,13 @@ bool OptionReader::isSet(Option option) const {
 
 std::int64_t OptionReader::integer(Option option) const {
     if (isSet(option)) return std::get<std::int64_t>(*options_->values[static_cast<std::size_t>(option)]);
-    const std::string& byDefault = specOf(option).byDefault;
+    const std::string& byDefault = entryOf(option).byDefault;
     return byDefault.empty() ? 0 : std::stoll(byDefault);
 }
 
 std::optional<Text> OptionReader::text(Option option) const {
     if (isSet(option)) return std::get<Text>(*options_->values[static_cast<std::size_t>(option)]);
-    const std::string& byDefault = specOf(option).byDefault;
+    const std::string& byDefault = entryOf(option).byDefault;
     if (byDefault.empty()) return std::nullopt;
     return byDefault;
 }

@@ -24,8 +24,8 @@ namespace punctavo::api {
 
 // Each throws an ApiError, naming the option as the options' naming spells
 // it, for a value it cannot take, and then leaves the option as it was.
-void setFromText(punctavo_options& options, const OptionSpec& spec, std::string_view typed);
-void setFromInteger(punctavo_options& options, const OptionSpec& spec, std::int64_t value);
+void setFromText(punctavo_options& options, const OptionEntry& entry, std::string_view typed);
+void setFromInteger(punctavo_options& options, const OptionEntry& entry, std::int64_t value);
 
 // The options a call reads, with defaults for those not set.
 class OptionReader {

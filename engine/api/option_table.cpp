@@ -36,25 +36,25 @@ constexpr unsigned kArtCalls = PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUN
 constexpr unsigned kPanelCalls = PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int32_t>::max();
 
-std::vector<OptionSpec> makeTable() {
+std::vector<OptionEntry> makeTable() {
     using G = OptionGroup;
     const auto flag = [](Option option, const char* name, std::string help, unsigned calls, G group) {
-        return OptionSpec{option, name, PUNCTAVO_OPTION_FLAG, 0, 1, {}, "0", "", "", help, calls, group};
+        return OptionEntry{option, name, PUNCTAVO_OPTION_FLAG, 0, 1, {}, "0", "", "", help, calls, group};
     };
     const auto integer = [](Option option, const char* name, std::int64_t lowest, std::int64_t highest,
                             std::string byDefault, const char* valueName, const char* unit, std::string help,
                             unsigned calls, G group) {
-        return OptionSpec{option,    name, PUNCTAVO_OPTION_INTEGER, lowest, highest, {}, std::move(byDefault),
+        return OptionEntry{option,    name, PUNCTAVO_OPTION_INTEGER, lowest, highest, {}, std::move(byDefault),
                           valueName, unit, help,                    calls,  group};
     };
     const auto choice = [](Option option, const char* name, std::vector<const char*> choices, std::string byDefault,
                            const char* valueName, std::string help, unsigned calls, G group) {
-        return OptionSpec{option, name, PUNCTAVO_OPTION_CHOICE, 0, 0, std::move(choices), std::move(byDefault),
+        return OptionEntry{option, name, PUNCTAVO_OPTION_CHOICE, 0, 0, std::move(choices), std::move(byDefault),
                           valueName, "", help, calls, group};
     };
     const auto text = [](Option option, const char* name, punctavo_option_type type, std::vector<const char*> choices,
                          std::string byDefault, const char* valueName, std::string help, unsigned calls, G group) {
-        return OptionSpec{option, name, type, 0, 0, std::move(choices), std::move(byDefault),
+        return OptionEntry{option, name, type, 0, 0, std::move(choices), std::move(byDefault),
                           valueName, "", help, calls, group};
     };
     return {
@@ -97,7 +97,8 @@ std::vector<OptionSpec> makeTable() {
                 kArtCalls, G::Layout),
 
         choice(Option::Format, "format", choiceNames(banners::kFormatNames), "text", "FORMAT",
-               "what to write; ansi is text with terminal colours (the default with {color} or {background_color})", kArtCalls, G::Output),
+               "what to write; ansi is text with terminal colours (the default with {color} or {background_color})",
+               kArtCalls, G::Output),
         text(Option::Color, "color", PUNCTAVO_OPTION_COLOR, namedColours(true), "", "COLOUR",
              "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow, or FROM:TO, a gradient across the columns",
              kArtCalls, G::Output),
@@ -119,21 +120,22 @@ std::vector<OptionSpec> makeTable() {
 
 }  // namespace
 
-std::span<const OptionSpec> optionTable() {
-    static const std::vector<OptionSpec> table = makeTable();
+std::span<const OptionEntry> optionTable() {
+    static const std::vector<OptionEntry> table = makeTable();
     return table;
 }
 
-const OptionSpec& specOf(Option option) { return optionTable()[static_cast<std::size_t>(option)]; }
+const OptionEntry& entryOf(Option option) { return optionTable()[static_cast<std::size_t>(option)]; }
 
-const OptionSpec* specNamed(std::string_view name) {
+const OptionEntry* entryNamed(std::string_view name) {
     const auto table = optionTable();
-    const auto found = std::find_if(table.begin(), table.end(), [name](const OptionSpec& s) { return name == s.name; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [name](const OptionEntry& entry) { return name == entry.name; });
     return found == table.end() ? nullptr : &*found;
 }
 
-std::string spelled(const OptionSpec& spec, Naming naming) {
-    std::string name = spec.name;
+std::string spelled(const OptionEntry& entry, Naming naming) {
+    std::string name = entry.name;
     switch (naming) {
         case Naming::Library: return name;
         case Naming::CommandLine:
@@ -149,19 +151,19 @@ std::string spelled(const OptionSpec& spec, Naming naming) {
     return name;
 }
 
-std::string spelled(Option option, Naming naming) { return spelled(specOf(option), naming); }
+std::string spelled(Option option, Naming naming) { return spelled(entryOf(option), naming); }
 
-std::string helpOf(const OptionSpec& spec, Naming naming) {
+std::string helpOf(const OptionEntry& entry, Naming naming) {
     std::string help;
     std::size_t from = 0;
-    for (auto open = spec.help.find('{'); open != std::string::npos; open = spec.help.find('{', from)) {
-        const auto close = spec.help.find('}', open);
-        help += spec.help.substr(from, open - from);
-        const OptionSpec* named = specNamed(std::string_view(spec.help).substr(open + 1, close - open - 1));
-        help += named != nullptr ? spelled(*named, naming) : spec.help.substr(open, close + 1 - open);
+    for (auto open = entry.help.find('{'); open != std::string::npos; open = entry.help.find('{', from)) {
+        const auto close = entry.help.find('}', open);
+        help += entry.help.substr(from, open - from);
+        const OptionEntry* named = entryNamed(std::string_view(entry.help).substr(open + 1, close - open - 1));
+        help += named != nullptr ? spelled(*named, naming) : entry.help.substr(open, close + 1 - open);
         from = close + 1;
     }
-    return help + spec.help.substr(from);
+    return help + entry.help.substr(from);
 }
 
 }  // namespace punctavo::api

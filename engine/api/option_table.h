@@ -26,7 +26,7 @@ enum class Option : std::size_t {
 // Where an option stands among the others, as help pages group them.
 enum class OptionGroup { Font, Layout, Output, Panel };
 
-struct OptionSpec {
+struct OptionEntry {
     Option option;
     const char* name;  // as C and Python spell it: "background_color"
     punctavo_option_type type;
@@ -40,10 +40,10 @@ struct OptionSpec {
     OptionGroup group;
 };
 
-std::span<const OptionSpec> optionTable();
-const OptionSpec& specOf(Option option);
+std::span<const OptionEntry> optionTable();
+const OptionEntry& entryOf(Option option);
 // None for a name no option has.
-const OptionSpec* specNamed(std::string_view name);
+const OptionEntry* entryNamed(std::string_view name);
 
 // How one front end spells an option's name in what it tells its users.
 enum class Naming {
@@ -52,9 +52,9 @@ enum class Naming {
     CamelCase,    // backgroundColor
 };
 
-std::string spelled(const OptionSpec& spec, Naming naming);
+std::string spelled(const OptionEntry& entry, Naming naming);
 std::string spelled(Option option, Naming naming);
 // The option's help, the options it names spelled as `naming` spells them.
-std::string helpOf(const OptionSpec& spec, Naming naming);
+std::string helpOf(const OptionEntry& entry, Naming naming);
 
 }  // namespace punctavo::api

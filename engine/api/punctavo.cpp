@@ -131,14 +131,14 @@ void handOut(const std::string& art, char** out, std::size_t* length) {
     if (length != nullptr) *length = art.size();
 }
 
-const OptionSpec& optionNamed(const char* name) {
+const OptionEntry& optionNamed(const char* name) {
     require(name, "name");
-    const OptionSpec* spec = specNamed(name);
-    if (spec == nullptr) throw ApiError{PUNCTAVO_ERROR_UNKNOWN_NAME, "unknown option '" + std::string(name) + "'"};
-    return *spec;
+    const OptionEntry* entry = entryNamed(name);
+    if (entry == nullptr) throw ApiError{PUNCTAVO_ERROR_UNKNOWN_NAME, "unknown option '" + std::string(name) + "'"};
+    return *entry;
 }
 
-const OptionSpec* specAt(std::size_t index) {
+const OptionEntry* entryAt(std::size_t index) {
     const auto table = optionTable();
     return index < table.size() ? &table[index] : nullptr;
 }
@@ -311,14 +311,14 @@ punctavo_status punctavo_options_get(const punctavo_options* options, const char
     return guarded(error, [&] {
         require(options, "options");
         require(value, "value");
-        const OptionSpec& spec = optionNamed(name);
+        const OptionEntry& entry = optionNamed(name);
         const OptionReader reader(options);
-        const bool set = reader.isSet(spec.option);
+        const bool set = reader.isSet(entry.option);
         std::string text;
-        if (spec.type == PUNCTAVO_OPTION_INTEGER || spec.type == PUNCTAVO_OPTION_FLAG)
-            text = set || !spec.byDefault.empty() ? std::to_string(reader.integer(spec.option)) : "";
+        if (entry.type == PUNCTAVO_OPTION_INTEGER || entry.type == PUNCTAVO_OPTION_FLAG)
+            text = set || !entry.byDefault.empty() ? std::to_string(reader.integer(entry.option)) : "";
         else
-            text = reader.text(spec.option).value_or("");
+            text = reader.text(entry.option).value_or("");
         *value = copyString(text);
         if (is_set != nullptr) *is_set = set ? 1 : 0;
     });
@@ -327,65 +327,65 @@ punctavo_status punctavo_options_get(const punctavo_options* options, const char
 std::size_t punctavo_option_count(void) { return optionTable().size(); }
 
 std::size_t punctavo_option_find(const char* name) {
-    const OptionSpec* spec = name != nullptr ? specNamed(name) : nullptr;
-    return spec != nullptr ? static_cast<std::size_t>(spec->option) : optionTable().size();
+    const OptionEntry* entry = name != nullptr ? entryNamed(name) : nullptr;
+    return entry != nullptr ? static_cast<std::size_t>(entry->option) : optionTable().size();
 }
 
 const char* punctavo_option_name(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? spec->name : nullptr;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? entry->name : nullptr;
 }
 
 punctavo_option_type punctavo_option_type_of(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? spec->type : PUNCTAVO_OPTION_TEXT;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? entry->type : PUNCTAVO_OPTION_TEXT;
 }
 
 int punctavo_option_range(std::size_t index, std::int64_t* lowest, std::int64_t* highest) {
-    const OptionSpec* spec = specAt(index);
-    if (spec == nullptr || (spec->type != PUNCTAVO_OPTION_INTEGER && spec->type != PUNCTAVO_OPTION_FLAG)) return 0;
-    if (lowest != nullptr) *lowest = spec->lowest;
-    if (highest != nullptr) *highest = spec->highest;
+    const OptionEntry* entry = entryAt(index);
+    if (entry == nullptr || (entry->type != PUNCTAVO_OPTION_INTEGER && entry->type != PUNCTAVO_OPTION_FLAG)) return 0;
+    if (lowest != nullptr) *lowest = entry->lowest;
+    if (highest != nullptr) *highest = entry->highest;
     return 1;
 }
 
 std::size_t punctavo_option_choice_count(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? spec->choices.size() : 0;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? entry->choices.size() : 0;
 }
 
 const char* punctavo_option_choice(std::size_t index, std::size_t choice) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr && choice < spec->choices.size() ? spec->choices[choice] : nullptr;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr && choice < entry->choices.size() ? entry->choices[choice] : nullptr;
 }
 
 const char* punctavo_option_default(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? spec->byDefault.c_str() : nullptr;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? entry->byDefault.c_str() : nullptr;
 }
 
 const char* punctavo_option_value_name(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? spec->valueName : nullptr;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? entry->valueName : nullptr;
 }
 
 const char* punctavo_option_help(std::size_t index) {
     static const std::vector<std::string> helps = [] {
         std::vector<std::string> texts;
-        for (const OptionSpec& spec : optionTable()) texts.push_back(helpOf(spec, Naming::Library));
+        for (const OptionEntry& entry : optionTable()) texts.push_back(helpOf(entry, Naming::Library));
         return texts;
     }();
     return index < helps.size() ? helps[index].c_str() : nullptr;
 }
 
 const char* punctavo_option_group(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? groupName(spec->group) : nullptr;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? groupName(entry->group) : nullptr;
 }
 
 unsigned punctavo_option_calls(std::size_t index) {
-    const OptionSpec* spec = specAt(index);
-    return spec != nullptr ? spec->calls : 0;
+    const OptionEntry* entry = entryAt(index);
+    return entry != nullptr ? entry->calls : 0;
 }
 
 punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,
@@ -395,7 +395,8 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
         require(bitmap, "bitmap");
         const OptionReader o(options);
         const ChosenFont font = chooseFont(*context->fonts, o);
-        banners::PixelGrid grid = banners::textBitmap(lineRenderer(font, o), bannerLayout(o), decodedArgument(text, length));
+        banners::PixelGrid grid =
+            banners::textBitmap(lineRenderer(font, o), bannerLayout(o), decodedArgument(text, length));
         auto made = std::make_unique<Bitmap>();
         made->pixels = std::move(grid.ink);
         made->width = grid.width;
@@ -511,7 +512,8 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
         requireWidthFits(layout, packing, o);
         banners::GalleryFaces faces;
         for (auto& family : context->fonts->families())
-            if (faceNameFits(family)) faces.families.push_back(std::move(family));  // others the font option cannot choose
+            // The others the font option could not choose.
+            if (faceNameFits(family)) faces.families.push_back(std::move(family));
         faces.rendererFor = [&](const Text& family) { return lineRenderer(chooseFont(*context->fonts, o, family), o); };
         const auto writer = settings.writer(sink, std::nullopt);
         banners::writeGallery(faces, packing, layout, text, *writer, [&sink] { return sink.stopped(); });
