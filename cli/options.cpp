@@ -95,13 +95,8 @@ std::string tableHelp(std::size_t index) {
     std::string help;
     const auto type = punctavo_option_type_of(index);
     if (type == PUNCTAVO_OPTION_CHOICE) {
-        const std::size_t count = punctavo_option_choice_count(index);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string choice = punctavo_option_choice(index, i);
-            help += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + choice +
-                    (choice == byDefault && !ownDefault ? " (default)" : "");
-        }
-        help += ": " + api::helpOf(api::optionTable()[index], api::Naming::CommandLine);
+        help = api::choiceList(api::optionTable()[index], !ownDefault) + ": " +
+               api::helpOf(api::optionTable()[index], api::Naming::CommandLine);
     } else {
         help = api::helpOf(api::optionTable()[index], api::Naming::CommandLine);
         if (!byDefault.empty() && type != PUNCTAVO_OPTION_FLAG && !ownDefault)

@@ -1,6 +1,6 @@
 #pragma once
-// The largest values the library draws with; punctavo-cli checks its options
-// against the same.
+// The largest values the library draws with; the table of options gives them
+// as the options' ranges.
 #include <cstdint>
 
 #include "engine/panel_font.h"

@@ -16,15 +16,6 @@ namespace {
 
 [[noreturn]] void refuse(punctavo_status status, std::string message) { throw ApiError{status, std::move(message)}; }
 
-std::string choiceList(const OptionEntry& entry) {
-    std::string list;
-    for (std::size_t i = 0; i < entry.choices.size(); ++i) {
-        if (i > 0) list += i + 1 == entry.choices.size() ? " or " : ", ";
-        list += entry.choices[i];
-    }
-    return list;
-}
-
 std::string rangeMessage(const OptionEntry& entry, Naming naming, std::string_view typed) {
     return "option " + spelled(entry, naming) + " needs " + std::to_string(entry.lowest) + " to " +
            std::to_string(entry.highest) + (*entry.unit ? " " : "") + entry.unit + ", got '" + std::string(typed) + "'";

@@ -153,6 +153,16 @@ std::string spelled(const OptionEntry& entry, Naming naming) {
 
 std::string spelled(Option option, Naming naming) { return spelled(entryOf(option), naming); }
 
+std::string choiceList(const OptionEntry& entry, bool markDefault) {
+    std::string list;
+    for (std::size_t i = 0; i < entry.choices.size(); ++i) {
+        if (i > 0) list += i + 1 == entry.choices.size() ? " or " : ", ";
+        list += entry.choices[i];
+        if (markDefault && entry.byDefault == entry.choices[i]) list += " (default)";
+    }
+    return list;
+}
+
 std::string helpOf(const OptionEntry& entry, Naming naming) {
     std::string help;
     std::size_t from = 0;

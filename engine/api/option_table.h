@@ -54,6 +54,8 @@ enum class Naming {
 
 std::string spelled(const OptionEntry& entry, Naming naming);
 std::string spelled(Option option, Naming naming);
+// The choices as "a, b or c"; with `markDefault`, "(default)" after the default.
+std::string choiceList(const OptionEntry& entry, bool markDefault = false);
 // The option's help, the options it names spelled as `naming` spells them.
 std::string helpOf(const OptionEntry& entry, Naming naming);
 

@@ -41,22 +41,4 @@ std::optional<Value> valueNamed(const Choices<Value>& choices, std::string_view 
     return found->second;
 }
 
-// "a, b or c", with "(default)" after the default when there is one.
-template <typename Value>
-std::string alternatives(const Choices<Value>& choices, std::optional<Value> byDefault = std::nullopt) {
-    std::string list;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0) list += i + 1 == choices.size() ? " or " : ", ";
-        list += choices[i].first;
-        if (choices[i].second == byDefault) list += " (default)";
-    }
-    return list;
-}
-
-// The one-line complaint about a name that is none of the choices.
-template <typename Value>
-std::string unknownChoice(const Choices<Value>& choices, const std::string& what, std::string_view name) {
-    return "unknown " + what + " '" + std::string(name) + "' (use " + alternatives(choices) + ")";
-}
-
 }  // namespace punctavo::banners
