@@ -1,6 +1,8 @@
 #include "engine/numbers.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -106,8 +108,17 @@ double parseDecimal(const DecimalSpan& span) {
     }
 
     double value = 0.0;
-    const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+#if defined(__cpp_lib_to_chars)
+    const bool outOfRange = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value).ec ==
+                            std::errc::result_out_of_range;
+#else
+    // A C++ library without from_chars for doubles (the WebAssembly build's): strtod reads the same
+    // text alike there, where the C locale is never changed.
+    errno = 0;
+    value = std::strtod(canonical.c_str(), nullptr);
+    const bool outOfRange = errno == ERANGE;
+#endif
+    if (outOfRange) {
         const double magnitude = decimalMagnitude(span) >= 0 ? HUGE_VAL : 0.0;
         return span.negative ? -magnitude : magnitude;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "engine/text.h"
 
@@ -43,8 +44,18 @@ struct PanelFont {
     // Stores `name` (at most 31 bytes are kept) and clears the rest of the field.
     void setFaceName(const Cp936Text& name);
 
-    auto operator<=>(const PanelFont&) const = default;
+    bool operator==(const PanelFont&) const = default;
+    // Spelled out: not every C++ library orders std::array with <=> (the WebAssembly build's does not).
+    bool operator<(const PanelFont& other) const;
+
+private:
+    auto tied() const {
+        return std::tie(height, width, escapement, orientation, weight, italic, underline, strikeout, charSet,
+                        outPrecision, clipPrecision, quality, pitchAndFamily, faceName);
+    }
 };
+
+inline bool PanelFont::operator<(const PanelFont& other) const { return tied() < other.tied(); }
 
 // The face name a FontSpec name write puts when the text is empty or too long.
 inline const Cp936Text kDefaultSongFaceName{"\xCB\xCE\xCC\xE5"};  // 宋体

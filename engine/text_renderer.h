@@ -1,11 +1,13 @@
 #pragma once
-// The text renderer behind DrawSurface::writeText: fontconfig picks faces,
+// The text renderer behind DrawSurface::writeText: fontconfig (or, in the
+// WebAssembly build, the font files registered with it) picks faces,
 // HarfBuzz shapes, FreeType draws monochrome glyphs (bitmap strikes where a
 // face has them), so every glyph pixel is exactly ink. This is the renderer's
 // only header for the rest of the program.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +79,8 @@ struct FamilyName {
     bool operator==(const FamilyName&) const = default;
 };
 
-// Matched and opened faces, with their own fontconfig configuration and
-// FreeType library: one library is used by one thread at a time, and
+// Matched and opened faces, with their own face source (fontconfig
+// configuration, or the registered font files) and FreeType library: one library is used by one thread at a time, and
 // different libraries may draw in different threads at once. Its drawing
 // fonts must not outlive it.
 class FontLibrary {
@@ -96,6 +98,8 @@ public:
     // Every name of an installed family (UTF-8), the localised ones included;
     // empty when no face of that family is installed.
     virtual std::vector<FamilyName> familyNames(std::string_view utf8Family) = 0;
+    // The installed family a generic name (monospace, sans-serif, serif, sans, mono) stands for.
+    virtual std::optional<std::string> genericFamily(std::string_view name) = 0;
 
     // Builds the drawing font on a face chosen other than by the description's
     // face name: the first face in the font file at `path`, or the installed

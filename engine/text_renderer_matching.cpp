@@ -1,16 +1,13 @@
-// Matching a face: which installed face and pixel size a PanelFont draws
-// with, through fontconfig, and the FontLibrary built on that.
+// The face source on the desktop: fontconfig, with the library's own
+// configuration, picks the installed faces.
 #include "engine/text_renderer_parts.h"
 
-#include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
+// After fontconfig.h, which it needs.
+#include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <set>
-
-#include "engine/cp936.h"
 
 namespace punctavo {
 
@@ -37,13 +34,6 @@ using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
 
 const FcChar8* fcText(const std::string& text) {
     return reinterpret_cast<const FcChar8*>(text.c_str());
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
 }
 
 std::optional<std::string> stringOf(const FcPattern* font, const char* object, int n = 0) {
@@ -96,9 +86,7 @@ PatternPtr patternFor(FcConfig* config, const StyleRequest& style) {
     return pattern;
 }
 
-}  // namespace
-
-struct FontMatcher::Request {
+struct Request {
     PatternPtr pattern;
     bool matched = false;
     std::optional<FaceChoice> primary;
@@ -107,35 +95,49 @@ struct FontMatcher::Request {
     std::map<char32_t, std::optional<FaceChoice>> covering;
 };
 
-struct FontMatcher::Installed {
+struct Installed {
     std::vector<std::string> families;
     std::map<std::string, std::vector<FamilyName>, std::less<>> names;  // by first family name
     std::set<std::string> lowerCaseNames;
     std::optional<FaceChoice> anyFace;
 };
 
-FontMatcher::FontMatcher() : config_(FcInitLoadConfigAndFonts()) {}
+}  // namespace
 
-FontMatcher::~FontMatcher() {
-    requests_.clear();
-    installed_.reset();
-    if (config_ != nullptr) FcConfigDestroy(config_);
-}
-
-FontMatcher::Request& FontMatcher::request(const StyleRequest& style) {
-    auto& slot = requests_[style];
-    if (!slot) {
-        slot = std::make_unique<Request>();
-        slot->pattern = patternFor(config_, style);
+struct FontMatcher::State {
+    State() : config(FcInitLoadConfigAndFonts()) {}
+    ~State() {
+        requests.clear();
+        installedFaces.reset();
+        if (config != nullptr) FcConfigDestroy(config);
     }
-    return *slot;
-}
+
+    Request& request(const StyleRequest& style) {
+        auto& slot = requests[style];
+        if (!slot) {
+            slot = std::make_unique<Request>();
+            slot->pattern = patternFor(config, style);
+        }
+        return *slot;
+    }
+
+    const Installed& installed();
+
+    FcConfig* config;  // null: fontconfig's current configuration, when the library's own cannot be loaded
+    std::map<StyleRequest, std::unique_ptr<Request>> requests;
+    std::unique_ptr<Installed> installedFaces;
+    std::map<std::string, bool, std::less<>> installedAnswers;  // by lower-case family, before the whole list is read
+};
+
+FontMatcher::FontMatcher() : state_(std::make_unique<State>()) {}
+
+FontMatcher::~FontMatcher() = default;
 
 std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
-    Request& entry = request(style);
+    Request& entry = state_->request(style);
     if (!entry.matched && entry.pattern) {
         FcResult result = FcResultNoMatch;
-        PatternPtr font(FcFontMatch(config_, entry.pattern.get(), &result));
+        PatternPtr font(FcFontMatch(state_->config, entry.pattern.get(), &result));
         if (font) entry.primary = choiceFrom(font.get(), style);
     }
     entry.matched = true;
@@ -143,12 +145,12 @@ std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
 }
 
 std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, char32_t character) {
-    Request& entry = request(style);
+    Request& entry = state_->request(style);
     if (auto known = entry.covering.find(character); known != entry.covering.end()) return known->second;
 
     if (!entry.sorted && entry.pattern) {
         FcResult result = FcResultNoMatch;
-        entry.fallbackOrder.reset(FcFontSort(config_, entry.pattern.get(), FcTrue, nullptr, &result));
+        entry.fallbackOrder.reset(FcFontSort(state_->config, entry.pattern.get(), FcTrue, nullptr, &result));
     }
     entry.sorted = true;
 
@@ -160,7 +162,7 @@ std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, c
             !FcCharSetHasChar(charset, character)) {
             continue;
         }
-        PatternPtr prepared(FcFontRenderPrepare(config_, entry.pattern.get(), const_cast<FcPattern*>(font)));
+        PatternPtr prepared(FcFontRenderPrepare(state_->config, entry.pattern.get(), const_cast<FcPattern*>(font)));
         if (prepared) choice = choiceFrom(prepared.get(), style);
         break;
     }
@@ -168,36 +170,35 @@ std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, c
     return choice;
 }
 
-const FontMatcher::Installed& FontMatcher::installed() {
-    if (installed_) return *installed_;
-    installed_ = std::make_unique<Installed>();
+const Installed& FontMatcher::State::installed() {
+    if (installedFaces) return *installedFaces;
+    installedFaces = std::make_unique<Installed>();
+    Installed& found = *installedFaces;
 
     PatternPtr all(FcPatternCreate());
     ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, nullptr));
-    FontSetPtr fonts(all && objects ? FcFontList(config_, all.get(), objects.get()) : nullptr);
+    FontSetPtr fonts(all && objects ? FcFontList(config, all.get(), objects.get()) : nullptr);
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         const FcPattern* font = fonts->fonts[i];
         auto first = stringOf(font, FC_FAMILY);
         if (!first) continue;
-        installed_->families.push_back(*first);
-        auto& names = installed_->names[*first];
+        found.families.push_back(*first);
+        auto& names = found.names[*first];
         for (int n = 0; auto name = stringOf(font, FC_FAMILY, n); ++n) {
-            installed_->lowerCaseNames.insert(lowerAscii(*name));
+            found.lowerCaseNames.insert(lowerAscii(*name));
             FamilyName named{*name, stringOf(font, FC_FAMILYLANG, n).value_or("")};
             if (std::find(names.begin(), names.end(), named) == names.end()) names.push_back(std::move(named));
         }
         auto choice = choiceFrom(font, StyleRequest{});
-        if (choice && (!installed_->anyFace || choice->file < installed_->anyFace->file)) {
-            installed_->anyFace = choice;
-        }
+        if (choice && (!found.anyFace || choice->file < found.anyFace->file)) found.anyFace = choice;
     }
-    auto& families = installed_->families;
+    auto& families = found.families;
     std::sort(families.begin(), families.end());
     families.erase(std::unique(families.begin(), families.end()), families.end());
-    return *installed_;
+    return found;
 }
 
-std::optional<FaceChoice> FontMatcher::anyFace() { return installed().anyFace; }
+std::optional<FaceChoice> FontMatcher::anyFace() { return state_->installed().anyFace; }
 
 std::optional<FoundFace> FontMatcher::fileFace(FT_Face opened, const std::string& path, const StyleRequest& request) {
     PatternPtr face(FcFreeTypeQueryFace(opened, fcText(path), 0, nullptr));
@@ -212,7 +213,7 @@ std::optional<FoundFace> FontMatcher::styleFace(std::string_view fullName, const
     ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
     const std::string name(fullName);
     if (!pattern || !objects || !FcPatternAddString(pattern.get(), FC_FULLNAME, fcText(name))) return {};
-    FontSetPtr fonts(FcFontList(config_, pattern.get(), objects.get()));
+    FontSetPtr fonts(FcFontList(state_->config, pattern.get(), objects.get()));
     std::optional<FoundFace> found;
     // Of several files with that face, the first by path, so the choice does not depend on listing order.
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -224,18 +225,19 @@ std::optional<FoundFace> FontMatcher::styleFace(std::string_view fullName, const
 }
 
 std::vector<FamilyName> FontMatcher::familyNames(std::string_view family) {
-    const auto& names = installed().names;
+    const auto& names = state_->installed().names;
     const auto found = names.find(family);
     return found == names.end() ? std::vector<FamilyName>{} : found->second;
 }
 
-const std::vector<std::string>& FontMatcher::families() { return installed().families; }
+const std::vector<std::string>& FontMatcher::families() { return state_->installed().families; }
 
 bool FontMatcher::isInstalled(std::string_view family) {
     const std::string wanted = lowerAscii(family);
-    if (installed_) return installed_->lowerCaseNames.contains(wanted);
+    if (state_->installedFaces) return state_->installedFaces->lowerCaseNames.contains(wanted);
     // Every draw asks again for the same few families: keep the answers.
-    if (const auto known = installedAnswers_.find(wanted); known != installedAnswers_.end()) return known->second;
+    auto& answers = state_->installedAnswers;
+    if (const auto known = answers.find(wanted); known != answers.end()) return known->second;
     // Without the whole list at hand, ask for the fonts of that family alone:
     // fontconfig ignores case and blanks, so its answer holds every candidate.
     PatternPtr pattern(FcPatternCreate());
@@ -243,163 +245,24 @@ bool FontMatcher::isInstalled(std::string_view family) {
     ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr));
     if (!pattern || !objects ||
         !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str())))
-        return installed().lowerCaseNames.contains(wanted);
-    FontSetPtr fonts(FcFontList(config_, pattern.get(), objects.get()));
+        return state_->installed().lowerCaseNames.contains(wanted);
+    FontSetPtr fonts(FcFontList(state_->config, pattern.get(), objects.get()));
     bool found = false;
     for (int i = 0; fonts && i < fonts->nfont && !found; ++i)
         for (int n = 0; auto candidate = stringOf(fonts->fonts[i], FC_FAMILY, n); ++n)
             if (lowerAscii(*candidate) == wanted) found = true;
-    installedAnswers_.emplace(wanted, found);
+    answers.emplace(wanted, found);
     return found;
 }
 
-namespace {
-
-// Larger sizes are drawn at this size; it keeps glyph bitmaps bounded.
-constexpr int kMaxPixelsPerEm = 2048;
-
-int clampedPixels(double pixels) {
-    return static_cast<int>(std::clamp(std::round(pixels), 1.0, double(kMaxPixelsPerEm)));
+std::optional<std::string> FontMatcher::genericFamily(std::string_view name) {
+    PatternPtr wanted(FcNameParse(fcText(std::string(name))));
+    if (!wanted) return {};
+    FcConfigSubstitute(state_->config, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const PatternPtr found(FcFontMatch(state_->config, wanted.get(), &result));
+    return found ? stringOf(found.get(), FC_FAMILY) : std::nullopt;
 }
-
-int emHeight(std::int32_t height, const FaceDesign& design) {
-    if (height == 0) return kDefaultCharacterHeight;
-    if (height < 0) return clampedPixels(-static_cast<double>(height));
-    const int cellUnits = design.ascender - design.descender;
-    if (design.unitsPerEm <= 0 || cellUnits <= 0) return clampedPixels(height);
-    return clampedPixels(static_cast<double>(height) * design.unitsPerEm / cellUnits);
-}
-
-int emWidth(std::int32_t width, const FaceDesign& design) {
-    const double average = std::abs(static_cast<double>(width));
-    // Without a usable average width, take it as half an em.
-    if (design.unitsPerEm <= 0 || design.averageWidth <= 0) return clampedPixels(2 * average);
-    return clampedPixels(average * design.unitsPerEm / design.averageWidth);
-}
-
-// Pixels per em for a stored height and width. Height: negative is the
-// character (em) height, positive the cell height (ascender to descender of
-// the face), 0 kDefaultCharacterHeight. Width: 0 keeps the face's
-// proportions, otherwise glyphs are scaled horizontally so that the face's
-// average character width becomes |width|.
-PixelSize pixelSizeFor(std::int32_t height, std::int32_t width, const FaceDesign& design) {
-    const int y = emHeight(height, design);
-    return {width == 0 ? y : emWidth(width, design), y};
-}
-
-// Weights from semibold up are drawn bold.
-constexpr std::int32_t kSemiboldWeight = 600;
-
-// The other names of the Song face: "宋体" and "SimSun" in any ASCII case.
-bool isSongAlias(std::string_view family) { return family == "宋体" || lowerAscii(family) == "simsun"; }
-
-// Drawn when no installed face can be opened at all: keeps the cell height, draws nothing.
-class BlankDrawingFont final : public DrawingFont {
-public:
-    explicit BlankDrawingFont(std::int32_t cellHeight) : cellHeight_(cellHeight) {}
-    std::int32_t cellHeight() const override { return cellHeight_; }
-    std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
-    void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
-    PixelBounds inkBounds(std::int32_t, std::int32_t, std::u32string_view) const override { return {}; }
-    bool hasFace() const override { return false; }
-
-private:
-    std::int32_t cellHeight_;
-};
-
-class RendererLibrary final : public FontLibrary {
-public:
-    std::shared_ptr<const DrawingFont> build(const PanelFont& font) override {
-        // A program draws again and again in the same few fonts: keep the latest ones.
-        if (const auto known = built_.find(font); known != built_.end()) return known->second;
-        if (built_.size() >= kMostKept) built_.clear();
-        return built_[font] = buildAnew(font);
-    }
-
-    std::vector<std::string> families() override { return services_.matcher.families(); }
-
-    bool knowsFamily(std::string_view utf8Family) override {
-        return isSongAlias(utf8Family) || services_.matcher.isInstalled(utf8Family);
-    }
-
-    std::vector<FamilyName> familyNames(std::string_view utf8Family) override {
-        return services_.matcher.familyNames(utf8Family);
-    }
-
-    std::shared_ptr<const DrawingFont> buildFromFile(const PanelFont& font, const std::string& path) override {
-        const FacePtr face = services_.faces.load({path, 0});
-        if (!face) return nullptr;
-        return drawingFontOn(font, services_.matcher.fileFace(face.get(), path, styleOf(font, "")));
-    }
-
-    std::shared_ptr<const DrawingFont> buildFromStyle(const PanelFont& font, std::string_view styleName) override {
-        return drawingFontOn(font, services_.matcher.styleFace(styleName, styleOf(font, "")));
-    }
-
-private:
-    static StyleRequest styleOf(const PanelFont& font, std::string family) {
-        return {std::move(family), font.weight >= kSemiboldWeight, font.italic != 0};
-    }
-
-    // The drawing font on a found face, its family's fallback order behind it.
-    std::shared_ptr<const DrawingFont> drawingFontOn(const PanelFont& font, const std::optional<FoundFace>& found) {
-        if (!found) return nullptr;
-        return drawingFontOn(styleOf(font, found->family), found->choice, font);
-    }
-
-    // The drawing font on `choice`, or nothing when that face cannot be opened.
-    std::shared_ptr<const DrawingFont> drawingFontOn(const StyleRequest& request,
-                                                     const std::optional<FaceChoice>& choice,
-                                                     const PanelFont& font) {
-        if (!choice) return nullptr;
-        auto sized = sizedFace(choice->file, font);
-        if (!sized) return nullptr;
-        return faceDrawingFont(services_, request, *choice, std::move(sized), font);
-    }
-
-    // The face at the size the stored height and width ask for. A positive
-    // height is the cell height: of the sizes around the estimate from the
-    // face's design, the largest whose cell fits, so rounding in the metrics
-    // cannot make the cell taller than asked.
-    std::shared_ptr<const SizedFace> sizedFace(const FaceFile& file, const PanelFont& font) {
-        const auto design = services_.faces.design(file);
-        if (!design) return nullptr;
-        const PixelSize estimate = pixelSizeFor(font.height, font.width, *design);
-        if (font.height <= 0) return services_.faces.open(file, estimate);
-
-        std::shared_ptr<const SizedFace> best;
-        for (int y = std::max(1, estimate.y - 2); y <= std::min(kMaxPixelsPerEm, estimate.y + 1); ++y) {
-            auto sized = services_.faces.open(file, {font.width == 0 ? y : estimate.x, y});
-            if (sized && (!best || sized->metrics().cellHeight() <= font.height)) best = std::move(sized);
-        }
-        return best;
-    }
-
-    std::shared_ptr<const DrawingFont> buildAnew(const PanelFont& font) {
-        const StyleRequest wanted = styleOf(font, familyFor(cp936ToUtf8(font.faceNameText())));
-        const StyleRequest anyFamily = styleOf(font, "");
-
-        // The wanted family, else the best face for Chinese text, else any face at all.
-        if (auto drawing = drawingFontOn(wanted, services_.matcher.match(wanted), font)) return drawing;
-        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.match(anyFamily), font)) return drawing;
-        if (auto drawing = drawingFontOn(anyFamily, services_.matcher.anyFace(), font)) return drawing;
-        return std::make_shared<BlankDrawingFont>(pixelSizeFor(font.height, font.width, FaceDesign{}).y);
-    }
-
-    // The family to ask fontconfig for; empty asks for the best face for Chinese text.
-    std::string familyFor(const std::string& faceName) {
-        const bool meansSong = faceName.empty() || (isSongAlias(faceName) && !services_.matcher.isInstalled(faceName));
-        if (!meansSong) return faceName;
-        return services_.matcher.isInstalled(kSongFamily) ? kSongFamily : "";
-    }
-
-    static constexpr std::size_t kMostKept = 64;
-    FontServices services_;
-    std::map<PanelFont, std::shared_ptr<const DrawingFont>> built_;
-};
-
-}  // namespace
-
-std::unique_ptr<FontLibrary> openFontLibrary() { return std::make_unique<RendererLibrary>(); }
 
 }  // namespace punctavo

@@ -1,7 +1,9 @@
 #pragma once
-// What the text renderer's three sources share; nothing outside the renderer
-// includes this. text_renderer_matching.cpp picks faces through fontconfig and
-// sizes them, text_renderer_raster.cpp opens them with FreeType and puts glyph
+// What the text renderer's sources share; nothing outside the renderer
+// includes this. The face source picks faces (text_renderer_matching.cpp
+// through fontconfig, text_renderer_registered.cpp among font files handed to
+// the program where there is no fontconfig), text_renderer_library.cpp builds
+// drawing fonts on them, text_renderer_raster.cpp opens them with FreeType and puts glyph
 // pixels on a canvas, text_renderer_layout.cpp shapes a line with HarfBuzz and
 // places its glyphs.
 #include <array>
@@ -14,7 +16,6 @@
 #include <tuple>
 #include <vector>
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -24,15 +25,16 @@
 
 namespace punctavo {
 
-// Matching (text_renderer_matching.cpp): which installed face serves a
-// requested family and style, which face covers a character the matched face
-// lacks, and which families are installed, through the font library's own
-// fontconfig configuration. Results are cached for the library's life.
+// The face source: which installed face serves a requested family and style,
+// which face covers a character the matched face lacks, and which families
+// are installed. Results are cached for the library's life.
 
 struct FaceFile {
     std::string path;
     int index = 0;
-    auto operator<=>(const FaceFile&) const = default;
+    bool operator==(const FaceFile&) const = default;
+    // Spelled out: not every C++ library orders std::string with <=> (the WebAssembly build's does not).
+    bool operator<(const FaceFile& other) const { return std::tie(path, index) < std::tie(other.path, other.index); }
 };
 
 // A matched face and the style the renderer must synthesise for it.
@@ -54,7 +56,10 @@ struct StyleRequest {
     std::string family;  // empty: the best face for simplified Chinese text
     bool bold = false;
     bool italic = false;
-    auto operator<=>(const StyleRequest&) const = default;
+    bool operator==(const StyleRequest&) const = default;
+    bool operator<(const StyleRequest& other) const {
+        return std::tie(family, bold, italic) < std::tie(other.family, other.bold, other.italic);
+    }
 };
 
 class FontMatcher {
@@ -64,7 +69,7 @@ public:
     FontMatcher(const FontMatcher&) = delete;
     FontMatcher& operator=(const FontMatcher&) = delete;
 
-    // fontconfig's best face for the request; nothing only when no face is installed.
+    // The best face for the request; nothing only when no face is installed.
     std::optional<FaceChoice> match(const StyleRequest& request);
     // The first face in the request's fallback order that has `character`.
     std::optional<FaceChoice> coveringFace(const StyleRequest& request, char32_t character);
@@ -82,18 +87,16 @@ public:
     std::vector<FamilyName> familyNames(std::string_view family);
     // True when an installed face carries `family` among its names (ASCII case ignored).
     bool isInstalled(std::string_view family);
+    // The installed family a generic name (monospace, sans-serif, serif, sans, mono) stands for.
+    std::optional<std::string> genericFamily(std::string_view name);
 
 private:
-    struct Request;
-    struct Installed;
-    Request& request(const StyleRequest& style);
-    const Installed& installed();
-
-    FcConfig* config_;  // null: fontconfig's current configuration, when the library's own cannot be loaded
-    std::map<StyleRequest, std::unique_ptr<Request>> requests_;
-    std::unique_ptr<Installed> installed_;
-    std::map<std::string, bool, std::less<>> installedAnswers_;  // by lower-case family, before the whole list is read
+    struct State;  // the face source's own
+    std::unique_ptr<State> state_;
 };
+
+// `text` with the ASCII capitals made small.
+std::string lowerAscii(std::string_view text);
 
 // Rasterising (text_renderer_raster.cpp): opened faces for the library, one
 // FreeType library, one FT_Face with its HarfBuzz font per file, face index

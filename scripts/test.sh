@@ -3,9 +3,10 @@
 #  1. the normal build's unit, widget, end-to-end and memcheck tests, then the
 #     Debian package built, installed into this machine, started and removed
 #     (skipped where installing is not acceptable, e.g. not root),
-#  2. the same engine, CLI and widget tests built with AddressSanitizer and
+#  2. the npm package built for WebAssembly, installed and tested with Node,
+#  3. the same engine, CLI and widget tests built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer,
-#  3. a short run of every fuzz target.
+#  4. a short run of every fuzz target.
 # Window tests run in a private virtual X server (scripts/in-x.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +20,11 @@ in_x() { "$root/scripts/in-x.sh" "$@"; }
 status=0
 in_x "$root/tests/package/package_test.sh" || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
+
+# The npm package: the engine built for WebAssembly, packed, installed into an
+# empty folder and tested there with Node's test runner.
+tarball=$("$root/scripts/wasm.sh" | tail -1)
+"$root/tests/wasm/run.sh" "$tarball"
 
 in_x "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" "${PUNCTAVO_FUZZ_SECONDS:-15}"

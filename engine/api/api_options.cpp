@@ -76,7 +76,7 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionR
         font = description(o, name);
         return fonts.build(font);
     }
-    if (const auto family = banners::genericFamily(name); family && faceNameFits(*family)) {
+    if (const auto family = banners::genericFamily(fonts, name); family && faceNameFits(*family)) {
         font = description(o, *family);
         return fonts.build(font);
     }

@@ -1,7 +1,5 @@
 #include "engine/banner/face_names.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -9,11 +7,6 @@
 
 namespace punctavo::banners {
 namespace {
-
-struct PatternDeleter {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 constexpr std::array<std::string_view, 5> kGenericFamilies{"monospace", "sans-serif", "serif", "sans", "mono"};
 
@@ -31,24 +24,12 @@ constexpr std::array<StyleWords, 8> kStyles{{{"Bold Italic", true, true},
                                              {"Book", false, false},
                                              {"Roman", false, false}}};
 
-std::optional<Text> familyOf(const FcPattern* font) {
-    FcChar8* family = nullptr;
-    if (!font || FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) return std::nullopt;
-    return Text(reinterpret_cast<const char*>(family));
-}
-
 }  // namespace
 
-std::optional<Text> genericFamily(const Text& name) {
+std::optional<Text> genericFamily(FontLibrary& fonts, const Text& name) {
     if (std::find(kGenericFamilies.begin(), kGenericFamilies.end(), name) == kGenericFamilies.end())
         return std::nullopt;
-    Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    if (!wanted) return std::nullopt;
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result;
-    const Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
-    return familyOf(found.get());
+    return fonts.genericFamily(name);
 }
 
 std::optional<StyledFamily> styledFamily(FontLibrary& fonts, std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
-// Names of faces that are no installed family, as fontconfig's configuration
-// resolves them: the generic families and families with style words.
+// Names of faces that are no installed family, as the font library resolves
+// them: the generic families and families with style words.
 #include <optional>
 
 #include "engine/text.h"
@@ -8,9 +8,9 @@
 
 namespace punctavo::banners {
 
-// The installed family fontconfig gives a generic name (monospace,
+// The installed family the library gives a generic name (monospace,
 // sans-serif, serif, sans, mono); nothing for any other name.
-std::optional<Text> genericFamily(const Text& name);
+std::optional<Text> genericFamily(FontLibrary& fonts, const Text& name);
 
 struct StyledFamily {
     Text family;

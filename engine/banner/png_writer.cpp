@@ -1,6 +1,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/banner/art_too_large.h"
@@ -17,6 +18,29 @@ void writeToSink(png_structp png, png_bytep data, png_size_t length) {
 }
 
 void flushNothing(png_structp) {}
+
+// Fills a line of the image (4 bytes a pixel) with the pixels of one row of cells.
+using LineFiller = std::function<void(std::size_t row, png_byte* line)>;
+
+// Writes the image through libpng, each row of cells `scale` lines high; false
+// when libpng reports an error. libpng reports it by a longjmp to the setjmp
+// here, so this function holds nothing to destroy and catches nothing: a
+// longjmp would skip the one, and WebAssembly's exceptions cannot share a
+// function with setjmp.
+bool encode(png_structp png, png_infop info, ByteSink& out, png_uint_32 width, std::size_t rows, std::int32_t scale,
+            const LineFiller& fill, png_byte* line) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &out, writeToSink, flushNothing);
+    png_set_IHDR(png, info, width, static_cast<png_uint_32>(rows * static_cast<std::size_t>(scale)), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (std::size_t row = 0; row < rows; ++row) {
+        fill(row, line);
+        for (std::int32_t copy = 0; copy < scale; ++copy) png_write_row(png, line);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
 
 }  // namespace
 
@@ -46,29 +70,24 @@ void PngWriter::finish() {
     const png_byte paperAlpha = background_ ? 0xFF : 0x00;
     std::vector<png_byte> line(static_cast<std::size_t>(width) * 4);
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("the image could not be encoded");
-    }
-    png_set_write_fn(png, &out_, writeToSink, flushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (const auto& row : rows_) {
+    const LineFiller fill = [&](std::size_t rowIndex, png_byte* pixels) {
+        const Row& row = rows_[rowIndex];
         for (std::int64_t x = 0; x < width; ++x) {
             const auto cell = static_cast<std::size_t>(x / scale_);
             const bool ink = cell < row.size() && row[cell];
             const Rgb colour = ink ? *row[cell] : paper;
-            png_byte* pixel = &line[static_cast<std::size_t>(x) * 4];
+            png_byte* pixel = &pixels[static_cast<std::size_t>(x) * 4];
             pixel[0] = colour.red, pixel[1] = colour.green, pixel[2] = colour.blue;
             pixel[3] = ink ? 0xFF : paperAlpha;
         }
-        for (std::int32_t copy = 0; copy < scale_; ++copy) png_write_row(png, line.data());
-    }
-    png_write_end(png, nullptr);
+    };
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written =
+        info && encode(png, info, out_, static_cast<png_uint_32>(width), rows_.size(), scale_, fill, line.data());
     png_destroy_write_struct(&png, &info);
+    if (!written) throw std::runtime_error("the image could not be encoded");
 }
 
 }  // namespace punctavo::banners

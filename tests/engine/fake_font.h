@@ -63,6 +63,7 @@ public:
         if (!knowsFamily(family)) return {};
         return {{"Fake Boxes", "en"}};
     }
+    std::optional<std::string> genericFamily(std::string_view) override { return std::nullopt; }
     std::shared_ptr<const DrawingFont> buildFromFile(const PanelFont&, const std::string&) override { return nullptr; }
     std::shared_ptr<const DrawingFont> buildFromStyle(const PanelFont&, std::string_view) override { return nullptr; }
 

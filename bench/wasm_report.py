@@ -1,0 +1,30 @@
+"""Writes the JavaScript report (bench/wasm_report.sh) into README.md."""
+import json
+import os
+import sys
+from pathlib import Path
+
+from readme_section import replace_section
+
+times = json.loads(Path(sys.argv[1]).read_text())
+start, size = times["start"], times["size"]
+report = [
+    "<!-- javascript performance: start -->",
+    "",
+    f"Made by `bash bench/wasm_report.sh` on {os.cpu_count()} cores (load average {os.getloadavg()[0]:.1f} as it "
+    "ended), Node " + times.get("node", "") + "; per call: the best of 5 timed loops; starts: medians of 9.",
+    "",
+    "| JavaScript, in one Node process | `punctavo.render` ÷ `figlet.textSync` |",
+    "|---|---|",
+    f"| \"Hello\", per call after the first | {times['hello']['punctavo'] / times['hello']['figlet']:.2f} |",
+    f"| a 100-character line at width 80, per call | {times['line']['punctavo'] / times['line']['figlet']:.2f} |",
+    f"| a new Node: loading the package and drawing \"Hello\" once | "
+    f"{start['punctavo'] / start['figlet']:.2f} |",
+    f"| the same, less Node's own start | {(start['punctavo'] - start['node']) / (start['figlet'] - start['node']):.2f} |",
+    "",
+    f"The package's code (`.wasm` and JavaScript) is {size['code'] / 1000:.0f} kB gzipped, the `.wasm` "
+    f"{size['wasm'] / 1000:.0f} kB of it; the two DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
+    "",
+    "<!-- javascript performance: end -->",
+]
+replace_section(Path(sys.argv[2]), report[0], report[-1], report)

@@ -1,0 +1,109 @@
+// The JavaScript module as its users meet it: out of the box, its errors,
+// texts of any length, font files, and memory given back.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { load, FontFileError, FontNotFoundError, PunctavoError } from 'punctavo';
+
+const punctavo = await load();
+
+test('draws with the shipped faces and no set-up', () => {
+  const art = punctavo.render('Hello');
+  assert.match(art, /▀|▄|█/);
+  assert.equal(art, punctavo.render('Hello', { font: 'DejaVu Sans' }));
+  assert.deepEqual(punctavo.fonts().map((face) => face.family), ['DejaVu Sans', 'DejaVu Sans Mono']);
+  assert.equal(punctavo.render('Hello', { font: 'monospace' }), punctavo.render('Hello', { font: 'DejaVu Sans Mono' }));
+});
+
+test('writes a PNG image as bytes', () => {
+  const png = punctavo.render('Hi', { format: 'png' });
+  assert.ok(png instanceof Uint8Array);
+  assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+});
+
+test('gives the ink pixels of a text', () => {
+  const { width, height, ink } = punctavo.bitmap('l', { size: 20 });
+  assert.ok(width > 0 && height > 0);
+  assert.equal(ink.length, width * height);
+  assert.ok(ink.includes(1) && ink.every((pixel) => pixel === 0 || pixel === 1));
+});
+
+test("does the window's job: rows of CR LF", () => {
+  const art = punctavo.panel('Ab', { rows: 3, columns: 5, ink: '#', background: '.' });
+  assert.equal(art, '.....\r\n.....\r\n.....\r\n');
+});
+
+const refusals = [
+  { name: 'a size out of range', call: 'render', options: { size: 0 }, error: RangeError, message: "option size needs 1 to 1638 points, got '0'" },
+  { name: 'a size that is not whole', call: 'render', options: { size: 1.5 }, error: RangeError, message: /whole number/ },
+  { name: 'a size given as text', call: 'render', options: { size: '12' }, error: TypeError, message: /needs a number/ },
+  { name: 'an unknown packing', call: 'render', options: { pixels: 'sixel' }, error: RangeError, message: /option pixels needs full, half, quadrant or braille, got 'sixel'/ },
+  { name: 'an unknown colour', call: 'render', options: { backgroundColor: 'nocolor' }, error: RangeError, message: /^option backgroundColor: / },
+  { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/ },
+  { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'" },
+  { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'" },
+  { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/ },
+  { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/ },
+  { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'" },
+];
+for (const refusal of refusals) {
+  test(`refuses ${refusal.name}`, () => {
+    assert.throws(() => punctavo[refusal.call]('Hi', refusal.options), (error) => {
+      assert.ok(error instanceof refusal.error, `${error.constructor.name}: ${error.message}`);
+      if (typeof refusal.message === 'string') assert.equal(error.message, refusal.message);
+      else assert.match(error.message, refusal.message);
+      return true;
+    });
+  });
+}
+
+test('a text that is no string is a TypeError', () => {
+  for (const text of [42, null, undefined, {}, ['Hi']]) assert.throws(() => punctavo.render(text), TypeError);
+});
+
+test('errors carry the status and the classes are on the module too', () => {
+  assert.throws(() => punctavo.render('Hi', { font: 'No Such Face' }), (error) => {
+    assert.ok(error instanceof punctavo.FontNotFoundError && error instanceof PunctavoError);
+    assert.equal(punctavo.FontNotFoundError, FontNotFoundError);
+    assert.equal(error.status, 'UNKNOWN_FACE');
+    return true;
+  });
+});
+
+test('draws texts of any length', () => {
+  assert.equal(punctavo.render(''), '');
+  const long = 'Punctavo 点阵 '.repeat(20000);
+  const art = punctavo.render(long, { width: 80 });
+  assert.ok(art.split('\n').every((line) => [...line].length <= 80));
+  assert.ok(punctavo.render('x'.repeat(5000), { width: 0 }).length > 5000);
+});
+
+test('a file that is no font is an error, and nothing breaks', () => {
+  assert.throws(() => punctavo.addFont(new TextEncoder().encode('no font here')), FontFileError);
+  assert.throws(() => punctavo.addFont(new Uint8Array(0)), FontFileError);
+  assert.throws(() => punctavo.addFont('DejaVuSans.ttf'), TypeError);
+  assert.throws(() => punctavo.addFontFile('/no/such/file.ttf'), FontFileError);
+  assert.match(punctavo.render('ok'), /▀|▄|█/);
+});
+
+test('a font added from bytes is drawn with', async () => {
+  const fresh = await load({ shippedFonts: false });
+  assert.throws(() => fresh.render('Hi'), PunctavoError);
+  const { readFileSync } = await import('node:fs');
+  const faces = fresh.addFont(readFileSync(new URL('./node_modules/punctavo/fonts/DejaVuSansMono.ttf', import.meta.url)));
+  assert.deepEqual(faces, [{ family: 'DejaVu Sans Mono', style: 'Book', fullName: 'DejaVu Sans Mono' }]);
+  assert.equal(fresh.render('Hi'), punctavo.render('Hi', { font: 'DejaVu Sans Mono' }));
+});
+
+test('100,000 calls leave the heap where it was', () => {
+  const calls = [
+    () => punctavo.render('Hi', { pixels: 'braille' }),
+    () => punctavo.panel('Ab', { rows: 4, columns: 4 }),
+    () => punctavo.bitmap('A'),
+    () => assert.throws(() => punctavo.render('Hi', { size: 0 })),
+    () => assert.throws(() => punctavo.render('Hi', { font: 'No Such Face' })),
+  ];
+  for (const call of calls) call();  // caches filled
+  const before = punctavo.memoryInUse();
+  for (let i = 0; i < 100000; ++i) calls[i % calls.length]();
+  assert.equal(punctavo.memoryInUse(), before);
+});

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the packed npm package into an empty folder, offline, and runs its
+# tests there with Node's own test runner:
+#   tests/wasm/run.sh TARBALL
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+tarball=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+echo '{ "name": "punctavo-package-test", "private": true, "type": "module" }' >package.json
+npm install --offline --no-audit --no-fund --silent "$tarball"
+cp "$root"/tests/wasm/*.mjs .
+PUNCTAVO_SOURCE_DIR="$root" node --test

@@ -1,0 +1,118 @@
+// Writes the package's TypeScript declarations (index.d.ts) from the
+// library's option table, each option's help as its doc comment:
+//   node wasm/make_types.mjs PACKAGE_DIR
+import { writeFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import path from 'node:path';
+
+const folder = path.resolve(process.argv[2]);
+const { load } = await import(pathToFileURL(path.join(folder, 'index.js')).href);
+const punctavo = await load({ shippedFonts: false });
+
+const typeOf = (option) => {
+  switch (option.type) {
+    case 'integer': return 'number';
+    case 'flag': return 'boolean';
+    case 'choice':
+      return option.choices.flatMap((choice) => (option.numbered ? [choice, JSON.stringify(choice)] : [JSON.stringify(choice)]))
+        .join(' | ');
+    default: return 'string';
+  }
+};
+const docOf = (option) => {
+  const lines = [option.help];
+  if (option.type === 'integer') lines.push(`${option.lowest} to ${option.highest}.`);
+  if (option.type === 'color') lines.push(`Named colours: ${option.choices.join(', ')}.`);
+  return `  /** ${lines.join(' ').replace(/\*\//g, '*\\/')} */`;
+};
+const optionsFor = (name, call) =>
+  `export interface ${name} {\n` +
+  punctavo.options.filter((option) => option.calls.includes(call))
+    .map((option) => `${docOf(option)}\n  ${option.key}?: ${typeOf(option)};`).join('\n') +
+  '\n}\n';
+
+const declarations = `// Made by wasm/make_types.mjs from the library's option table.
+
+${optionsFor('RenderOptions', 'render')}
+${optionsFor('BitmapOptions', 'bitmap')}
+${optionsFor('PanelOptions', 'panel')}
+export interface Bitmap {
+  width: number;
+  height: number;
+  /** ink[y * width + x] is 1 for an ink pixel and 0 for any other. */
+  ink: Uint8Array;
+}
+
+export interface Face {
+  family: string;
+  style: string;
+  fullName: string;
+}
+
+export interface FontFamily {
+  family: string;
+  names: { name: string; language: string }[];
+}
+
+export interface OptionDescription {
+  key: string;
+  name: string;
+  type: 'text' | 'integer' | 'flag' | 'choice' | 'color';
+  default: string;
+  valueName: string;
+  help: string;
+  group: string;
+  calls: ('render' | 'bitmap' | 'panel')[];
+  choices: string[];
+  /** A choice whose names are numbers, taken as numbers too. */
+  numbered: boolean;
+  lowest?: number;
+  highest?: number;
+}
+
+/** An error the library reported; \`status\` is its status name ("UNKNOWN_FACE", "FONT_FILE", ...). */
+export class PunctavoError extends Error {
+  status: string;
+}
+/** No registered face has the family, generic or full name the font option gives. */
+export class FontNotFoundError extends PunctavoError {}
+/** Bytes or a file that hold no font. */
+export class FontFileError extends PunctavoError {}
+
+export interface Punctavo {
+  readonly version: string;
+  /** The options as the library's table describes them. */
+  readonly options: OptionDescription[];
+  readonly PunctavoError: typeof PunctavoError;
+  readonly FontNotFoundError: typeof FontNotFoundError;
+  readonly FontFileError: typeof FontFileError;
+  /** The banner of \`text\`, exactly as punctavo-cli prints it. */
+  render(text: string, options?: RenderOptions & { format?: Exclude<RenderOptions['format'], 'png'> }): string;
+  render(text: string, options: RenderOptions & { format: 'png' }): Uint8Array;
+  /** The text's ink pixels. */
+  bitmap(text: string, options?: BitmapOptions): Bitmap;
+  /** The window's job: the text on the 270 × 78 panel sampled on rows × columns, rows ended by CR LF. */
+  panel(text: string, options?: PanelOptions): string;
+  /** The families the font option can name. */
+  fonts(): FontFamily[];
+  /** Adds the faces of a font file's bytes. */
+  addFont(bytes: Uint8Array | ArrayBuffer): Face[];
+  /** Node: adds the faces of the font file at \`path\`. */
+  addFontFile(path: string): Face[];
+  /** Node: adds every font file under the folders (default: the system's font folders). */
+  addFontFolders(folders?: string[]): Face[];
+  /** Bytes of WebAssembly heap in use. */
+  memoryInUse(): number;
+}
+
+export function load(options?: { shippedFonts?: boolean }): Promise<Punctavo>;
+
+declare const _default: {
+  load: typeof load;
+  PunctavoError: typeof PunctavoError;
+  FontNotFoundError: typeof FontNotFoundError;
+  FontFileError: typeof FontFileError;
+};
+export default _default;
+`;
+writeFileSync(path.join(folder, 'index.d.ts'), declarations);

@@ -1,0 +1,362 @@
+// Punctavo for JavaScript: the engine's C API, built for WebAssembly, behind
+// a few calls that take and give JavaScript values.
+import createPunctavoModule from './punctavo_web.mjs';
+
+const isNode = typeof process === 'object' && process.versions != null && process.versions.node != null;
+
+/** An error the library reported; `status` is its status name ("UNKNOWN_FACE", "FONT_FILE", ...). */
+export class PunctavoError extends Error {
+  constructor(message, status) {
+    super(message);
+    this.name = new.target.name;
+    this.status = status;
+  }
+}
+/** No registered face has the family, generic or full name the font option gives. */
+export class FontNotFoundError extends PunctavoError {}
+/** Bytes or a file that hold no font FreeType can read. */
+export class FontFileError extends PunctavoError {}
+
+// The C API's status codes, in its order.
+const Status = {
+  OK: 0, NULL_ARGUMENT: 1, OUT_OF_RANGE: 2, UNKNOWN_NAME: 3, UNKNOWN_FACE: 4, FONT_FILE: 5, NO_FACE: 6,
+  TOO_LARGE: 7, OUT_OF_MEMORY: 8, SYSTEM: 9, CONFLICT: 10, STOPPED: 11,
+};
+const errorClassOf = {
+  [Status.NULL_ARGUMENT]: TypeError, [Status.OUT_OF_RANGE]: RangeError, [Status.UNKNOWN_NAME]: RangeError,
+  [Status.UNKNOWN_FACE]: FontNotFoundError, [Status.FONT_FILE]: FontFileError, [Status.TOO_LARGE]: RangeError,
+  [Status.OUT_OF_MEMORY]: RangeError, [Status.CONFLICT]: TypeError,
+};
+const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
+// Which calls read an option (the C API's PUNCTAVO_CALLS_* bits) and which JavaScript call each bit is.
+const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3 };
+// Font files the package ships, so that drawing needs no set-up.
+const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
+const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
+
+const camelCase = (name) => name.replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
+
+class Punctavo {
+  constructor(module, fs) {
+    this._m = module;
+    this._fs = fs;  // Node's fs, or null in a browser
+    this._context = 0;
+    this._fontCount = 0;
+    this._scratch = module._malloc(16);  // the out-parameters of one call
+    this.PunctavoError = PunctavoError;
+    this.FontNotFoundError = FontNotFoundError;
+    this.FontFileError = FontFileError;
+    this.version = module.UTF8ToString(module._punctavo_version());
+    this.options = this._readTable();
+    this._byKey = new Map(this.options.map((option) => [option.key, option]));
+  }
+
+  /** The options as the library's table describes them, keyed in camelCase. */
+  _readTable() {
+    const m = this._m;
+    const text = (pointer) => (pointer ? m.UTF8ToString(pointer) : '');
+    const options = [];
+    for (let i = 0, count = m._punctavo_option_count(); i < count; ++i) {
+      const name = text(m._punctavo_option_name(i));
+      const option = {
+        key: camelCase(name),
+        name,
+        type: optionTypes[m._punctavo_option_type_of(i)],
+        default: text(m._punctavo_option_default(i)),
+        valueName: text(m._punctavo_option_value_name(i)),
+        help: text(m._punctavo_option_help(i)),
+        group: text(m._punctavo_option_group(i)),
+        calls: Object.keys(callBits).filter((call) => m._punctavo_option_calls(i) & callBits[call]),
+        choices: [],
+      };
+      if (m._punctavo_option_range(i, this._scratch, this._scratch + 8)) {
+        option.lowest = m.HEAP32[this._scratch >> 2];
+        option.highest = m.HEAP32[(this._scratch + 8) >> 2];
+      }
+      for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(text(m._punctavo_option_choice(i, c)));
+      // A choice whose names are numbers ("1", "2") takes them as numbers too.
+      option.numbered = option.type === 'choice' && option.choices.every((choice) => /^[0-9]+$/.test(choice));
+      option.cName = this._cString(name);  // kept for the module's life
+      options.push(option);
+    }
+    return options;
+  }
+
+  _cString(text) {
+    const bytes = new TextEncoder().encode(text);
+    const pointer = this._m._malloc(bytes.length + 1);
+    this._m.HEAPU8.set(bytes, pointer);
+    this._m.HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+  }
+
+  _bytes(data) {
+    const pointer = this._m._malloc(Math.max(data.length, 1));
+    this._m.HEAPU8.set(data, pointer);
+    return pointer;
+  }
+
+  // Throws the error a failed call reported, freeing its message.
+  _check(status, errorAt) {
+    if (status === Status.OK) return;
+    const m = this._m;
+    const pointer = m.HEAPU32[errorAt >> 2];
+    const message = m.UTF8ToString(pointer || m._punctavo_status_string(status));
+    if (pointer) m._punctavo_string_free(pointer);
+    const statusName = Object.keys(Status).find((name) => Status[name] === status) ?? String(status);
+    const ErrorClass = errorClassOf[status] ?? PunctavoError;
+    const ours = ErrorClass === PunctavoError || ErrorClass.prototype instanceof PunctavoError;
+    const error = ours ? new ErrorClass(message, statusName) : new ErrorClass(message);
+    error.status = statusName;
+    throw error;
+  }
+
+  _contextHandle() {
+    if (!this._context) {
+      const errorAt = this._scratch + 4;
+      this._m.HEAPU32[errorAt >> 2] = 0;
+      this._check(this._m._punctavo_context_open(this._scratch, errorAt), errorAt);
+      this._context = this._m.HEAPU32[this._scratch >> 2];
+    }
+    return this._context;
+  }
+
+  // Options for one call: every key checked against the table and the call, every value by the library.
+  _options(call, options) {
+    if (options === undefined || options === null) options = {};
+    if (typeof options !== 'object') throw new TypeError(`${call}() options must be an object`);
+    const m = this._m;
+    const handle = m._punctavo_web_options_new();
+    if (!handle) throw new RangeError('out of memory');
+    const errorAt = this._scratch + 12;
+    try {
+      for (const [key, value] of Object.entries(options)) {
+        const option = this._byKey.get(key);
+        if (!option) throw new TypeError(`unknown option '${key}'`);
+        if (!option.calls.includes(call)) throw new TypeError(`${call}() takes no option '${key}'`);
+        if (value === undefined) continue;
+        const text = this._optionText(option, value);
+        const pointer = this._cString(text);
+        m.HEAPU32[errorAt >> 2] = 0;
+        try {
+          this._check(m._punctavo_options_set(handle, option.cName, pointer, errorAt), errorAt);
+        } finally {
+          m._free(pointer);
+        }
+      }
+    } catch (error) {
+      m._punctavo_options_free(handle);
+      throw error;
+    }
+    return handle;
+  }
+
+  _optionText(option, value) {
+    switch (option.type) {
+      case 'integer':
+        if (typeof value !== 'number') throw new TypeError(`option ${option.key} needs a number, got ${typeof value}`);
+        if (!Number.isInteger(value)) throw new RangeError(`option ${option.key} needs a whole number, got ${value}`);
+        return String(value);
+      case 'flag':
+        if (typeof value !== 'boolean') throw new TypeError(`option ${option.key} needs true or false, got ${typeof value}`);
+        return value ? '1' : '0';
+      default:
+        if (option.numbered && typeof value === 'number') return String(value);
+        if (typeof value !== 'string') throw new TypeError(`option ${option.key} needs a string, got ${typeof value}`);
+        return value;
+    }
+  }
+
+  // Runs one drawing call of the C API on the text with the options, and frees what it took.
+  _draw(call, text, options, run) {
+    if (typeof text !== 'string') throw new TypeError(`${call}() needs a string, got ${text === null ? 'null' : typeof text}`);
+    const handle = this._options(call, options);
+    const m = this._m;
+    const bytes = new TextEncoder().encode(text);
+    const textAt = this._bytes(bytes);
+    const errorAt = this._scratch + 12;
+    try {
+      const context = this._contextHandle();
+      m.HEAPU32[errorAt >> 2] = 0;
+      return run(context, textAt, bytes.length, handle, errorAt);
+    } finally {
+      m._free(textAt);
+      m._punctavo_options_free(handle);
+    }
+  }
+
+  // The art a call returned: text, or bytes for a PNG image.
+  _takeArt(asBytes) {
+    const m = this._m;
+    const art = m.HEAPU32[this._scratch >> 2];
+    const length = m.HEAPU32[(this._scratch + 4) >> 2];
+    const bytes = m.HEAPU8.slice(art, art + length);
+    m._punctavo_string_free(art);
+    return asBytes ? bytes : new TextDecoder().decode(bytes);
+  }
+
+  /** The banner of `text`, exactly as punctavo-cli prints it: a string, or a Uint8Array for format "png". */
+  render(text, options) {
+    return this._draw('render', text, options, (context, textAt, length, handle, errorAt) => {
+      this._check(this._m._punctavo_draw_banner(context, textAt, length, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
+      return this._takeArt(options?.format === 'png');
+    });
+  }
+
+  /** The text's ink pixels: { width, height, ink } with ink[y * width + x] 1 for ink and 0 for any other. */
+  bitmap(text, options) {
+    return this._draw('bitmap', text, options, (context, textAt, length, handle, errorAt) => {
+      const m = this._m;
+      this._check(m._punctavo_render(context, textAt, length, handle, this._scratch, errorAt), errorAt);
+      const bitmap = m.HEAPU32[this._scratch >> 2];
+      const width = m.HEAP32[bitmap >> 2];
+      const height = m.HEAP32[(bitmap >> 2) + 1];
+      const ink = m.HEAPU32[(bitmap >> 2) + 2];
+      const result = { width, height, ink: ink ? m.HEAPU8.slice(ink, ink + width * height) : new Uint8Array(0) };
+      m._punctavo_bitmap_free(bitmap);
+      return result;
+    });
+  }
+
+  /** The window's job: the text on the 270 × 78 panel sampled on rows × columns, each row ended by CR LF. */
+  panel(text, options) {
+    return this._draw('panel', text, options, (context, textAt, length, handle, errorAt) => {
+      this._check(this._m._punctavo_panel(context, textAt, length, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
+      return this._takeArt(false);
+    });
+  }
+
+  /** The families the font option can name: [{ family, names: [{ name, language }] }], sorted. */
+  fonts() {
+    const m = this._m;
+    const errorAt = this._scratch + 12;
+    m.HEAPU32[errorAt >> 2] = 0;
+    this._check(m._punctavo_faces(this._contextHandle(), this._scratch, errorAt), errorAt);
+    const list = m.HEAPU32[this._scratch >> 2];
+    const [faces, count] = [m.HEAPU32[list >> 2], m.HEAPU32[(list >> 2) + 1]];
+    const result = [];
+    for (let i = 0; i < count; ++i) {
+      const face = faces + 12 * i;
+      const [family, names, nameCount] = [m.HEAPU32[face >> 2], m.HEAPU32[(face >> 2) + 1], m.HEAPU32[(face >> 2) + 2]];
+      const entry = { family: m.UTF8ToString(family), names: [] };
+      for (let n = 0; n < nameCount; ++n) {
+        const at = (names >> 2) + 2 * n;
+        entry.names.push({ name: m.UTF8ToString(m.HEAPU32[at]), language: m.UTF8ToString(m.HEAPU32[at + 1]) });
+      }
+      result.push(entry);
+    }
+    m._punctavo_face_list_free(list);
+    return result;
+  }
+
+  /** Adds the faces of a font file's bytes (TTF, OTF, TTC, WOFF ...); returns them as { family, style, fullName }. */
+  addFont(bytes) {
+    if (bytes instanceof ArrayBuffer) bytes = new Uint8Array(bytes);
+    if (!ArrayBuffer.isView(bytes)) throw new TypeError('addFont() needs the bytes of a font file');
+    const data = new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const m = this._m;
+    const path = `/fonts/${this._fontCount++}`;
+    m.FS.mkdirTree('/fonts');
+    m.FS.writeFile(path, data);
+    const pathAt = this._cString(path);
+    const listed = m._punctavo_web_register_font(pathAt);
+    m._free(pathAt);
+    const lines = m.UTF8ToString(listed);
+    m._free(listed);
+    const faces = lines.split('\n').filter(Boolean).map((line) => {
+      const [family, style, fullName] = line.split('\t');
+      return { family, style, fullName };
+    });
+    if (faces.length === 0) {
+      m.FS.unlink(path);
+      throw new FontFileError('cannot read a font from the bytes given', 'FONT_FILE');
+    }
+    // A new context sees the new faces.
+    if (this._context) m._punctavo_context_close(this._context);
+    this._context = 0;
+    return faces;
+  }
+
+  /** Node: adds the faces of the font file at `path`. */
+  addFontFile(path) {
+    if (!this._fs) throw new TypeError('addFontFile() needs Node; give addFont() the bytes');
+    if (typeof path !== 'string') throw new TypeError('addFontFile() needs a path');
+    let bytes;
+    try {
+      bytes = this._fs.readFileSync(path);
+    } catch (error) {
+      throw new FontFileError(`cannot read a font from '${path}': ${error.code ?? error.message}`, 'FONT_FILE');
+    }
+    try {
+      return this.addFont(bytes);
+    } catch (error) {
+      if (error instanceof FontFileError) error.message = `cannot read a font from '${path}'`;
+      throw error;
+    }
+  }
+
+  /** Node: adds every font file under the folders (default: the system's font folders); returns the faces added. */
+  addFontFolders(folders = systemFontFolders()) {
+    if (!this._fs) throw new TypeError('addFontFolders() needs Node');
+    const faces = [];
+    const visit = (folder) => {
+      let entries;
+      try {
+        entries = this._fs.readdirSync(folder, { withFileTypes: true });
+      } catch {
+        return;  // a folder that is not there adds nothing
+      }
+      entries.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name));
+      for (const entry of entries) {
+        const path = `${folder}/${entry.name}`;
+        if (entry.isDirectory()) visit(path);
+        else if (entry.isFile() && fontFileSuffix.test(entry.name)) {
+          try {
+            faces.push(...this.addFontFile(path));
+          } catch (error) {
+            if (!(error instanceof FontFileError)) throw error;
+          }
+        }
+      }
+    };
+    for (const folder of folders) visit(folder);
+    return faces;
+  }
+
+  /** Bytes of WebAssembly heap in use: every call gives back what it took. */
+  memoryInUse() {
+    return this._m._punctavo_web_heap_in_use();
+  }
+}
+
+function systemFontFolders() {
+  const home = process.env.HOME;
+  return ['/usr/share/fonts', '/usr/local/share/fonts', ...(home ? [`${home}/.local/share/fonts`, `${home}/.fonts`] : [])];
+}
+
+async function shippedFontBytes(fs, name) {
+  const url = new URL(`./fonts/${name}`, import.meta.url);
+  if (fs) return fs.readFileSync(url);
+  const response = await fetch(url);
+  if (!response.ok) throw new FontFileError(`cannot fetch ${url}: ${response.status}`, 'FONT_FILE');
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+/**
+ * Loads the engine. In Node the .wasm is read from the package; in a browser
+ * it is fetched beside this file. The shipped DejaVu faces are added unless
+ * `shippedFonts` is false.
+ */
+export async function load({ shippedFonts: withShippedFonts = true } = {}) {
+  const fs = isNode ? await import('node:fs') : null;
+  const moduleOptions = fs
+    ? { wasmBinary: fs.readFileSync(new URL('./punctavo_web.wasm', import.meta.url)) }
+    : { locateFile: (file) => new URL(file, import.meta.url).href };
+  const punctavo = new Punctavo(await createPunctavoModule(moduleOptions), fs);
+  if (withShippedFonts) {
+    for (const name of shippedFonts) punctavo.addFont(await shippedFontBytes(fs, name));
+  }
+  return punctavo;
+}
+
+export default { load, PunctavoError, FontNotFoundError, FontFileError };
