@@ -17,6 +17,14 @@ wait_for() {
     return 1
 }
 
+# As wait_for, for up to about three minutes: for a draw to reach the program's limit.
+wait_long_for() {
+    for _ in $(seq 6); do
+        if wait_for "$@"; then return 0; fi
+    done
+    return 1
+}
+
 # Waits for the program to end after `what` and checks that it ended with status 0.
 expect_exit_after() {
     exited() { ! kill -0 "$pid" 2>/dev/null; }
@@ -85,4 +93,45 @@ start_long_draw() {
     type_job "Ab" 10000 10000
     keys space
     wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
+}
+
+# Starts the program and a 20000 x 20000 draw of "Ab", which passes the
+# program's limit, and waits for its progress window; sets `progress` to it.
+start_draw_past_limit() {
+    start_program
+    type_job "Ab" 20000 20000
+    keys space
+    wait_for progress_shown || fail "no progress window during a 20000 x 20000 draw"
+    progress=$(visible_windows | grep -vx "$window")
+}
+
+# The message of a draw stopped at the limit is up: a second window, with the keyboard.
+limit_message_shown() { [ "$(visible_windows | wc -l)" -eq 2 ] && ! window_has_focus && [ -n "$(focused_window)" ]; }
+
+# The screen point, as "x y", near the right end of an input box (past its
+# text): text, ink, background, columns or rows. Without a window manager the
+# client area starts at the window's corner.
+box_point() {
+    local left width
+    case $1 in
+        text) left=8 width=144 ;;
+        ink) left=176 width=104 ;;
+        background) left=304 width=104 ;;
+        columns) left=424 width=80 ;;
+        rows) left=528 width=80 ;;
+        *) fail "no box named $1" ;;
+    esac
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$((X + left + width - 8)) $((Y + 68))"
+}
+
+# Prints every input box as "name: content", clicking into the text box
+# first and going on by Tab.
+read_boxes() {
+    # shellcheck disable=SC2046
+    xdotool mousemove $(box_point text) click 1
+    for name in text ink background columns rows; do
+        [ "$name" = text ] || keys Tab
+        printf '%s: %s\n' "$name" "$(copy_focused_box)"
+    done
 }

@@ -110,7 +110,22 @@ TEST_F(DrawInputHoldTest, AModalMessageTakesItsOwnKeys) {
     EXPECT_EQ(answer->text(), QStringLiteral("ok"));
 }
 
-TEST_F(DrawInputHoldTest, PointerInputToTheWindowIsDropped) {
+// As the window system sends them: to the toolkit window, which would give the focus on the press.
+TEST_F(DrawInputHoldTest, AClickWaitsAndComesAfterTheKeysTypedBeforeIt) {
+    std::optional<DrawInputHold> hold(std::in_place, &window);
+    QTest::keyClicks(first, QStringLiteral("ab"));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, second->mapTo(&window, second->rect().center()));
+    QTest::keyClicks(first, QStringLiteral("c"));
+    EXPECT_TRUE(first->hasFocus());
+    hold.reset();
+    afterwards();
+    EXPECT_EQ(first->text(), QStringLiteral("ab"));
+    EXPECT_EQ(second->text(), QStringLiteral("c"));
+    EXPECT_TRUE(second->hasFocus());
+}
+
+// Sent straight to a widget, past the toolkit window, there is nothing to hand back to.
+TEST_F(DrawInputHoldTest, PointerInputSentStraightToAWidgetIsDropped) {
     std::optional<DrawInputHold> hold(std::in_place, &window);
     QTest::mouseClick(button, Qt::LeftButton);
     hold.reset();

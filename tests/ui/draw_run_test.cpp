@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -265,6 +266,35 @@ INSTANTIATE_TEST_SUITE_P(LongRuns, DrawRunCancelTest,
                                            StoppedRun{"2147483647", "10000", 2},
                                            StoppedRun{"2147483647", "2147483647", 0}));
 
+// Closes the limit's message once it shows, and keeps what it said and
+// whether the progress indicator was still up with it.
+class MessageCloser {
+public:
+    MessageCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(0);
+    }
+
+    bool clicked = false;
+    QString text;
+    QString button;
+    bool indicatorShown = false;
+
+private:
+    void poll() {
+        QMessageBox* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (message == nullptr || !message->isVisible()) return;
+        text = message->text();
+        button = message->buttons().value(0)->text();
+        indicatorShown = test::shownProgressIndicator() != nullptr;
+        timer_.stop();
+        clicked = true;
+        message->buttons().value(0)->click();
+    }
+
+    QTimer timer_;
+};
+
 class DrawRunMemoryTest : public DrawRunTest, public ::testing::WithParamInterface<StoppedRun> {};
 
 TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
@@ -272,14 +302,14 @@ TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
     const Typed typed{"Ab", param.rows, param.columns};
     DrawRunLimits limits = param.indicatorShownFirst ? eagerLimits() : DrawRunLimits{};
     limits.artBytes = param.artBytes;
-    IndicatorClicker close(
-        [](const QProgressDialog& dialog) { return dialog.labelText().contains(QStringLiteral("上限")); });
+    MessageCloser close;
 
     run(typed, limits);
     ASSERT_TRUE(close.clicked);
     EXPECT_EQ(close.button, QStringLiteral("确定"));
-    EXPECT_TRUE(close.label.contains(QStringLiteral(" %1 行").arg(param.rowsBeforeStop))) << close.label.toStdString();
-    EXPECT_TRUE(close.label.contains(QStringLiteral("本程序的上限（本机内存的 1/64）"))) << close.label.toStdString();
+    EXPECT_FALSE(close.indicatorShown);
+    EXPECT_TRUE(close.text.contains(QStringLiteral(" %1 行").arg(param.rowsBeforeStop))) << close.text.toStdString();
+    EXPECT_TRUE(close.text.contains(QStringLiteral("本程序的上限（本机内存的 1/64）"))) << close.text.toStdString();
     EXPECT_EQ(box.calls, expectedCalls(wholeRowsArt(typed, param.rowsBeforeStop)));
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <memory>
 
@@ -11,30 +12,32 @@
 namespace punctavo {
 namespace {
 
-// Keys held by draws, oldest first. One queue for the program: a draw that a
-// handed-back key starts holds its keys behind those still waiting.
-std::deque<std::unique_ptr<QEvent>>& heldKeys() {
-    static std::deque<std::unique_ptr<QEvent>> keys;
-    return keys;
+// Input held by draws, oldest first. One queue for the program: a draw that a
+// handed-back key or click starts holds its input behind what is still waiting.
+std::deque<std::unique_ptr<QEvent>>& heldInput() {
+    static std::deque<std::unique_ptr<QEvent>> input;
+    return input;
 }
 
 int holdsActive = 0;
 
-// Hands the held keys one by one to whatever has the focus in `window` at
-// that moment, so a handed-back Tab moves the focus for the keys after it.
-void handBackKeys(const QPointer<QWidget>& window) {
-    while (holdsActive == 0 && !heldKeys().empty() && window) {
-        const std::unique_ptr<QEvent> key = std::move(heldKeys().front());
-        heldKeys().pop_front();
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != window) target = window->focusWidget();
-        if (!target) target = window;
-        QCoreApplication::sendEvent(target, key.get());
-    }
-}
-
 bool isKey(QEvent::Type type) {
     return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
+// Clicks, drags and wheel turns; a move with no button down means nothing later.
+bool isHeldPointer(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::MouseMove:
+            return static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
+        default:
+            return false;
+    }
 }
 
 bool isPointerOrDrop(QEvent::Type type) {
@@ -57,6 +60,54 @@ bool isPointerOrDrop(QEvent::Type type) {
     }
 }
 
+// The top-level widget an event goes to: the widget's window, or the widget
+// window whose toolkit window it is. The toolkit window sees mouse input
+// first and gives the focus on a press before any widget sees it.
+const QWidget* topLevelOf(const QObject* watched) {
+    if (const auto* widget = qobject_cast<const QWidget*>(watched)) return widget->window();
+    if (const auto* window = qobject_cast<const QWindow*>(watched))
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window) return top;
+    return nullptr;
+}
+
+// A key goes to whatever has the focus in `window` at that moment, so a
+// handed-back Tab or click moves the focus for the keys after it; a click or
+// wheel turn goes to the window's toolkit window as it came, which gives the
+// focus and picks the widget under the pointer as it would have then.
+QObject* receiverOf(const QEvent& event, QWidget& window) {
+    if (!isKey(event.type())) return window.windowHandle();
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &window) target = window.focusWidget();
+    return target ? target : &window;
+}
+
+void handBackInput(const QPointer<QWidget>& window);
+
+// After a message the window gets the keyboard back a little later; the input
+// waits for that, or it would go where the focus was before the message.
+void handBackOnActivation(const QPointer<QWidget>& window) {
+    static QMetaObject::Connection waiting;
+    if (waiting) return;
+    waiting = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window, [window] {
+        QObject::disconnect(waiting);
+        handBackInput(window);
+    });
+}
+
+void handBackInput(const QPointer<QWidget>& window) {
+    if (!window) return;
+    while (holdsActive == 0 && !heldInput().empty() && window) {
+        if (!window->isActiveWindow()) {
+            handBackOnActivation(window);
+            return;
+        }
+        const std::unique_ptr<QEvent> event = std::move(heldInput().front());
+        heldInput().pop_front();
+        if (QObject* receiver = receiverOf(*event, *window)) QCoreApplication::sendEvent(receiver, event.get());
+    }
+}
+
 }  // namespace
 
 DrawInputHold::DrawInputHold(QWidget* window) : window_(window) {
@@ -69,27 +120,22 @@ DrawInputHold::~DrawInputHold() {
     --holdsActive;
     if (!window_) return;
     if (closeAsked_) {
-        heldKeys().clear();
+        heldInput().clear();
         // Once the draw's handler has returned.
         QTimer::singleShot(0, window_, &QWidget::close);
         return;
     }
     // Handed back once the draw's handler has returned, so that a key that
     // starts another draw does not start it inside this one.
-    QTimer::singleShot(0, window_, [window = window_] { handBackKeys(window); });
-}
-
-bool DrawInputHold::aimsAtWindow(QObject* watched) const {
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    return window_ && widget && widget->window() == window_;
+    QTimer::singleShot(0, window_, [window = window_] { handBackInput(window); });
 }
 
 bool DrawInputHold::eventFilter(QObject* watched, QEvent* event) {
     if (!window_) return false;
+    const QWidget* top = topLevelOf(watched);
     // A message the run ends with takes its own input.
     const QWidget* modal = QApplication::activeModalWidget();
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (modal && widget && widget->window() == modal) return false;
+    if (modal && top == modal) return false;
     const QEvent::Type type = event->type();
     // Keys are the program's wherever the focus is, the progress indicator's included.
     if (type == QEvent::KeyPress) {
@@ -109,8 +155,8 @@ bool DrawInputHold::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    if (isKey(type)) {
-        heldKeys().emplace_back(event->clone());
+    if (isKey(type) || (isHeldPointer(*event) && watched == window_->windowHandle())) {
+        heldInput().emplace_back(event->clone());
         return true;
     }
     if (type == QEvent::Close && watched == window_) {
@@ -118,7 +164,7 @@ bool DrawInputHold::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
-    return isPointerOrDrop(type) && aimsAtWindow(watched);
+    return isPointerOrDrop(type) && top == window_;
 }
 
 }  // namespace punctavo

@@ -1,8 +1,10 @@
 #pragma once
-// The window's input while a draw runs: it takes none then. Keys wait and are
-// handled after the draw, in order; Esc cancels the draw; a close request
-// (the close button, Alt+F4) cancels it and closes the window once it has
-// ended; mouse input and drops aimed at the window are dropped.
+// The window's input while a draw runs: it takes none then. Keys, clicks and
+// wheel turns wait and are handled after the draw, in the order they came,
+// once the window has the keyboard again; Esc cancels the draw; a close
+// request (the close button, Alt+F4) cancels it and closes the window once it
+// has ended; drops aimed at the window are dropped. A message the draw ends
+// with takes its own input.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +15,7 @@ class DrawInputHold : public QObject {
 public:
     // Holds the input of `window` (may be null) from now on.
     explicit DrawInputHold(QWidget* window);
-    // Hands the held keys to the window, or closes it if that was asked for.
+    // Hands the held input to the window, or closes it if that was asked for.
     ~DrawInputHold() override;
 
     // True once Esc or a close request came.
@@ -25,8 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool aimsAtWindow(QObject* watched) const;
-
     QPointer<QWidget> window_;
     bool cancelled_ = false;
     bool closeAsked_ = false;

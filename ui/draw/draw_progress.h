@@ -1,6 +1,6 @@
 #pragma once
-// The indicator of a long draw: rows done, a Cancel button, and the message
-// of a run stopped at the program's limit.
+// The indicator of a long draw: rows done, a Cancel button; and the message
+// of a run stopped at the program's limit, which takes its place.
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +26,8 @@ public:
 
 private:
     void create();
+    // The owner takes the keyboard again.
+    void giveKeyboardBack() const;
 
     QWidget* owner_;
     std::unique_ptr<QProgressDialog> dialog_;

@@ -1,8 +1,8 @@
 #pragma once
 // The draw button's run of the composer: the drawing panel's surface, the
 // form's input boxes and the output box, with what a long run needs. The
-// window takes no input while it runs (keys wait for its end, Esc and a
-// close request stop it); after half a second a progress indicator appears
+// window takes no input while it runs (keys and clicks wait for its end, Esc
+// and a close request stop it); after half a second a progress indicator appears
 // whose Cancel stops the run at once, the box fills as the run goes on, and
 // the art stops growing at the program's limit. A run that stops early leaves
 // in the box the whole rows it finished.

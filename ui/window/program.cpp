@@ -5,6 +5,7 @@
 #include "ui/window/form_loader.h"
 #include "ui/window/load_error_box.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_gone_watch.h"
 
 namespace punctavo {
 
@@ -14,6 +15,7 @@ int runProgram(const Form& form) {
         showLoadErrorBox();
         return kLoadFailureStatus;
     }
+    const WindowGoneWatch watch(*window);
     if (form.records.front().header.has(ControlFlag::visible)) window->showActivated();
     // The loop ends once the last window has closed.
     return QApplication::exec();
