@@ -184,6 +184,52 @@ TEST(CliBanner, SpacingWidensEveryGapBetweenCharacters) {
     EXPECT_EQ(run({"--spacing", "0", "Hi"}).out, run({"Hi"}).out);
 }
 
+// Spacing that moves each character back past the one before draws them all,
+// apart where the spacing is more than a character's width: as many ink pixels
+// as the characters drawn one at a time.
+struct SpacingCase {
+    std::string text;
+    std::string spacing;
+    std::string format;
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.text << " at " << c.spacing << " in " << c.format; }
+
+std::int64_t inkPixels(const std::string& art, const std::string& format) {
+    if (format == "text") return std::count(art.begin(), art.end(), '#');
+    std::int64_t pixels = 0;
+    for (auto at = art.find("width=\"", art.find("<rect")); at != std::string::npos; at = art.find("width=\"", at))
+        pixels += std::stoll(art.substr(at += 7));
+    return pixels;
+}
+
+class CliSpacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(CliSpacing, NegativeSpacingDrawsEveryCharacter) {
+    const SpacingCase& c = GetParam();
+    const auto ink = [&](const std::string& text) {
+        const Result r = c.format == "text"
+                             ? run({"-w", "0", "-i", "#", "-b", ".", "--spacing", c.spacing, text})
+                             : run({"-w", "0", "--scale", "1", "--format", c.format, "--spacing", c.spacing, text});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return inkPixels(r.out, c.format);
+    };
+    std::int64_t alone = 0;
+    for (const char letter : c.text) alone += ink(std::string(1, letter));
+    EXPECT_GT(alone, 0);
+    EXPECT_EQ(ink(c.text), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliSpacing,
+                         ::testing::Values(SpacingCase{"ABCDEFG", "-30", "text"}, SpacingCase{"Hill", "-20", "text"},
+                                           SpacingCase{"ABCDEFG", "-30", "svg"}, SpacingCase{"Hill", "-20", "svg"}));
+
+TEST(CliBanner, NegativeSpacingDrawsAPicture) {
+    const Result r = run({"-w", "0", "--format", "png", "--spacing", "-30", "ABCDEFG"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(1, 3), "PNG");
+}
+
 // The frame: box corners and lines round the block, a side on every row.
 TEST(CliBanner, BorderFramesEachBlock) {
     const auto plain = lines(run({"Hi"}).out);
@@ -303,6 +349,17 @@ void PrintTo(const WidthCase& c, std::ostream* os) {
     *os << "in " << c.width;
 }
 
+// The columns a terminal shows the art's line in: only the East Asian
+// ambiguous symbols among the art's own (the half blocks, the left half, the
+// full block and the frame's box symbols) take `ambiguousColumns`.
+std::int32_t shownColumns(const std::string& line, std::int32_t ambiguousColumns) {
+    const std::u32string widened = U"▀▄▌█─│┌┐└┘";
+    std::int32_t columns = banners::terminalColumns(line, 1);
+    for (const char32_t c : decodeUtf8(line))
+        if (widened.find(c) != std::u32string::npos) columns += ambiguousColumns - 1;
+    return columns;
+}
+
 class CliWidth : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
@@ -313,7 +370,7 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::int32_t> blockWidths{0};
     for (const auto& line : lines(r.out)) {
-        const std::int32_t columns = banners::terminalColumns(line, c.ambiguousColumns);
+        const std::int32_t columns = shownColumns(line, c.ambiguousColumns);
         EXPECT_LE(columns, c.width) << line;
         if (line.empty()) blockWidths.push_back(0);  // the blank row between blocks
         else if (blockWidths.back() == 0) blockWidths.back() = columns;
@@ -328,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                                            WidthCase{{"--border", "--ambiguous-width", "2"}, 44, 2},
                                            WidthCase{{"--ambiguous-width", "2"}, 41, 2},
                                            WidthCase{{"--ambiguous-width", "2", "--pixels", "quadrant"}, 30, 2},
+                                           WidthCase{{"--ambiguous-width", "2", "--pixels", "braille"}, 12, 2},
+                                           WidthCase{{"--ambiguous-width", "2", "--pixels", "braille"}, 12, 1},
                                            WidthCase{{"--pixels", "quadrant"}, 20},
                                            WidthCase{{"-i", "点", "-b", "  "}, 50},
                                            WidthCase{{"-i", "#", "-b", "。"}, 31}));
