@@ -10,6 +10,7 @@
 
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
+#include "engine/banner/spool.h"
 
 namespace punctavo::banners {
 
@@ -96,8 +97,9 @@ private:
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are
-// rectangles on the background colour, so the art scales without blur. The document's size is known only
-// at the end: the rectangles are gathered and written by finish().
+// rectangles on the background colour, so the art scales without blur. The
+// document's size is known only at the end: the rectangles wait in a spool on
+// disk and finish() writes the document.
 class SvgWriter : public ArtWriter {
 public:
     // `text` is the picture's title and its text alternative; `scale` the
@@ -117,7 +119,7 @@ private:
     std::optional<Rgb> background_;
     std::optional<Text> text_;
     std::int32_t scale_;
-    std::string rects_;
+    Spool rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
     std::int32_t runStart_ = -1;  // first cell of the open ink run, -1 for none
     Rgb runColour_;
@@ -125,7 +127,8 @@ private:
 
 // A PNG image: every cell a square of `scale` pixels, the ink in its colour
 // on the background colour (transparent without one). The image's size is
-// known only at the end: the rows are gathered and encoded by finish().
+// known only at the end: the rows are gathered and encoded by finish(); an
+// image past the format's limits is refused as soon as it grows past them.
 class PngWriter : public ArtWriter {
 public:
     PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);

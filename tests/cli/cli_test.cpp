@@ -79,6 +79,58 @@ class FailingInput : public std::streambuf {
     int_type underflow() override { throw std::ios_base::failure("read error"); }
 };
 
+// Standard input that gives some lines and then fails: a job that reads it to the end fails on it.
+class LinesThenFailure : public std::streambuf {
+public:
+    explicit LinesThenFailure(std::string lines) : lines_(std::move(lines)) {
+        setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+    }
+
+private:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    std::string lines_;
+};
+
+// libpng writes no image more than a million pixels high: the picture is
+// refused with that reason as soon as it grows past it, not after the rest is drawn.
+TEST(CliPicture, PngTooHighIsRefusedAsItGrowsPastTheLimit) {
+    LinesThenFailure input(repeat("H\n", 300));
+    std::istream in(&input);
+    std::ostringstream out, err;
+    EXPECT_EQ(runCli({"--format", "png", "--scale", "1024"}, in, out, err, kNoLimit), 1);
+    EXPECT_EQ(err.str(), "punctavo-cli: the image would be more than 1000000 pixels high, the most a PNG holds\n");
+}
+
+TEST(CliPicture, PngTooWideSaysSo) {
+    const Result r = run({"--format", "png", "--scale", "1024", repeat("W", 200)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, the most a PNG holds\n");
+}
+
+// Standard output that notes its largest single write.
+class LargestWrite : public std::stringbuf {
+public:
+    std::streamsize largest = 0;
+
+private:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        largest = std::max(largest, count);
+        return std::stringbuf::xsputn(bytes, count);
+    }
+};
+
+// An SVG of many lines of standard input reaches standard output in pieces, never held whole.
+TEST(CliPicture, SvgOfStandardInputIsWrittenInPieces) {
+    std::istringstream in(repeat("Hello\n", 3000));
+    LargestWrite written;
+    std::ostream out(&written);
+    std::ostringstream err;
+    ASSERT_EQ(runCli({"--format", "svg"}, in, out, err, kNoLimit), 0) << err.str();
+    EXPECT_GT(written.str().size(), std::size_t{4} << 20);
+    EXPECT_LE(written.largest, 256 * 1024);
+    EXPECT_EQ(written.str().substr(written.str().size() - 12), "</g>\n</svg>\n");
+}
+
 class CliInputFailure : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {

@@ -264,6 +264,10 @@ PUNCTAVO_API punctavo_status punctavo_banner_add_part(punctavo_banner *banner, c
  * whole of an SVG). Nothing can be added afterwards. */
 PUNCTAVO_API punctavo_status punctavo_banner_finish(punctavo_banner *banner, char **art, size_t *art_length,
                                                     char **error);
+/* The same, handed to `write` a piece at a time as it is made: an SVG of any
+ * size is then never held in memory whole. */
+PUNCTAVO_API punctavo_status punctavo_banner_finish_write(punctavo_banner *banner, punctavo_write_fn write,
+                                                          void *user, char **error);
 /* NULL is allowed. */
 PUNCTAVO_API void punctavo_banner_close(punctavo_banner *banner);
 
