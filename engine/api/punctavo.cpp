@@ -474,6 +474,7 @@ punctavo_status punctavo_banner_finish(punctavo_banner* banner, char** art, std:
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        banner->job.printer.finish();
         banner->job.writer->finish();
         banner->finished = true;
         handOut(banner->sink.take(), art, art_length);
@@ -494,6 +495,7 @@ punctavo_status punctavo_banner_finish_write(punctavo_banner* banner, punctavo_w
             ~Passing() { from.passTo(nullptr); }
         } passing{banner->sink};
         banner->sink.passTo(&sink);
+        banner->job.printer.finish();
         banner->job.writer->finish();
         sink.finish();
     });

@@ -14,7 +14,10 @@
 
 namespace punctavo::banners {
 
-enum class Format { Text, Ansi, Html, Svg, Png };
+enum class Format { Text, Ansi, Irc, Html, Svg, Png };
+
+// The way a colour that varies (rainbow, FROM:TO) runs through a block.
+enum class Gradient { Horizontal, Vertical };
 
 // True for the formats that draw every pixel as a square (svg, png).
 inline bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
@@ -25,8 +28,10 @@ inline constexpr std::int32_t kDefaultScale = 8;
 class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
-    // Before the rows of a block: how many cells each holds (a gradient spans them).
-    void startBlock(std::int32_t cells) { blockCells_ = cells; }
+    // Before the rows of a block: how many rows it has and how many cells each
+    // holds (a gradient spans them).
+    void startBlock(std::int32_t rows, std::int32_t cells) { blockRows_ = rows, blockCells_ = cells, rowIndex_ = 0; }
+    void setGradient(Gradient gradient) { gradient_ = gradient; }
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
@@ -36,13 +41,16 @@ public:
 
 protected:
     // The ink's colour in the row's current cell.
-    Rgb cellColour(const InkColour& colour) const { return colour.at(cellIndex_, blockCells_); }
+    Rgb cellColour(const InkColour& colour) const {
+        return gradient_ == Gradient::Vertical ? colour.at(rowIndex_, blockRows_) : colour.at(cellIndex_, blockCells_);
+    }
     // Every cell counts, ink or not, so that colours follow the columns.
     void nextCell() { ++cellIndex_; }
-    void nextRow() { cellIndex_ = 0; }
+    void nextRow() { cellIndex_ = 0, ++rowIndex_; }
 
 private:
-    std::int32_t cellIndex_ = 0, blockCells_ = 0;
+    std::int32_t cellIndex_ = 0, blockCells_ = 0, rowIndex_ = 0, blockRows_ = 0;
+    Gradient gradient_ = Gradient::Horizontal;
 };
 
 // The text with &, <, >, " and ' escaped for HTML and SVG, and what they cannot hold left out.
@@ -75,6 +83,29 @@ private:
     std::string lineEnd_;
     TerminalColours colours_;
     Pen current_;  // the colours the terminal is set to
+};
+
+// Text for IRC chat: the ink and background in mIRC's 16 colour codes (the
+// nearest of them), the colours reset at every line end.
+class IrcWriter : public ArtWriter {
+public:
+    IrcWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
+    void space(std::int32_t columns) override;
+    void cell(const Text& symbol, bool ink) override;
+    void endRow() override;
+    void finish() override {}
+
+private:
+    struct Pen {
+        std::optional<int> ink, background;  // mIRC colour numbers
+        bool operator==(const Pen&) const = default;
+    };
+    void setPen(Pen pen, const Text& next);
+
+    ByteSink& out_;
+    std::string lineEnd_;
+    TerminalColours colours_;
+    Pen current_;
 };
 
 // A standalone UTF-8 page: the art in a <pre> on the background colour,
@@ -149,12 +180,13 @@ private:
     std::int64_t width_ = 0;  // cells in the widest row
 };
 
-// How a writer draws: what text and ansi end lines with, the colours (ink
-// and background; the depth applies to ansi), the scale of svg and png, and
+// How a writer draws: what text, ansi and irc end lines with, the colours (ink
+// and background; the depth applies to ansi) and the way a varying ink runs, the scale of svg and png, and
 // the title of html and svg when the art's text is known before it is written.
 struct WriterSettings {
     std::string lineEnd = "\n";
     TerminalColours colours;
+    Gradient gradient = Gradient::Horizontal;
     std::int32_t scale = kDefaultScale;
     std::optional<Text> title;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <punctavo/punctavo.h>
@@ -281,6 +282,57 @@ TEST(CliBanner, NegativeSpacingDrawsAPicture) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(1, 3), "PNG");
 }
+
+// In paragraphs the lines of standard input are drawn as if typed on one
+// line, an empty line ending a paragraph.
+struct ParagraphCase {
+    const char* name;
+    std::string lines;
+    std::string same;  // the same art without paragraphs
+};
+
+class CliParagraphs : public ::testing::TestWithParam<ParagraphCase> {};
+
+TEST_P(CliParagraphs, DrawLikeTheLinesJoined) {
+    const Result r = run({"-p", "-w", "40"}, GetParam().lines);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run({"-w", "40"}, GetParam().same).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliParagraphs,
+    ::testing::Values(ParagraphCase{"LinesJoin", "Dot\nmatrix\nart\n", "Dot matrix art\n"},
+                      ParagraphCase{"EmptyLineEndsOne", "ab\ncd\n\nef\n", "ab cd\nef\n"},
+                      ParagraphCase{"FurtherEmptyLinesAreBlankRows", "ab\n\n\ncd\n", "ab\n\ncd\n"},
+                      ParagraphCase{"LastLineWithoutItsEnd", "ab\ncd", "ab cd"},
+                      ParagraphCase{"CrLfLines", "ab\r\ncd\r\n\r\nef", "ab cd\nef"},
+                      ParagraphCase{"WordsWrapAcrossLines", "one two\nthree four five\n", "one two three four five"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliBanner, ParagraphsOfTypedTextJoinItsLines) {
+    EXPECT_EQ(run({"--paragraph", "-w", "0", "ab\ncd\n\nef"}).out, run({"-w", "0", "ab cd\nef"}).out);
+}
+
+// A vertical gradient runs down the rows of a block: one colour a row, from the first colour to the second.
+TEST(CliBanner, VerticalGradientColoursEachRowOnce) {
+    const Result r = run({"--color", "red:blue", "--gradient", "vertical", "--color-depth", "24", "-i", "#", "Hi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    std::vector<std::string> colours;
+    for (const auto& row : rows) {
+        std::set<std::string> codes;
+        for (auto at = row.find("\x1b[38;"); at != std::string::npos; at = row.find("\x1b[38;", at + 1))
+            codes.insert(row.substr(at, row.find('m', at) - at));
+        EXPECT_LE(codes.size(), 1u) << row;
+        if (!codes.empty()) colours.push_back(*codes.begin());
+    }
+    ASSERT_EQ(colours.size(), rows.size());
+    EXPECT_EQ(colours.front(), "\x1b[38;2;255;0;0");
+    EXPECT_EQ(colours.back(), "\x1b[38;2;0;0;255");
+}
+
+// Without colours an IRC message is the plain text.
+TEST(CliBanner, IrcWithoutColoursIsText) { EXPECT_EQ(run({"--format", "irc", "Hi"}).out, run({"Hi"}).out); }
 
 // The frame: box corners and lines round the block, a side on every row.
 TEST(CliBanner, BorderFramesEachBlock) {
@@ -730,7 +782,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "option --pixels needs full, half, quadrant or braille, got 'sixel'"},
-        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, html, svg or png, got 'pdf'"},
+        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, irc, html, svg or png, got 'pdf'"},
         UsageCase{{"--align", "middle", "x"}, "option --align needs left, center, centre or right, got 'middle'"},
         UsageCase{{"--color", "#12345", "x"},
                   "option --color: unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
@@ -778,8 +830,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "svg", "-b", ".", "x"},
                   "--ink and --background do not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "text", "--color", "red", "x"},
-                  "--color and --background-color need --format ansi, html, svg or png"},
-        UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
+                  "--color and --background-color need --format ansi, irc, html, svg or png"},
+        UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text, ansi and irc only"},
+        UsageCase{{"--gradient", "vertical", "x"}, "--gradient is the way the ink's colour runs; it needs --color"},
+        UsageCase{{"--gradient", "up", "--color", "red:blue", "x"},
+                  "option --gradient needs horizontal or vertical, got 'up'"},
+        UsageCase{{"--panel", "-p", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --paragraph"},
         UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
         UsageCase{{"--format", "svg", "--border", "x"},
                   "--border does not apply to --format svg, which draws every pixel"},
@@ -796,7 +853,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
         UsageCase{{"--list-values", "bold"},
                   "no value list for 'bold' (use align, ambiguous-width, background-color, color, color-depth, "
-                  "encoding, format, options, pixels)"},
+                  "encoding, format, gradient, options, pixels)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
 

@@ -257,11 +257,12 @@ PUNCTAVO_API punctavo_status punctavo_banner_add(punctavo_banner *banner, const 
  * is read; only the open block and one word of it are held. A line break
  * inside `text` ends a line there (keep a CR LF pair in one part), and each
  * part holds whole UTF-8 characters. Returns the art it completes, possibly
- * empty; without a width a line's blocks come once the line has ended. */
+ * empty; without a width a line's blocks come once the line has ended (with
+ * the option paragraph, once the paragraph has). */
 PUNCTAVO_API punctavo_status punctavo_banner_add_part(punctavo_banner *banner, const char *text, size_t length,
                                                       int ends_line, char **art, size_t *art_length, char **error);
-/* What the format writes after the last text (the end of an HTML page, the
- * whole of an SVG). Nothing can be added afterwards. */
+/* What the format writes after the last text (a paragraph still open, the end
+ * of an HTML page, the whole of an SVG). Nothing can be added afterwards. */
 PUNCTAVO_API punctavo_status punctavo_banner_finish(punctavo_banner *banner, char **art, size_t *art_length,
                                                     char **error);
 /* The same, handed to `write` a piece at a time as it is made: an SVG of any
