@@ -181,8 +181,9 @@ private:
 };
 
 // How a writer draws: what text, ansi and irc end lines with, the colours (ink
-// and background; the depth applies to ansi) and the way a varying ink runs, the scale of svg and png, and
-// the title of html and svg when the art's text is known before it is written.
+// and background; the depth applies to ansi), the way a varying ink runs, the
+// scale of svg and png, and the title of html and svg when the art's text is
+// known before it is written.
 struct WriterSettings {
     std::string lineEnd = "\n";
     TerminalColours colours;
