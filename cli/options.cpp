@@ -51,8 +51,8 @@ struct TableOption {
 };
 
 // The short names of the options typed most.
-const std::map<std::string, char> kShortNames{{"font", 'f'},       {"size", 's'}, {"width", 'w'}, {"ink", 'i'},
-                                              {"background", 'b'}, {"rows", 'r'}, {"columns", 'c'}};
+const std::map<std::string, char> kShortNames{{"font", 'f'}, {"size", 's'},       {"width", 'w'}, {"paragraph", 'p'},
+                                              {"ink", 'i'},  {"background", 'b'}, {"rows", 'r'},  {"columns", 'c'}};
 
 // What punctavo-cli adds to an option's help: its own defaults and rules.
 const std::map<std::string, std::string> kCliNotes{
@@ -377,7 +377,7 @@ void settle(Options& o, const Declared& declared) {
     if (declared.fit->count() && declared.panel->count())
         throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = declared.panel->count() > 0 || gridTyped;
-    for (const char* banner : {"width", "align", "flip", "flop", "border", "spacing"})
+    for (const char* banner : {"width", "paragraph", "align", "flip", "flop", "border", "spacing"})
         if (o.panel && typed(declared, banner))
             throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
                              declared.table.at(banner)->get_lnames().front());
@@ -409,7 +409,7 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
 
 Encoding outputEncoding(const Options& o) {
     const std::string format = o.value("format");
-    return format == "text" || format == "ansi" ? o.encoding : Encoding::Utf8;
+    return format == "text" || format == "ansi" || format == "irc" ? o.encoding : Encoding::Utf8;
 }
 
 Options parseArguments(const std::vector<std::string>& args) {

@@ -48,7 +48,7 @@ std::string helpText();
 // for anything else.
 std::vector<std::string> valuesOf(const Text& option);
 
-// The encoding of what is written: code page 936 applies to text and ansi only.
+// The encoding of what is written: code page 936 applies to text, ansi and irc only.
 Encoding outputEncoding(const Options& o);
 
 }  // namespace punctavo::cli

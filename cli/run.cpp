@@ -83,7 +83,8 @@ void draw(const Job& job) {
         job.out.write(banner.addPart(part, endsLine));
         if (endsLine) job.out.flush();
     }
-    job.out.write(banner.finish());
+    // An SVG is whole only at the end: it comes in pieces rather than as one string.
+    banner.finish(job.writer());
 }
 
 // With a sample: each face's name, then the sample in that face.

@@ -132,7 +132,7 @@ cmake --build "$build/engine" -j "$jobs" --target punctavo_web >&2
 package="$build/package"
 rm -rf "$package"
 cp -r "$root/wasm/package" "$package"
-cp "$build/engine/wasm/punctavo_web.mjs" "$build/engine/wasm/punctavo_web.wasm" "$package/"
+cp "$build"/engine/wasm/{punctavo_web.mjs,punctavo_web.wasm,package.json} "$package/"
 mkdir -p "$package/fonts"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$package/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$package/fonts/LICENSE-DejaVu"

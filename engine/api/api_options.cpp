@@ -123,9 +123,9 @@ void requireArtFits(const ArtSettings& art, bool coloured, const OptionReader& o
     const std::string format = o.named(Option::Format);
     if (coloured && art.format == banners::Format::Text)
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Color) + " and " + o.named(Option::BackgroundColor) + " need " +
-                                          format + " ansi, html, svg or png");
+                                          format + " ansi, irc, html, svg or png");
     if (art.crlf && (art.format == banners::Format::Html || banners::drawsEveryPixel(art.format)))
-        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Crlf) + " applies to " + format + " text and ansi only");
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Crlf) + " applies to " + format + " text, ansi and irc only");
     if (art.border && banners::drawsEveryPixel(art.format))
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Border) + " does not apply to " + format + " " +
                                           formatName(art.format) + ", which draws every pixel");
@@ -167,7 +167,7 @@ banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o
 
 banners::BannerLayout bannerLayout(const OptionReader& o) {
     return {int32Of(o, Option::Width), chosen(banners::kAlignNames, o, Option::Align), o.flag(Option::Flip),
-            o.flag(Option::Flop)};
+            o.flag(Option::Flop), o.flag(Option::Paragraph)};
 }
 
 ArtSettings artSettings(const OptionReader& o) {
@@ -175,6 +175,7 @@ ArtSettings artSettings(const OptionReader& o) {
     if (const auto colour = o.text(Option::Color)) art.colours.ink = banners::InkColour::named(*colour);
     if (const auto colour = o.text(Option::BackgroundColor)) art.colours.background = banners::namedRgb(*colour);
     art.colours.depth = chosen(banners::kColourDepths, o, Option::ColorDepth);
+    art.gradient = chosen(banners::kGradientNames, o, Option::Gradient);
     // A colour alone asks for ansi.
     const bool coloured = art.colours.ink || art.colours.background;
     art.format = o.isSet(Option::Format) ? chosen(banners::kFormatNames, o, Option::Format)
@@ -191,6 +192,9 @@ ArtSettings artSettings(const OptionReader& o) {
     art.crlf = o.flag(Option::Crlf);
     art.scale = int32Of(o, Option::Scale);
     requireArtFits(art, coloured, o);
+    if (o.isSet(Option::Gradient) && !art.colours.ink)
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Gradient) + " is the way the ink's colour runs; it needs " +
+                                          o.named(Option::Color));
     return art;
 }
 
@@ -200,7 +204,7 @@ banners::Packing ArtSettings::packing() const {
 
 std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
                                                         const std::optional<Text>& title) const {
-    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
+    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, gradient, scale, title});
 }
 
 void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o) {

@@ -52,6 +52,7 @@ struct ArtSettings {
     bool border = false;
     bool crlf = false;
     banners::TerminalColours colours;
+    banners::Gradient gradient = banners::Gradient::Horizontal;
     std::int32_t scale = banners::kDefaultScale;
 
     banners::Packing packing() const;

@@ -18,8 +18,8 @@ namespace punctavo::api {
 // In table order.
 enum class Option : std::size_t {
     Font, Size, PixelSize, Bold, Italic, Underline, Strikeout, Angle,
-    Width, Align, Spacing, Border, Flip, Flop, Pixels, Ink, Background, AmbiguousWidth,
-    Format, Color, BackgroundColor, ColorDepth, Crlf, Scale,
+    Width, Paragraph, Align, Spacing, Border, Flip, Flop, Pixels, Ink, Background, AmbiguousWidth,
+    Format, Color, Gradient, BackgroundColor, ColorDepth, Crlf, Scale,
     Rows, Columns,
 };
 

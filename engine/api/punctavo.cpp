@@ -34,14 +34,20 @@ namespace {
 // A gigapixel: far beyond any art a terminal or a page shows.
 constexpr std::int64_t kMostBitmapPixels = std::int64_t{1} << 30;
 
-// Bytes the writers produce, gathered until the caller takes them.
+// Bytes the writers produce, gathered until the caller takes them, or while
+// a target is set, passed straight on to it.
 class StringSink : public banners::ByteSink {
 public:
-    void write(std::string_view utf8) override { bytes_ += utf8; }
+    void write(std::string_view utf8) override {
+        if (target_ != nullptr) target_->write(utf8);
+        else bytes_ += utf8;
+    }
     std::string take() { return std::exchange(bytes_, {}); }
+    void passTo(banners::ByteSink* target) { target_ = target; }
 
 private:
     std::string bytes_;
+    banners::ByteSink* target_ = nullptr;
 };
 
 // Bytes handed to the caller's write function in large pieces, each of whole
@@ -468,9 +474,30 @@ punctavo_status punctavo_banner_finish(punctavo_banner* banner, char** art, std:
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        banner->job.printer.finish();
         banner->job.writer->finish();
         banner->finished = true;
         handOut(banner->sink.take(), art, art_length);
+    });
+}
+
+punctavo_status punctavo_banner_finish_write(punctavo_banner* banner, punctavo_write_fn write, void* user,
+                                             char** error) {
+    return guarded(error, [&] {
+        require(banner, "banner");
+        require(reinterpret_cast<const void*>(write), "write");
+        if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        banner->finished = true;
+        CallbackSink sink(write, user);
+        sink.write(banner->sink.take());
+        struct Passing {
+            StringSink& from;
+            ~Passing() { from.passTo(nullptr); }
+        } passing{banner->sink};
+        banner->sink.passTo(&sink);
+        banner->job.printer.finish();
+        banner->job.writer->finish();
+        sink.finish();
     });
 }
 

@@ -10,10 +10,14 @@
 
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
+#include "engine/banner/spool.h"
 
 namespace punctavo::banners {
 
-enum class Format { Text, Ansi, Html, Svg, Png };
+enum class Format { Text, Ansi, Irc, Html, Svg, Png };
+
+// The way a colour that varies (rainbow, FROM:TO) runs through a block.
+enum class Gradient { Horizontal, Vertical };
 
 // True for the formats that draw every pixel as a square (svg, png).
 inline bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
@@ -24,8 +28,10 @@ inline constexpr std::int32_t kDefaultScale = 8;
 class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
-    // Before the rows of a block: how many cells each holds (a gradient spans them).
-    void startBlock(std::int32_t cells) { blockCells_ = cells; }
+    // Before the rows of a block: how many rows it has and how many cells each
+    // holds (a gradient spans them).
+    void startBlock(std::int32_t rows, std::int32_t cells) { blockRows_ = rows, blockCells_ = cells, rowIndex_ = 0; }
+    void setGradient(Gradient gradient) { gradient_ = gradient; }
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
@@ -35,13 +41,16 @@ public:
 
 protected:
     // The ink's colour in the row's current cell.
-    Rgb cellColour(const InkColour& colour) const { return colour.at(cellIndex_, blockCells_); }
+    Rgb cellColour(const InkColour& colour) const {
+        return gradient_ == Gradient::Vertical ? colour.at(rowIndex_, blockRows_) : colour.at(cellIndex_, blockCells_);
+    }
     // Every cell counts, ink or not, so that colours follow the columns.
     void nextCell() { ++cellIndex_; }
-    void nextRow() { cellIndex_ = 0; }
+    void nextRow() { cellIndex_ = 0, ++rowIndex_; }
 
 private:
-    std::int32_t cellIndex_ = 0, blockCells_ = 0;
+    std::int32_t cellIndex_ = 0, blockCells_ = 0, rowIndex_ = 0, blockRows_ = 0;
+    Gradient gradient_ = Gradient::Horizontal;
 };
 
 // The text with &, <, >, " and ' escaped for HTML and SVG, and what they cannot hold left out.
@@ -76,6 +85,29 @@ private:
     Pen current_;  // the colours the terminal is set to
 };
 
+// Text for IRC chat: the ink and background in mIRC's 16 colour codes (the
+// nearest of them), the colours reset at every line end.
+class IrcWriter : public ArtWriter {
+public:
+    IrcWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
+    void space(std::int32_t columns) override;
+    void cell(const Text& symbol, bool ink) override;
+    void endRow() override;
+    void finish() override {}
+
+private:
+    struct Pen {
+        std::optional<int> ink, background;  // mIRC colour numbers
+        bool operator==(const Pen&) const = default;
+    };
+    void setPen(Pen pen, const Text& next);
+
+    ByteSink& out_;
+    std::string lineEnd_;
+    TerminalColours colours_;
+    Pen current_;
+};
+
 // A standalone UTF-8 page: the art in a <pre> on the background colour,
 // every symbol escaped, ink coloured.
 class HtmlWriter : public ArtWriter {
@@ -96,8 +128,9 @@ private:
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are
-// rectangles on the background colour, so the art scales without blur. The document's size is known only
-// at the end: the rectangles are gathered and written by finish().
+// rectangles on the background colour, so the art scales without blur. The
+// document's size is known only at the end: the rectangles wait in a spool on
+// disk and finish() writes the document.
 class SvgWriter : public ArtWriter {
 public:
     // `text` is the picture's title and its text alternative; `scale` the
@@ -117,7 +150,7 @@ private:
     std::optional<Rgb> background_;
     std::optional<Text> text_;
     std::int32_t scale_;
-    std::string rects_;
+    Spool rects_;
     std::int32_t x_ = 0, y_ = 0, width_ = 0;
     std::int32_t runStart_ = -1;  // first cell of the open ink run, -1 for none
     Rgb runColour_;
@@ -125,7 +158,8 @@ private:
 
 // A PNG image: every cell a square of `scale` pixels, the ink in its colour
 // on the background colour (transparent without one). The image's size is
-// known only at the end: the rows are gathered and encoded by finish().
+// known only at the end: the rows are gathered and encoded by finish(); an
+// image past the format's limits is refused as soon as it grows past them.
 class PngWriter : public ArtWriter {
 public:
     PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);
@@ -146,12 +180,14 @@ private:
     std::int64_t width_ = 0;  // cells in the widest row
 };
 
-// How a writer draws: what text and ansi end lines with, the colours (ink
-// and background; the depth applies to ansi), the scale of svg and png, and
-// the title of html and svg when the art's text is known before it is written.
+// How a writer draws: what text, ansi and irc end lines with, the colours (ink
+// and background; the depth applies to ansi), the way a varying ink runs, the
+// scale of svg and png, and the title of html and svg when the art's text is
+// known before it is written.
 struct WriterSettings {
     std::string lineEnd = "\n";
     TerminalColours colours;
+    Gradient gradient = Gradient::Horizontal;
     std::int32_t scale = kDefaultScale;
     std::optional<Text> title;
 };

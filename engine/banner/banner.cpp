@@ -17,13 +17,29 @@ void BannerPrinter::print(std::u32string_view text) {
     for (std::u32string_view rest = text; !rest.empty();) {
         const std::size_t end = std::min(rest.find_first_of(U"\r\n"), rest.size());
         add(rest.substr(0, end));
-        closeLine();
+        lineBreak();
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
+    finish();
+}
+
+void BannerPrinter::finish() {
+    if (paragraphOpen_) closeLine();
     writeBlocks();
 }
 
+void BannerPrinter::lineBreak() {
+    if (layout_.paragraphs && lineHasText_) {
+        add(std::u32string_view(&kSpace, 1));
+        lineHasText_ = false;
+        paragraphOpen_ = true;
+        return;
+    }
+    closeLine();
+}
+
 void BannerPrinter::add(std::u32string_view part) {
+    if (!part.empty()) lineHasText_ = true;
     // Without a width nothing wraps: the line is drawn whole.
     if (layout_.width == 0) {
         block_ += part;
@@ -56,7 +72,7 @@ void BannerPrinter::addPart(std::u32string_view part, bool endsLine) {
 }
 
 void BannerPrinter::endLine() {
-    closeLine();
+    lineBreak();
     writeBlocks();
 }
 
@@ -68,7 +84,7 @@ void BannerPrinter::closeLine() {
     if (!lineHasInk_ && (printedAny_ || !waiting_.empty())) ++blankLines_;
     block_.clear(), gap_.clear(), blockArt_ = {};
     longWord_ = false;
-    lineHasInk_ = false;
+    lineHasInk_ = lineHasText_ = paragraphOpen_ = false;
 }
 
 void BannerPrinter::placeWord() {

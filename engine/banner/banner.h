@@ -21,6 +21,7 @@ struct BannerLayout {
     Align align = Align::Left;
     bool flip = false;  // each block mirrored left to right
     bool flop = false;  // each block mirrored top to bottom
+    bool paragraphs = false;  // lines joined as words are, an empty line ending a paragraph
 };
 
 class BannerPrinter {
@@ -39,8 +40,13 @@ public:
     // Part of a line that may hold line breaks (CR, LF, CR LF), each ending a
     // line there; `endsLine` ends the line after the part too.
     void addPart(std::u32string_view part, bool endsLine);
+    // Prints the paragraph still open after the last line.
+    void finish();
 
 private:
+    // The end of a line: in paragraphs, a line with text joins the next as a
+    // space does; any other line is closed.
+    void lineBreak();
     // The word just read joins the open block while the block fits, else the
     // block is printed and the word opens the next one.
     void placeWord();
@@ -71,6 +77,8 @@ private:
     std::vector<Waiting> waiting_;
     std::int32_t blankLines_ = 0;  // lines without ink since the last block
     bool lineHasInk_ = false;      // the line being read has given a block
+    bool lineHasText_ = false;     // the line being read has a character
+    bool paragraphOpen_ = false;   // a line has joined the next
     bool printedAny_ = false;
 };
 

@@ -127,11 +127,6 @@ Rgb paletteColour(int index) {
     return {level(cube / 36), level(cube / 6 % 6), level(cube % 6)};
 }
 
-int distance(Rgb a, Rgb b) {
-    const int red = a.red - b.red, green = a.green - b.green, blue = a.blue - b.blue;
-    return red * red + green * green + blue * blue;
-}
-
 // The palette entry nearest to the colour among the first `count`; the 256
 // colours are matched in the cube and the greys, whose values do not depend
 // on the terminal's theme.
@@ -139,7 +134,7 @@ int nearestInPalette(Rgb rgb, int count) {
     const int first = count == 16 ? 0 : 16;
     int best = first;
     for (int index = first; index < count; ++index)
-        if (distance(rgb, paletteColour(index)) < distance(rgb, paletteColour(best))) best = index;
+        if (colourDistance(rgb, paletteColour(index)) < colourDistance(rgb, paletteColour(best))) best = index;
     return best;
 }
 
@@ -155,6 +150,11 @@ std::string unknownColour(const Text& value, const std::string& forms, const std
 }
 
 }  // namespace
+
+int colourDistance(Rgb a, Rgb b) {
+    const int red = a.red - b.red, green = a.green - b.green, blue = a.blue - b.blue;
+    return red * red + green * green + blue * blue;
+}
 
 std::optional<Rgb> namedRgb(const Text& name) {
     if (auto rgb = hexRgb(name)) return rgb;

@@ -53,6 +53,9 @@ std::vector<std::string> colourNames();
 // The colours a terminal can show: every one, the 256 of the xterm palette or its first 16.
 enum class ColourDepth { TrueColour, Palette256, Palette16 };
 
+// How far apart two colours look: the square of their distance in RGB.
+int colourDistance(Rgb a, Rgb b);
+
 // The SGR parameters that set the foreground (or the background) to the
 // colour, or the nearest the depth has.
 std::string sgrColour(Rgb rgb, ColourDepth depth, bool background);

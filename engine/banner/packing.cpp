@@ -99,7 +99,7 @@ void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& write
         writer.cell(line + right, false);
         writer.endRow();
     };
-    writer.startBlock(cells);
+    writer.startBlock((grid.height + cellHeight_ - 1) / cellHeight_ + (framed_ ? 2 : 0), cells);
     if (framed_) frameLine(kFrame.topLeft, kFrame.topRight);
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {
         if (indent > 0) writer.space(indent);

@@ -39,7 +39,7 @@ private:
 void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, Text text, ArtWriter& writer,
                    const std::function<bool()>& stop) {
     PanelCells cells(grid, std::move(text), writer, stop);
-    writer.startBlock(grid.columns);
+    writer.startBlock(grid.rows, grid.columns);
     runPanelJob(std::move(font), cells, cells, &cells);
     writer.finish();
 }

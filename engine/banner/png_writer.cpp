@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/banner/art_too_large.h"
 #include "engine/banner/art_writer.h"
@@ -42,19 +43,31 @@ bool encode(png_structp png, png_infop info, ByteSink& out, png_uint_32 width, s
     return true;
 }
 
+// Checked as the image grows: art that cannot be written stops the drawing as soon as it is known.
+void checkSide(std::int64_t pixels, const char* side) {
+    if (pixels > kMostPixels)
+        throw ArtTooLarge("the image would be more than " + std::to_string(kMostPixels) + " pixels " + side +
+                          ", the most a PNG holds");
+}
+
 }  // namespace
 
 PngWriter::PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale)
     : out_(out), colour_(colour), background_(background), scale_(scale) {}
 
-void PngWriter::space(std::int32_t columns) { row_.insert(row_.end(), static_cast<std::size_t>(columns), {}); }
+void PngWriter::space(std::int32_t columns) {
+    checkSide((static_cast<std::int64_t>(row_.size()) + columns) * scale_, "wide");
+    row_.insert(row_.end(), static_cast<std::size_t>(columns), {});
+}
 
 void PngWriter::cell(const Text&, bool ink) {
+    checkSide((static_cast<std::int64_t>(row_.size()) + 1) * scale_, "wide");
     row_.push_back(ink ? std::optional(cellColour(colour_)) : std::nullopt);
     nextCell();
 }
 
 void PngWriter::endRow() {
+    checkSide((static_cast<std::int64_t>(rows_.size()) + 1) * scale_, "high");
     width_ = std::max(width_, static_cast<std::int64_t>(row_.size()));
     rows_.push_back(std::move(row_));
     row_.clear();
@@ -64,7 +77,6 @@ void PngWriter::endRow() {
 void PngWriter::finish() {
     const std::int64_t width = width_ * scale_, height = static_cast<std::int64_t>(rows_.size()) * scale_;
     if (width == 0 || height == 0) throw ArtTooLarge("there is no art to write as an image");
-    if (width > kMostPixels || height > kMostPixels) throw ArtTooLarge("the image is too large to write");
     // Red, green, blue and alpha; without a background colour the background is transparent.
     const Rgb paper = background_.value_or(Rgb{0xFF, 0xFF, 0xFF});
     const png_byte paperAlpha = background_ ? 0xFF : 0x00;

@@ -9,10 +9,10 @@ SvgWriter::SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> backgro
 
 void SvgWriter::endRun() {
     if (runStart_ < 0) return;
-    rects_ += "<rect x=\"" + std::to_string(runStart_) + "\" y=\"" + std::to_string(y_) + "\" width=\"" +
-              std::to_string(x_ - runStart_) + "\" height=\"1\"";
-    if (colour_.varies()) rects_ += " fill=\"" + hexColour(runColour_) + "\"";
-    rects_ += "/>\n";
+    std::string rect = "<rect x=\"" + std::to_string(runStart_) + "\" y=\"" + std::to_string(y_) + "\" width=\"" +
+                       std::to_string(x_ - runStart_) + "\" height=\"1\"";
+    if (colour_.varies()) rect += " fill=\"" + hexColour(runColour_) + "\"";
+    rects_.write(rect + "/>\n");
     runStart_ = -1;
 }
 
@@ -55,7 +55,7 @@ void SvgWriter::finish() {
                    "\"/>\n");
     // The group's fill is a row's first colour; where colours vary, every run names its own.
     out_.write("<g fill=\"" + hexColour(colour_.at(0, 1)) + "\">\n");
-    out_.write(rects_);
+    rects_.drainTo(out_);
     out_.write("</g>\n</svg>\n");
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The built libpunctavo.so.1 against the ABI recorded for 1.0 in
+# The built libpunctavo.so.1 against the ABI recorded for its release in
 # tests/api/abi/: a function removed or changed fails, and so does one added,
 # until the recorded file is made anew in the same commit.
 #   abi_test.sh BUILD_DIR            compare

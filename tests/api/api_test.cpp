@@ -156,6 +156,27 @@ TEST(Banner, PiecesJoinedAreTheWholeBanner) {
     EXPECT_EQ(joined, whole);
 }
 
+// A finish handed to a write function: the same bytes, never more than a piece at a time.
+TEST(Banner, FinishThroughAWriteFunctionGivesTheSameArt) {
+    const auto options = punctavo::Options().set("format", "svg").set("scale", "1");
+    std::string text;
+    for (int line = 0; line < 300; ++line) text += "Hello\n";
+    punctavo::Banner whole(context(), options);
+    std::string expected = whole.add(text);
+    expected += whole.finish();
+    punctavo::Banner streamed(context(), options);
+    std::string written = streamed.add(text);
+    std::size_t largest = 0;
+    streamed.finish([&](std::string_view piece) {
+        written += piece;
+        largest = std::max(largest, piece.size());
+    });
+    EXPECT_EQ(written, expected);
+    EXPECT_GT(written.size(), 512u * 1024u);
+    EXPECT_LE(largest, 128u * 1024u);
+    EXPECT_THROW(streamed.finish(), punctavo::Error);
+}
+
 // A line added a part at a time, with its line breaks wherever the parts put
 // them, is the banner of the whole line.
 TEST(Banner, PartsOfALineAreTheWholeLine) {

@@ -19,9 +19,9 @@ namespace {
 using punctavo::golden::GoldenCase;
 
 // punctavo-cli's short names of the library's options.
-const std::map<std::string, std::string> kShortNames{{"-f", "font"},  {"-s", "size"}, {"-w", "width"},
-                                                       {"-i", "ink"},   {"-b", "background"}, {"-r", "rows"},
-                                                       {"-c", "columns"}};
+const std::map<std::string, std::string> kShortNames{
+    {"-f", "font"}, {"-s", "size"}, {"-w", "width"}, {"-p", "paragraph"}, {"-i", "ink"}, {"-b", "background"},
+    {"-r", "rows"}, {"-c", "columns"}};
 
 // The library's name of an option as punctavo-cli spells it: "--background-color" is background_color.
 std::string libraryName(const std::string& arg) {

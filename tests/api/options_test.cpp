@@ -51,7 +51,7 @@ TEST(Table, ListsEachOptionOnceAndFindsItByName) {
     for (const char* kept : {"font", "size", "pixel_size", "bold", "italic", "underline", "strikeout", "angle",
                              "width", "align", "pixels", "ink", "background", "format", "color", "crlf", "rows",
                              "columns", "spacing", "border", "flip", "flop", "ambiguous_width", "background_color",
-                             "color_depth", "scale"})
+                             "color_depth", "scale", "paragraph", "gradient"})
         EXPECT_TRUE(names.count(kept)) << kept;
 }
 
@@ -130,8 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "layout", PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER},
         Described{"pixels", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"full", "half", "quadrant", "braille"}, "half",
                   "PACKING", "layout", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK},
-        Described{"format", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"text", "ansi", "html", "svg", "png"}, "text",
+        Described{"paragraph", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "layout",
+                  PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER},
+        Described{"format", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"text", "ansi", "irc", "html", "svg", "png"}, "text",
                   "FORMAT", "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+        Described{"gradient", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"horizontal", "vertical"}, "horizontal", "WAY",
+                  "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"color_depth", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"24", "256", "16"}, "24", "N", "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"background_color", PUNCTAVO_OPTION_COLOR, false, 0, 0, {}, "", "COLOUR", "output",
@@ -305,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"UnknownChoice", "align", "middle", 0, PUNCTAVO_ERROR_UNKNOWN_NAME,
                  "option align needs left, center, centre or right, got 'middle'"},
         BadValue{"ChoiceInAnotherCase", "format", "SVG", 0, PUNCTAVO_ERROR_UNKNOWN_NAME,
-                 "option format needs text, ansi, html, svg or png, got 'SVG'"},
+                 "option format needs text, ansi, irc, html, svg or png, got 'SVG'"},
         BadValue{"UnknownChoiceAsNumber", "color_depth", nullptr, 8, PUNCTAVO_ERROR_UNKNOWN_NAME,
                  "option color_depth needs 24, 256 or 16, got '8'"},
         BadValue{"NumberForAText", "font", nullptr, 5, PUNCTAVO_ERROR_UNKNOWN_NAME,

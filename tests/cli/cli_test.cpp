@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <punctavo/punctavo.h>
@@ -78,6 +79,58 @@ TEST(CliOptions, EqualsSignWithNothingAfterItIsTheEmptyValue) {
 class FailingInput : public std::streambuf {
     int_type underflow() override { throw std::ios_base::failure("read error"); }
 };
+
+// Standard input that gives some lines and then fails: a job that reads it to the end fails on it.
+class LinesThenFailure : public std::streambuf {
+public:
+    explicit LinesThenFailure(std::string lines) : lines_(std::move(lines)) {
+        setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+    }
+
+private:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    std::string lines_;
+};
+
+// libpng writes no image more than a million pixels high: the picture is
+// refused with that reason as soon as it grows past it, not after the rest is drawn.
+TEST(CliPicture, PngTooHighIsRefusedAsItGrowsPastTheLimit) {
+    LinesThenFailure input(repeat("H\n", 300));
+    std::istream in(&input);
+    std::ostringstream out, err;
+    EXPECT_EQ(runCli({"--format", "png", "--scale", "1024"}, in, out, err, kNoLimit), 1);
+    EXPECT_EQ(err.str(), "punctavo-cli: the image would be more than 1000000 pixels high, the most a PNG holds\n");
+}
+
+TEST(CliPicture, PngTooWideSaysSo) {
+    const Result r = run({"--format", "png", "--scale", "1024", repeat("W", 200)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, the most a PNG holds\n");
+}
+
+// Standard output that notes its largest single write.
+class LargestWrite : public std::stringbuf {
+public:
+    std::streamsize largest = 0;
+
+private:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        largest = std::max(largest, count);
+        return std::stringbuf::xsputn(bytes, count);
+    }
+};
+
+// An SVG of many lines of standard input reaches standard output in pieces, never held whole.
+TEST(CliPicture, SvgOfStandardInputIsWrittenInPieces) {
+    std::istringstream in(repeat("Hello\n", 3000));
+    LargestWrite written;
+    std::ostream out(&written);
+    std::ostringstream err;
+    ASSERT_EQ(runCli({"--format", "svg"}, in, out, err, kNoLimit), 0) << err.str();
+    EXPECT_GT(written.str().size(), std::size_t{4} << 20);
+    EXPECT_LE(written.largest, 256 * 1024);
+    EXPECT_EQ(written.str().substr(written.str().size() - 12), "</g>\n</svg>\n");
+}
 
 class CliInputFailure : public ::testing::TestWithParam<std::vector<std::string>> {};
 
@@ -183,6 +236,103 @@ TEST(CliBanner, SpacingWidensEveryGapBetweenCharacters) {
     EXPECT_EQ(width("-1"), width("0") - 2);
     EXPECT_EQ(run({"--spacing", "0", "Hi"}).out, run({"Hi"}).out);
 }
+
+// Spacing that moves each character back past the one before draws them all,
+// apart where the spacing is more than a character's width: as many ink pixels
+// as the characters drawn one at a time.
+struct SpacingCase {
+    std::string text;
+    std::string spacing;
+    std::string format;
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.text << " at " << c.spacing << " in " << c.format; }
+
+std::int64_t inkPixels(const std::string& art, const std::string& format) {
+    if (format == "text") return std::count(art.begin(), art.end(), '#');
+    std::int64_t pixels = 0;
+    for (auto at = art.find("width=\"", art.find("<rect")); at != std::string::npos; at = art.find("width=\"", at))
+        pixels += std::stoll(art.substr(at += 7));
+    return pixels;
+}
+
+class CliSpacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(CliSpacing, NegativeSpacingDrawsEveryCharacter) {
+    const SpacingCase& c = GetParam();
+    const auto ink = [&](const std::string& text) {
+        const Result r = c.format == "text"
+                             ? run({"-w", "0", "-i", "#", "-b", ".", "--spacing", c.spacing, text})
+                             : run({"-w", "0", "--scale", "1", "--format", c.format, "--spacing", c.spacing, text});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return inkPixels(r.out, c.format);
+    };
+    std::int64_t alone = 0;
+    for (const char letter : c.text) alone += ink(std::string(1, letter));
+    EXPECT_GT(alone, 0);
+    EXPECT_EQ(ink(c.text), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliSpacing,
+                         ::testing::Values(SpacingCase{"ABCDEFG", "-30", "text"}, SpacingCase{"Hill", "-20", "text"},
+                                           SpacingCase{"ABCDEFG", "-30", "svg"}, SpacingCase{"Hill", "-20", "svg"}));
+
+TEST(CliBanner, NegativeSpacingDrawsAPicture) {
+    const Result r = run({"-w", "0", "--format", "png", "--spacing", "-30", "ABCDEFG"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(1, 3), "PNG");
+}
+
+// In paragraphs the lines of standard input are drawn as if typed on one
+// line, an empty line ending a paragraph.
+struct ParagraphCase {
+    const char* name;
+    std::string lines;
+    std::string same;  // the same art without paragraphs
+};
+
+class CliParagraphs : public ::testing::TestWithParam<ParagraphCase> {};
+
+TEST_P(CliParagraphs, DrawLikeTheLinesJoined) {
+    const Result r = run({"-p", "-w", "40"}, GetParam().lines);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run({"-w", "40"}, GetParam().same).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliParagraphs,
+    ::testing::Values(ParagraphCase{"LinesJoin", "Dot\nmatrix\nart\n", "Dot matrix art\n"},
+                      ParagraphCase{"EmptyLineEndsOne", "ab\ncd\n\nef\n", "ab cd\nef\n"},
+                      ParagraphCase{"FurtherEmptyLinesAreBlankRows", "ab\n\n\ncd\n", "ab\n\ncd\n"},
+                      ParagraphCase{"LastLineWithoutItsEnd", "ab\ncd", "ab cd"},
+                      ParagraphCase{"CrLfLines", "ab\r\ncd\r\n\r\nef", "ab cd\nef"},
+                      ParagraphCase{"WordsWrapAcrossLines", "one two\nthree four five\n", "one two three four five"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliBanner, ParagraphsOfTypedTextJoinItsLines) {
+    EXPECT_EQ(run({"--paragraph", "-w", "0", "ab\ncd\n\nef"}).out, run({"-w", "0", "ab cd\nef"}).out);
+}
+
+// A vertical gradient runs down the rows of a block: one colour a row, from the first colour to the second.
+TEST(CliBanner, VerticalGradientColoursEachRowOnce) {
+    const Result r = run({"--color", "red:blue", "--gradient", "vertical", "--color-depth", "24", "-i", "#", "Hi"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    std::vector<std::string> colours;
+    for (const auto& row : rows) {
+        std::set<std::string> codes;
+        for (auto at = row.find("\x1b[38;"); at != std::string::npos; at = row.find("\x1b[38;", at + 1))
+            codes.insert(row.substr(at, row.find('m', at) - at));
+        EXPECT_LE(codes.size(), 1u) << row;
+        if (!codes.empty()) colours.push_back(*codes.begin());
+    }
+    ASSERT_EQ(colours.size(), rows.size());
+    EXPECT_EQ(colours.front(), "\x1b[38;2;255;0;0");
+    EXPECT_EQ(colours.back(), "\x1b[38;2;0;0;255");
+}
+
+// Without colours an IRC message is the plain text.
+TEST(CliBanner, IrcWithoutColoursIsText) { EXPECT_EQ(run({"--format", "irc", "Hi"}).out, run({"Hi"}).out); }
 
 // The frame: box corners and lines round the block, a side on every row.
 TEST(CliBanner, BorderFramesEachBlock) {
@@ -303,6 +453,17 @@ void PrintTo(const WidthCase& c, std::ostream* os) {
     *os << "in " << c.width;
 }
 
+// The columns a terminal shows the art's line in: only the East Asian
+// ambiguous symbols among the art's own (the half blocks, the left half, the
+// full block and the frame's box symbols) take `ambiguousColumns`.
+std::int32_t shownColumns(const std::string& line, std::int32_t ambiguousColumns) {
+    const std::u32string widened = U"▀▄▌█─│┌┐└┘";
+    std::int32_t columns = banners::terminalColumns(line, 1);
+    for (const char32_t c : decodeUtf8(line))
+        if (widened.find(c) != std::u32string::npos) columns += ambiguousColumns - 1;
+    return columns;
+}
+
 class CliWidth : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
@@ -313,7 +474,7 @@ TEST_P(CliWidth, BlocksFitAndKeepOneWidth) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::int32_t> blockWidths{0};
     for (const auto& line : lines(r.out)) {
-        const std::int32_t columns = banners::terminalColumns(line, c.ambiguousColumns);
+        const std::int32_t columns = shownColumns(line, c.ambiguousColumns);
         EXPECT_LE(columns, c.width) << line;
         if (line.empty()) blockWidths.push_back(0);  // the blank row between blocks
         else if (blockWidths.back() == 0) blockWidths.back() = columns;
@@ -328,6 +489,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliWidth,
                                            WidthCase{{"--border", "--ambiguous-width", "2"}, 44, 2},
                                            WidthCase{{"--ambiguous-width", "2"}, 41, 2},
                                            WidthCase{{"--ambiguous-width", "2", "--pixels", "quadrant"}, 30, 2},
+                                           WidthCase{{"--ambiguous-width", "2", "--pixels", "braille"}, 12, 2},
+                                           WidthCase{{"--ambiguous-width", "2", "--pixels", "braille"}, 12, 1},
                                            WidthCase{{"--pixels", "quadrant"}, 20},
                                            WidthCase{{"-i", "点", "-b", "  "}, 50},
                                            WidthCase{{"-i", "#", "-b", "。"}, 31}));
@@ -619,7 +782,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "option --pixels needs full, half, quadrant or braille, got 'sixel'"},
-        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, html, svg or png, got 'pdf'"},
+        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, irc, html, svg or png, got 'pdf'"},
         UsageCase{{"--align", "middle", "x"}, "option --align needs left, center, centre or right, got 'middle'"},
         UsageCase{{"--color", "#12345", "x"},
                   "option --color: unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
@@ -667,8 +830,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "svg", "-b", ".", "x"},
                   "--ink and --background do not apply to --format svg, which draws every pixel"},
         UsageCase{{"--format", "text", "--color", "red", "x"},
-                  "--color and --background-color need --format ansi, html, svg or png"},
-        UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text and ansi only"},
+                  "--color and --background-color need --format ansi, irc, html, svg or png"},
+        UsageCase{{"--format", "html", "--crlf", "x"}, "--crlf applies to --format text, ansi and irc only"},
+        UsageCase{{"--gradient", "vertical", "x"}, "--gradient is the way the ink's colour runs; it needs --color"},
+        UsageCase{{"--gradient", "up", "--color", "red:blue", "x"},
+                  "option --gradient needs horizontal or vertical, got 'up'"},
+        UsageCase{{"--panel", "-p", "x"},
+                  "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --paragraph"},
         UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
         UsageCase{{"--format", "svg", "--border", "x"},
                   "--border does not apply to --format svg, which draws every pixel"},
@@ -685,7 +853,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
         UsageCase{{"--list-values", "bold"},
                   "no value list for 'bold' (use align, ambiguous-width, background-color, color, color-depth, "
-                  "encoding, format, options, pixels)"},
+                  "encoding, format, gradient, options, pixels)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"}));
 

@@ -32,7 +32,7 @@ class TerminalWriterColours : public ::testing::TestWithParam<WriterCase> {};
 TEST_P(TerminalWriterColours, WriteTheCodes) {
     StringSink sink;
     TerminalWriter writer(sink, "\n", {GetParam().ink, GetParam().background, ColourDepth::TrueColour});
-    writer.startBlock(3);
+    writer.startBlock(1, 3);
     writer.space(2);
     writer.cell("▀", true);
     writer.cell(" ", false);

@@ -64,7 +64,8 @@ class Call:
     skip: Optional[str] = None
 
 
-_SHORT = {"-f": "font", "-s": "size", "-w": "width", "-i": "ink", "-b": "background", "-r": "rows", "-c": "columns"}
+_SHORT = {"-f": "font", "-s": "size", "-w": "width", "-p": "paragraph", "-i": "ink", "-b": "background", "-r": "rows",
+          "-c": "columns"}
 # The options' kinds from the library's table; --panel and --fit are punctavo-cli's own switches.
 _TABLE = punctavo.option_table()
 _FLAGS = {row["name"] for row in _TABLE if row["type"] == "flag"} | {"panel", "fit"}

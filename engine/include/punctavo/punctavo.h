@@ -12,9 +12,10 @@
  * keeps the faces it opened for later calls. A context is used by one thread
  * at a time; different contexts may be used by different threads at once.
  *
- * Every function here is there since 1.0. Within 1.x the library keeps every
- * function and its meaning; later versions only add functions, options and
- * choices, each marked with the version that brought it.
+ * Every function here is there since 1.0 unless it names a later version.
+ * Within 1.x the library keeps every function and its meaning; later
+ * versions only add functions, options and choices, each marked with the
+ * version that brought it.
  */
 #ifndef PUNCTAVO_PUNCTAVO_H
 #define PUNCTAVO_PUNCTAVO_H
@@ -56,9 +57,9 @@ typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 
 /* The version of the header; punctavo_version() gives the library's. */
 #define PUNCTAVO_VERSION_MAJOR 1
-#define PUNCTAVO_VERSION_MINOR 0
+#define PUNCTAVO_VERSION_MINOR 1
 #define PUNCTAVO_VERSION_PATCH 0
-#define PUNCTAVO_VERSION_STRING "1.0.0"
+#define PUNCTAVO_VERSION_STRING "1.1.0"
 
 /* The library's version, "major.minor.patch"; a static string. */
 PUNCTAVO_API const char *punctavo_version(void);
@@ -257,13 +258,18 @@ PUNCTAVO_API punctavo_status punctavo_banner_add(punctavo_banner *banner, const 
  * is read; only the open block and one word of it are held. A line break
  * inside `text` ends a line there (keep a CR LF pair in one part), and each
  * part holds whole UTF-8 characters. Returns the art it completes, possibly
- * empty; without a width a line's blocks come once the line has ended. */
+ * empty; without a width a line's blocks come once the line has ended (with
+ * the option paragraph, once the paragraph has). */
 PUNCTAVO_API punctavo_status punctavo_banner_add_part(punctavo_banner *banner, const char *text, size_t length,
                                                       int ends_line, char **art, size_t *art_length, char **error);
-/* What the format writes after the last text (the end of an HTML page, the
- * whole of an SVG). Nothing can be added afterwards. */
+/* What the format writes after the last text (a paragraph still open, the end
+ * of an HTML page, the whole of an SVG). Nothing can be added afterwards. */
 PUNCTAVO_API punctavo_status punctavo_banner_finish(punctavo_banner *banner, char **art, size_t *art_length,
                                                     char **error);
+/* The same, handed to `write` a piece at a time as it is made: an SVG of any
+ * size is then never held in memory whole. Since 1.1. */
+PUNCTAVO_API punctavo_status punctavo_banner_finish_write(punctavo_banner *banner, punctavo_write_fn write,
+                                                          void *user, char **error);
 /* NULL is allowed. */
 PUNCTAVO_API void punctavo_banner_close(punctavo_banner *banner);
 

@@ -283,6 +283,14 @@ public:
         });
     }
 
+    // The same handed to `write` (called with a std::string_view) piece by piece.
+    template <typename Write>
+    void finish(Write&& write) {
+        detail::streamed(write, [&](punctavo_write_fn pieces, void* user, char** error) {
+            return punctavo_banner_finish_write(banner_.get(), pieces, user, error);
+        });
+    }
+
 private:
     template <typename Call>
     std::string art(Call&& makeCall) {
