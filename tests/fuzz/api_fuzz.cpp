@@ -79,8 +79,8 @@ void setOne(FuzzedDataProvider& data, punctavo_options* options, std::size_t ind
             status = punctavo_options_set(options, name, typed.c_str(), &error);
             break;
         default:  // a number, to options of any kind
-            status = punctavo_options_set_int(options, name, data.ConsumeIntegralInRange<std::int64_t>(-3, 300),
-                                              &error);
+            status = punctavo_options_set_int(options, name,
+                                              data.ConsumeIntegralInRange<std::int64_t>(-3, quickest(name)), &error);
             break;
     }
     if ((status == PUNCTAVO_OK) == (error != nullptr)) std::abort();
