@@ -41,7 +41,8 @@ if [ "$coverage" -eq 1 ]; then
   llvm-profdata-14 merge -sparse "$build"/profiles/*.profraw -o "$build/profiles/all.profdata"
   printf '%-14s %8s %8s %7s\n' folder lines missed cover
   for folder in engine engine/banner engine/api cli form; do
-    llvm-cov-14 report "${objects[@]:1}" -instr-profile="$build/profiles/all.profdata" "$root/$folder" |
+    llvm-cov-14 report "${objects[@]:1}" -instr-profile="$build/profiles/all.profdata" "$root/$folder" \
+      2>>"$build/profiles/report.log" |
       awk -v folder="$folder/" '/^TOTAL/ { printf "%-14s %8s %8s %7s\n", folder, $8, $9, $10 }'
   done
   exit 0
