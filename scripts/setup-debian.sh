@@ -13,6 +13,8 @@ packages=(
   # toolchain and test frameworks
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind abigail-tools
+  # the fuzz targets' coverage report (llvm-profdata-14, llvm-cov-14)
+  llvm-14
   # text rendering engine
   libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev
   # punctavo-cli's terminal columns

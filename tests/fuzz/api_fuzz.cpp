@@ -79,8 +79,8 @@ void setOne(FuzzedDataProvider& data, punctavo_options* options, std::size_t ind
             status = punctavo_options_set(options, name, typed.c_str(), &error);
             break;
         default:  // a number, to options of any kind
-            status = punctavo_options_set_int(options, name, data.ConsumeIntegralInRange<std::int64_t>(-3, 300),
-                                              &error);
+            status = punctavo_options_set_int(options, name,
+                                              data.ConsumeIntegralInRange<std::int64_t>(-3, quickest(name)), &error);
             break;
     }
     if ((status == PUNCTAVO_OK) == (error != nullptr)) std::abort();
@@ -90,9 +90,63 @@ void setOne(FuzzedDataProvider& data, punctavo_options* options, std::size_t ind
     if (status == PUNCTAVO_OK ? isSet != 1 : (isSet != wasSet || after != before)) std::abort();
 }
 
+using Draw = punctavo_status (*)(punctavo_context*, const char*, std::size_t, const punctavo_options*, char**,
+                                 std::size_t*, char**);
+using DrawWritten = punctavo_status (*)(punctavo_context*, const char*, std::size_t, const punctavo_options*,
+                                        punctavo_write_fn, void*, char**);
+
+void renderAndPack(punctavo_context* context, const std::string& text, const punctavo_options* used) {
+    char* error = nullptr;
+    punctavo_bitmap* bitmap = nullptr;
+    const punctavo_status status = punctavo_render(context, text.data(), text.size(), used, &bitmap, &error);
+    check(status, bitmap, error);
+    if (status == PUNCTAVO_OK) {
+        char* art = nullptr;
+        error = nullptr;
+        check(punctavo_pack(bitmap, used, &art, nullptr, &error), art, error);
+        punctavo_string_free(art);
+    }
+    punctavo_bitmap_free(bitmap);
+}
+
+void drawn(Draw draw, punctavo_context* context, const std::string& text, const punctavo_options* used) {
+    char* art = nullptr;
+    char* error = nullptr;
+    check(draw(context, text.data(), text.size(), used, &art, nullptr, &error), art, error);
+    punctavo_string_free(art);
+}
+
+// Stopped by the write function after a number of pieces.
+void written(DrawWritten draw, punctavo_context* context, const std::string& text, const punctavo_options* used,
+             int piecesBeforeStop) {
+    const auto write = [](void* user, const char*, std::size_t) { return --*static_cast<int*>(user) < 0 ? 1 : 0; };
+    char* error = nullptr;
+    const punctavo_status status = draw(context, text.data(), text.size(), used, write, &piecesBeforeStop, &error);
+    if ((status == PUNCTAVO_OK) != (error == nullptr)) std::abort();
+    punctavo_string_free(error);
+}
+
+// The text as parts of a line.
+void inParts(punctavo_context* context, const std::string& text, const punctavo_options* used) {
+    punctavo_banner* banner = nullptr;
+    char* error = nullptr;
+    punctavo_status status = punctavo_banner_open(context, used, &banner, &error);
+    check(status, banner, error);
+    for (std::size_t at = 0; status == PUNCTAVO_OK && at < text.size(); at += 5) {
+        char* art = nullptr;
+        error = nullptr;
+        const std::string part = text.substr(at, 5);
+        status = punctavo_banner_add_part(banner, part.data(), part.size(), at + 5 >= text.size(), &art, nullptr, &error);
+        check(status, art, error);
+        punctavo_string_free(art);
+    }
+    punctavo_banner_close(banner);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    // Opened once, as a long-running program would; what it keeps are caches of faces and fonts.
     static punctavo_context* context = [] {
         punctavo_context* opened = nullptr;
         if (punctavo_context_open(&opened, nullptr) != PUNCTAVO_OK) std::abort();
@@ -104,52 +158,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     punctavo_options* o = nullptr;
     if (punctavo_options_new(&o, nullptr) != PUNCTAVO_OK) std::abort();
     for (std::size_t index = 0; index < punctavo_option_count(); ++index) setOne(data, o, index);
-    const int piecesBeforeStop = data.ConsumeIntegralInRange(0, 3);
     // NULL options now and then: every default.
     const punctavo_options* used = data.ConsumeIntegralInRange(0, 7) == 7 ? nullptr : o;
 
-    char* error = nullptr;
-    punctavo_bitmap* bitmap = nullptr;
-    punctavo_status status = punctavo_render(context, text.data(), text.size(), used, &bitmap, &error);
-    check(status, bitmap, error);
-    if (status == PUNCTAVO_OK) {
-        char* art = nullptr;
-        error = nullptr;
-        check(punctavo_pack(bitmap, used, &art, nullptr, &error), art, error);
-        punctavo_string_free(art);
+    // One call an input: the drawing is what takes the time.
+    switch (data.ConsumeIntegralInRange(0, 5)) {
+        case 0: renderAndPack(context, text, used); break;
+        case 1: drawn(punctavo_draw_banner, context, text, used); break;
+        case 2: drawn(punctavo_panel, context, text, used); break;
+        case 3: written(punctavo_draw_banner_write, context, text, used, data.ConsumeIntegralInRange(0, 3)); break;
+        case 4: written(punctavo_panel_write, context, text, used, data.ConsumeIntegralInRange(0, 3)); break;
+        default: inParts(context, text, used); break;
     }
-    punctavo_bitmap_free(bitmap);
-
-    for (auto draw : {punctavo_draw_banner, punctavo_panel}) {
-        char* art = nullptr;
-        error = nullptr;
-        check(draw(context, text.data(), text.size(), used, &art, nullptr, &error), art, error);
-        punctavo_string_free(art);
-    }
-
-    // Streamed: the banner and the panel job, stopped after a random number of pieces, and the text as
-    // parts of a line.
-    const auto write = [](void* user, const char*, std::size_t) { return --*static_cast<int*>(user) < 0 ? 1 : 0; };
-    for (auto draw : {punctavo_draw_banner_write, punctavo_panel_write}) {
-        int piecesLeft = piecesBeforeStop;
-        error = nullptr;
-        status = draw(context, text.data(), text.size(), used, write, &piecesLeft, &error);
-        if ((status == PUNCTAVO_OK) != (error == nullptr)) std::abort();
-        punctavo_string_free(error);
-    }
-    punctavo_banner* banner = nullptr;
-    error = nullptr;
-    status = punctavo_banner_open(context, used, &banner, &error);
-    check(status, banner, error);
-    for (std::size_t at = 0; status == PUNCTAVO_OK && at < text.size(); at += 5) {
-        char* art = nullptr;
-        error = nullptr;
-        const std::string part = text.substr(at, 5);
-        status = punctavo_banner_add_part(banner, part.data(), part.size(), at + 5 >= text.size(), &art, nullptr, &error);
-        check(status, art, error);
-        punctavo_string_free(art);
-    }
-    punctavo_banner_close(banner);
     punctavo_options_free(o);
     return 0;
 }

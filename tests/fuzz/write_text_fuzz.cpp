@@ -1,6 +1,8 @@
 // UTF-8 decoding and writeText with arbitrary bytes in changing fonts.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 #include "engine/cp936.h"
 #include "engine/draw_surface.h"
@@ -26,13 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char32_t c : decodeUtf8(text))
         if (!isUnicodeScalar(c)) std::abort();
 
-    DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
-                        [] { return kStandaloneButtonFace; }, testFonts().build(font));
+    // One surface for the process, its font and pixels set anew for every input.
+    static DrawSurface surface(DrawSurface::kPanelWidth, DrawSurface::kPanelHeight, kButtonFaceColour, kBlack,
+                               [] { return kStandaloneButtonFace; }, nullptr);
+    surface.setFont(testFonts().build(font));
+    surface.clear();
     surface.writeText(x, y, text);
-    for (std::int32_t py = 0; py < surface.height(); ++py)
-        for (std::int32_t px = 0; px < surface.width(); ++px) {
-            const Colour c = surface.readPixel(px, py);
-            if (c != kBlack && c != kStandaloneButtonFace) std::abort();
-        }
+    const std::span<const Colour> pixels(surface.pixels(), std::size_t(surface.width()) * surface.height());
+    if (!std::all_of(pixels.begin(), pixels.end(), [](Colour c) { return c == kBlack || c == kStandaloneButtonFace; }))
+        std::abort();
     return 0;
 }
