@@ -56,7 +56,9 @@ function values(source) {
   return cases;
 }
 
-const short = { '-f': 'font', '-s': 'size', '-w': 'width', '-i': 'ink', '-b': 'background', '-r': 'rows', '-c': 'columns' };
+const short = {
+  '-f': 'font', '-s': 'size', '-w': 'width', '-i': 'ink', '-b': 'background', '-r': 'rows', '-c': 'columns', '-p': 'paragraph',
+};
 const shortcuts = { center: ['align', 'center'], right: ['align', 'right'] };
 const camelCase = (name) => name.replace(/[-_]([a-z])/g, (_, letter) => letter.toUpperCase());
 
