@@ -28,9 +28,13 @@ source_tree() {  # source_tree PACKAGE: unpacks Debian's source of PACKAGE (patc
   local package=$1
   if [ "$apt_ready" = no ]; then
     mkdir -p "$apt_state/sources" "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
-    # Debian's main archive, as the machine's own list names it.
-    awk 'BEGIN { RS = ""; ORS = "\n\n" } /debian-security/ { next } { sub(/^Types: deb\n/, "Types: deb-src\n"); print }' \
-      /etc/apt/sources.list.d/debian.sources >"$apt_state/sources/debian-src.sources"
+    # Debian's main archive, as the machine's own list names it (deb822 or one-line form).
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      awk 'BEGIN { RS = ""; ORS = "\n\n" } /debian-security/ { next } { sub(/^Types: deb\n/, "Types: deb-src\n"); print }' \
+        /etc/apt/sources.list.d/debian.sources >"$apt_state/sources/debian-src.sources"
+    else
+      sed -n '/debian-security/d; s/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt_state/sources/debian-src.list"
+    fi
     apt-get "${apt_options[@]}" update -qq >&2
     apt_ready=yes
   fi
