@@ -1,0 +1,46 @@
+// Font files the person picks or drops: read by the engine alone, after a size check.
+import { say } from './texts.js';
+
+const largestFileMegabytes = 50;
+
+/** Adds a File's faces to the engine; returns them, or throws an Error whose message is for the person. */
+export async function addFontFile(punctavo, file) {
+  if (file.size > largestFileMegabytes * 1024 * 1024) throw new Error(say('tooLarge', file.name, largestFileMegabytes));
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  try {
+    return punctavo.addFont(bytes);
+  } catch (error) {
+    if (error instanceof punctavo.FontFileError) throw new Error(say('notAFont', file.name));
+    throw error;
+  }
+}
+
+/** Fills the datalist with every name the font option takes: families and the added faces' full names. */
+export function listFaces(datalist, punctavo, added) {
+  const names = new Set();
+  for (const { family, names: others } of punctavo.fonts()) {
+    names.add(family);
+    for (const { name } of others) names.add(name);
+  }
+  for (const face of added) names.add(face.fullName);
+  datalist.replaceChildren(...[...names].sort().map((name) => new Option(name, name)));
+}
+
+/** Calls `onFile` with each file dropped on the page, showing `overlay` while one is dragged over it. */
+export function takeDrops(overlay, onFile) {
+  const dragsFiles = (event) => event.dataTransfer?.types.includes('Files');
+  document.addEventListener('dragover', (event) => {
+    if (!dragsFiles(event)) return;
+    event.preventDefault();
+    overlay.hidden = false;
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) overlay.hidden = true;
+  });
+  document.addEventListener('drop', (event) => {
+    if (!dragsFiles(event)) return;
+    event.preventDefault();
+    overlay.hidden = true;
+    for (const file of event.dataTransfer.files) onFile(file);
+  });
+}
