@@ -1,7 +1,8 @@
 // The generator page: the text box, the option controls and the art, kept in step.
 import { load } from './punctavo/index.js';
 import { Controls, valueOf } from './controls.js';
-import { addFontFile, listFaces, takeDrops } from './fonts.js';
+import { FaceList } from './facelist.js';
+import { addFontFile, takeDrops } from './fonts.js';
 import { hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
 
@@ -22,6 +23,7 @@ const mode = () => document.querySelector('input[name="mode"]:checked').value;
 
 let punctavo;
 let controls;
+let faceList;
 const addedFaces = [];
 
 // The art as the page shows it: text, without the options that only shape the downloads.
@@ -78,7 +80,7 @@ async function takeFontFile(file) {
   try {
     const faces = await addFontFile(punctavo, file);
     addedFaces.push(...faces);
-    listFaces($('faces'), punctavo, addedFaces);
+    faceList.show(punctavo, addedFaces);
     controls.set('font', faces[0].fullName);
     tell(say('fontsAdded', faces.map((face) => face.fullName).join(', ')));
     redraw();
@@ -116,6 +118,7 @@ async function copy(text, done) {
 function showMode() {
   controls.showFor(mode());
   for (const button of document.querySelectorAll('[data-download]')) button.hidden = mode() === 'panel' && button.dataset.download !== 'text';
+  $('copy-ansi').hidden = mode() === 'panel';
 }
 
 async function start() {
@@ -129,7 +132,16 @@ async function start() {
   }
   tell('');
   controls = new Controls($('options'), punctavo.options, 'faces');
-  listFaces($('faces'), punctavo, addedFaces);
+  faceList = new FaceList({
+    list: $('face-list'),
+    search: $('face-search'),
+    datalist: $('faces'),
+    onPick: (name) => {
+      controls.set('font', name);
+      redraw();
+    },
+  });
+  faceList.show(punctavo, addedFaces);
   applyHash();
   showMode();
   draw();
@@ -153,6 +165,13 @@ async function start() {
   });
   takeDrops($('drop'), takeFontFile);
   $('copy').addEventListener('click', () => copy(art.textContent, 'copied'));
+  $('copy-ansi').addEventListener('click', () => {
+    try {
+      copy(punctavo.render(textBox.value, { ...controls.optionsFor('render'), format: 'ansi' }), 'copied');
+    } catch (error) {
+      tell(error.message, true);
+    }
+  });
   $('share').addEventListener('click', () => copy(location.href, 'linkCopied'));
   for (const button of document.querySelectorAll('[data-download]')) {
     button.addEventListener('click', () => download(button.dataset.download));

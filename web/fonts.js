@@ -15,17 +15,6 @@ export async function addFontFile(punctavo, file) {
   }
 }
 
-/** Fills the datalist with every name the font option takes: families and the added faces' full names. */
-export function listFaces(datalist, punctavo, added) {
-  const names = new Set();
-  for (const { family, names: others } of punctavo.fonts()) {
-    names.add(family);
-    for (const { name } of others) names.add(name);
-  }
-  for (const face of added) names.add(face.fullName);
-  datalist.replaceChildren(...[...names].sort().map((name) => new Option(name, name)));
-}
-
 /** Calls `onFile` with each file dropped on the page, showing `overlay` while one is dragged over it. */
 export function takeDrops(overlay, onFile) {
   const dragsFiles = (event) => event.dataTransfer?.types.includes('Files');

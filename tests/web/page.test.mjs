@@ -114,6 +114,32 @@ test('a picked font draws with its face; a picked or dropped file that is no fon
   await close();
 });
 
+test('the face list is searched and a face picked from it draws the art', async () => {
+  const { page, problems, close } = await openPage('#text=Mono');
+  await page.locator('#face-search').fill('mono');
+  const shown = page.locator('#face-list li:not([hidden]) button span');
+  assert.deepEqual(await shown.allTextContents(), ['DejaVu Sans Mono']);
+  await shown.click();
+  await artShows(page, punctavo.render('Mono', { font: 'DejaVu Sans Mono', format: 'text' }));
+  assert.equal(await page.locator('#option-font').inputValue(), 'DejaVu Sans Mono');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('copying gives the art as text and for a terminal', async () => {
+  const { page, problems, close } = await openPage('#text=Copy&color=red');
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+  await page.locator('#copy').click();
+  await page.waitForFunction(() => document.getElementById('message').textContent === 'Copied.');
+  assert.equal(await clipboard(), punctavo.render('Copy', { format: 'text' }));
+  await page.locator('#copy-ansi').click();
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('\x1b['));
+  assert.equal(await clipboard(), punctavo.render('Copy', { color: 'red', format: 'ansi' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('the panel mode draws the window\'s job', async () => {
   const { page, problems, close } = await openPage('#text=Panel');
   await page.locator('input[name="mode"][value="panel"]').check();
