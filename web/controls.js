@@ -31,7 +31,8 @@ function field(option, faceList) {
     input.type = 'checkbox';
   } else if (option.type === 'choice') {
     input = document.createElement('select');
-    const unset = new Option(`(${say('defaultValue')}: ${option.default})`, '');
+    const unset = new Option(say('defaultValue', option.default), '');
+    Object.assign(unset.dataset, { text: 'defaultValue', value: option.default });
     input.append(unset, ...option.choices.map((choice) => new Option(choice, choice)));
   } else {
     input = document.createElement('input');

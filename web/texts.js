@@ -21,7 +21,7 @@ const texts = {
     fontDrop: 'or drop a font file (TTF, OTF, TTC, WOFF) anywhere on the page; it stays on this computer.',
     dropHere: 'Drop the font file',
     options: 'Options',
-    defaultValue: 'default',
+    defaultValue: '(default: %s)',
     loading: 'Loading the engine…',
     loadFailed: 'The engine could not load: %s',
     copied: 'Copied.',
@@ -54,7 +54,7 @@ const texts = {
     fontDrop: '或把字体文件（TTF、OTF、TTC、WOFF）拖到页面任意处；文件不会离开这台电脑。',
     dropHere: '松开以添加字体',
     options: '选项',
-    defaultValue: '默认',
+    defaultValue: '（默认：%s）',
     loading: '正在加载引擎…',
     loadFailed: '引擎加载失败：%s',
     copied: '已复制。',
@@ -83,10 +83,10 @@ export function say(key, ...values) {
   return texts[language][key].replace(/%s/g, () => String(values.shift()));
 }
 
-/** Puts the current language's words into every element that names one with data-text. */
+/** Puts the current language's words into every element that names one with data-text (and its %s with data-value). */
 export function showTexts() {
   document.documentElement.lang = language === 'zh' ? 'zh-CN' : 'en';
-  for (const element of document.querySelectorAll('[data-text]')) element.textContent = say(element.dataset.text);
+  for (const element of document.querySelectorAll('[data-text]')) element.textContent = say(element.dataset.text, element.dataset.value);
 }
 
 export function switchLanguage() {

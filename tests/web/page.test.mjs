@@ -26,9 +26,9 @@ after(async () => {
   server?.close();
 });
 
-// Opens the page in a fresh English browser context; `problems` collects console errors and uncaught exceptions.
-async function openPage(hash = '') {
-  const context = await browser.newContext({ locale: 'en-US', serviceWorkers: 'block', acceptDownloads: true });
+// Opens the page in a fresh browser context, English unless told; `problems` collects console errors and uncaught exceptions.
+async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US' } = {}) {
+  const context = await browser.newContext({ locale, serviceWorkers, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (entry) => entry.type() === 'error' && problems.push(entry.text()));
@@ -158,6 +158,28 @@ test('the downloads hold the art in each format', async () => {
     const expected = punctavo.render('File', { size: 20, format });
     assert.deepEqual(new Uint8Array(await readFile(await download.path())), typeof expected === 'string' ? new TextEncoder().encode(expected) : expected);
   }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('once loaded, the page works offline', async () => {
+  const { page, problems, close } = await openPage('#text=Away', { serviceWorkers: 'allow' });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.context().setOffline(true);
+  await page.reload();
+  await artShows(page, punctavo.render('Away', { format: 'text' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
+  const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
+  assert.equal(await page.locator('#copy').textContent(), '复制文字');
+  assert.equal(await page.locator('#option-align option').first().textContent(), '（默认：left）');
+  await page.locator('#language').press('Enter');
+  assert.equal(await page.locator('#copy').textContent(), 'Copy text');
+  assert.equal(await page.locator('#option-align option').first().textContent(), '(default: left)');
+  assert.equal(await page.locator('html').getAttribute('lang'), 'en');
   assert.deepEqual(problems, []);
   await close();
 });
