@@ -83,6 +83,16 @@ test('a share link gives the same art; its bad settings are reported and skipped
   await close();
 });
 
+test('text that looks like HTML stays text', async () => {
+  const markup = '<img src=x onerror="document.title=1">';
+  const { page, problems, close } = await openPage(`#text=${encodeURIComponent(markup)}`);
+  await artShows(page, punctavo.render(markup, { format: 'text' }));
+  assert.equal(await page.locator('img').count(), 0);
+  assert.equal(await page.locator('#art').getAttribute('aria-label'), `Art of the text: ${markup}`);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('a bad value typed into a control is shown next to the art and the text is kept', async () => {
   const { page, problems, close } = await openPage('#text=Keep');
   await page.locator('#option-font').fill('No Such Face');
