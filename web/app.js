@@ -11,13 +11,13 @@ const textBox = $('text');
 const art = $('art');
 const message = $('message');
 
+let drawingFailed = false;  // the message shown is the drawing's error
+
 function tell(text, isError = false) {
   message.textContent = text;
   message.classList.toggle('error', isError);
   drawingFailed = false;
 }
-
-let drawingFailed = false;  // the message shown is the drawing's error
 
 const mode = () => document.querySelector('input[name="mode"]:checked').value;
 
@@ -42,7 +42,6 @@ function draw() {
     art.setAttribute('aria-label', say('art', textBox.value));
     art.classList.remove('stale');
     if (drawingFailed) tell('');
-    drawingFailed = false;
   } catch (error) {
     art.classList.add('stale');  // the last good art stays, marked
     tell(error.message, true);
