@@ -2,7 +2,7 @@
 import { load } from './punctavo/index.js';
 import { Controls, valueOf } from './controls.js';
 import { FaceList } from './facelist.js';
-import { addFontFile, takeDrops } from './fonts.js';
+import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
 import { hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
 
@@ -88,6 +88,17 @@ async function takeFontFile(file) {
   }
 }
 
+async function takeLocalFonts() {
+  try {
+    const faces = await addLocalFonts(punctavo);
+    addedFaces.push(...faces);
+    faceList.show(punctavo, addedFaces);
+    tell(say('localAdded', faces.length));
+  } catch (error) {
+    tell(error.message, true);
+  }
+}
+
 let downloaded = '';  // the last download's object URL, freed at the next
 function download(format) {
   try {
@@ -163,6 +174,10 @@ async function start() {
     event.target.value = '';
   });
   takeDrops($('drop'), takeFontFile);
+  if ('queryLocalFonts' in window) {
+    $('local-fonts').hidden = false;
+    $('local-fonts').addEventListener('click', takeLocalFonts);
+  }
   $('copy').addEventListener('click', () => copy(art.textContent, 'copied'));
   $('copy-ansi').addEventListener('click', () => {
     try {

@@ -15,6 +15,29 @@ export async function addFontFile(punctavo, file) {
   }
 }
 
+/**
+ * Adds the computer's installed faces (Local Font Access, once the person allows it) and returns
+ * them; each file is read once, though a collection's faces all hand it over.
+ */
+export async function addLocalFonts(punctavo) {
+  const seen = new Set();
+  const added = [];
+  for (const font of await window.queryLocalFonts()) {
+    const blob = await font.blob();
+    if (blob.size > largestFileMegabytes * 1024 * 1024) continue;
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)).join();
+    if (seen.has(digest)) continue;
+    seen.add(digest);
+    try {
+      added.push(...punctavo.addFont(bytes));
+    } catch (error) {
+      if (!(error instanceof punctavo.FontFileError)) throw error;  // a format the engine cannot read is left out
+    }
+  }
+  return added;
+}
+
 /** Calls `onFile` with each file dropped on the page, showing `overlay` while one is dragged over it. */
 export function takeDrops(overlay, onFile) {
   const dragsFiles = (event) => event.dataTransfer?.types.includes('Files');

@@ -136,6 +136,19 @@ test('the face list is searched and a face picked from it draws the art', async 
   await close();
 });
 
+test('the computer\'s own fonts join the face list once allowed', async () => {
+  const { page, problems, close } = await openPage('#text=Local');
+  await page.context().grantPermissions(['local-fonts']);
+  await page.locator('#local-fonts').click();
+  await page.waitForFunction(() => /^Added [1-9]/.test(document.getElementById('message').textContent));
+  await page.locator('#face-search').fill('DejaVu Serif');
+  await page.locator('#face-list li[data-name="dejavu serif"] button').click();
+  const [face] = punctavo.addFontFile('/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf');
+  await artShows(page, punctavo.render('Local', { font: face.fullName, format: 'text' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('copying gives the art as text and for a terminal', async () => {
   const { page, problems, close } = await openPage('#text=Copy&color=red');
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
