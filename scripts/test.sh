@@ -4,6 +4,7 @@
 #     Debian package built, installed into this machine, started and removed
 #     (skipped where installing is not acceptable, e.g. not root),
 #  2. the npm package built for WebAssembly, installed and tested with Node,
+#     and the generator page made from it, tested in headless Chromium,
 #  3. the same engine, CLI and widget tests built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer,
 #  4. a short run of every fuzz target.
@@ -25,6 +26,7 @@ in_x "$root/tests/package/package_test.sh" || status=$?
 # empty folder and tested there with Node's test runner.
 tarball=$("$root/scripts/wasm.sh" | tail -1)
 "$root/tests/wasm/run.sh" "$tarball"
+"$root/tests/web/run.sh" "$tarball"
 
 in_x "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" "${PUNCTAVO_FUZZ_SECONDS:-15}"

@@ -1,0 +1,199 @@
+// The generator page: the text box, the option controls and the art, kept in step.
+import { load } from './punctavo/index.js';
+import { Controls, valueOf } from './controls.js';
+import { FaceList } from './facelist.js';
+import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
+import { hashOf, readHash } from './share.js';
+import { say, showTexts, switchLanguage } from './texts.js';
+
+const $ = (id) => document.getElementById(id);
+const textBox = $('text');
+const art = $('art');
+const message = $('message');
+
+let drawingFailed = false;  // the message shown is the drawing's error
+
+function tell(text, isError = false) {
+  message.textContent = text;
+  message.classList.toggle('error', isError);
+  drawingFailed = false;
+}
+
+const mode = () => document.querySelector('input[name="mode"]:checked').value;
+
+let punctavo;
+let controls;
+let faceList;
+const addedFaces = [];
+
+// The art as the page shows it: text, without the options that only shape the downloads.
+function drawArt() {
+  const text = textBox.value;
+  if (mode() === 'panel') return punctavo.panel(text, controls.optionsFor('panel'));
+  return punctavo.render(text, { ...controls.optionsFor('render', 'output'), format: 'text' });
+}
+
+let frame = 0;
+function draw() {
+  frame = 0;
+  history.replaceState(null, '', hashOf(textBox.value, mode(), controls.changed()));
+  try {
+    art.textContent = drawArt();
+    art.setAttribute('aria-label', say('art', textBox.value));
+    art.classList.remove('stale');
+    if (drawingFailed) tell('');
+  } catch (error) {
+    art.classList.add('stale');  // the last good art stays, marked
+    tell(error.message, true);
+    drawingFailed = true;
+  }
+}
+const redraw = () => {
+  frame ||= requestAnimationFrame(draw);
+};
+
+// Settings from a link go through the library's checks like any typed setting; a bad one is reported and skipped.
+function applyHash() {
+  const state = readHash(location.hash);
+  if (state.text !== undefined) textBox.value = state.text;
+  if (state.mode === 'render' || state.mode === 'panel') document.querySelector(`input[name="mode"][value="${state.mode}"]`).checked = true;
+  const problems = [];
+  for (const [key, text] of state.settings) {
+    if (!controls.has(key)) {
+      problems.push(say('unknownSetting', key));
+      continue;
+    }
+    const option = punctavo.options.find((each) => each.key === key);
+    try {
+      const call = option.calls.includes('render') ? 'render' : 'panel';
+      punctavo[call]('', { [key]: valueOf(option, text) });
+      controls.set(key, text);
+    } catch (error) {
+      problems.push(say('badSetting', key, error.message));
+    }
+  }
+  if (problems.length > 0) tell(problems.join(' '), true);
+}
+
+async function takeFontFile(file) {
+  try {
+    const faces = await addFontFile(punctavo, file);
+    addedFaces.push(...faces);
+    faceList.show(punctavo, addedFaces);
+    controls.set('font', faces[0].fullName);
+    tell(say('fontsAdded', faces.map((face) => face.fullName).join(', ')));
+    redraw();
+  } catch (error) {
+    tell(error.message, true);
+  }
+}
+
+async function takeLocalFonts() {
+  try {
+    const faces = await addLocalFonts(punctavo);
+    addedFaces.push(...faces);
+    faceList.show(punctavo, addedFaces);
+    tell(say('localAdded', faces.length));
+  } catch (error) {
+    tell(error.message, true);
+  }
+}
+
+let downloaded = '';  // the last download's object URL, freed at the next
+function download(format) {
+  try {
+    const options = { ...controls.optionsFor('render'), format };
+    const data = punctavo.render(textBox.value, options);
+    const type = { text: 'text/plain;charset=utf-8', html: 'text/html;charset=utf-8', svg: 'image/svg+xml', png: 'image/png' }[format];
+    if (downloaded) URL.revokeObjectURL(downloaded);
+    downloaded = URL.createObjectURL(new Blob([data], { type }));
+    const link = document.createElement('a');
+    link.href = downloaded;
+    link.download = `punctavo.${format === 'text' ? 'txt' : format}`;
+    link.click();
+  } catch (error) {
+    tell(error.message, true);
+  }
+}
+
+async function copy(text, done) {
+  try {
+    await navigator.clipboard.writeText(text);
+    tell(say(done));
+  } catch (error) {
+    tell(say('copyFailed', error.message), true);
+  }
+}
+
+function showMode() {
+  controls.showFor(mode());
+  for (const button of document.querySelectorAll('[data-download]')) button.hidden = mode() === 'panel' && button.dataset.download !== 'text';
+  $('copy-ansi').hidden = mode() === 'panel';
+}
+
+async function start() {
+  showTexts();
+  tell(say('loading'));
+  try {
+    punctavo = await load();
+  } catch (error) {
+    tell(say('loadFailed', error.message), true);
+    return;
+  }
+  tell('');
+  controls = new Controls($('options'), punctavo.options, 'faces');
+  faceList = new FaceList({
+    list: $('face-list'),
+    search: $('face-search'),
+    datalist: $('faces'),
+    onPick: (name) => {
+      controls.set('font', name);
+      redraw();
+    },
+  });
+  faceList.show(punctavo, addedFaces);
+  applyHash();
+  showMode();
+  draw();
+
+  textBox.addEventListener('input', redraw);
+  $('options').addEventListener('input', redraw);
+  $('options').addEventListener('submit', (event) => event.preventDefault());
+  for (const radio of document.querySelectorAll('input[name="mode"]')) {
+    radio.addEventListener('change', () => {
+      showMode();
+      redraw();
+    });
+  }
+  $('language').addEventListener('click', () => {
+    switchLanguage();
+    draw();
+  });
+  $('font-file').addEventListener('change', (event) => {
+    for (const file of event.target.files) takeFontFile(file);
+    event.target.value = '';
+  });
+  takeDrops($('drop'), takeFontFile);
+  if ('queryLocalFonts' in window) {
+    $('local-fonts').hidden = false;
+    $('local-fonts').addEventListener('click', takeLocalFonts);
+  }
+  $('copy').addEventListener('click', () => copy(art.textContent, 'copied'));
+  $('copy-ansi').addEventListener('click', () => {
+    try {
+      copy(punctavo.render(textBox.value, { ...controls.optionsFor('render'), format: 'ansi' }), 'copied');
+    } catch (error) {
+      tell(error.message, true);
+    }
+  });
+  $('share').addEventListener('click', () => copy(location.href, 'linkCopied'));
+  for (const button of document.querySelectorAll('[data-download]')) {
+    button.addEventListener('click', () => download(button.dataset.download));
+  }
+}
+
+start();
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('sw.js').catch(() => {});  // the page works without it, only not offline
+}
