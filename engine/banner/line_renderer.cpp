@@ -91,9 +91,15 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
     const PixelRect box = inkBounds(surface);
     PixelGrid grid{box.width, box.height, {}};
     grid.ink.reserve(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
-    for (std::int32_t y = box.y; y < box.y + box.height; ++y)
-        for (std::int32_t x = box.x; x < box.x + box.width; ++x) grid.ink.push_back(surface.readPixel(x, y) == kBlack);
+    for (std::int32_t y = box.y; y < box.y + box.height; ++y) {
+        const Colour* row = surface.pixels() + static_cast<std::size_t>(y) * surface.width() + box.x;
+        for (std::int32_t x = 0; x < box.width; ++x) grid.ink.push_back(row[x] == kBlack);
+    }
     return grid;
+}
+
+std::int64_t LineRenderer::advance(std::u32string_view line) const {
+    return font_->lineAdvance(line) + std::int64_t{spacing_} * std::ssize(line);
 }
 
 }  // namespace punctavo::banners
