@@ -1,6 +1,9 @@
 #include "engine/banner/banner.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/banner/art_too_large.h"
 
 namespace punctavo::banners {
 namespace {
@@ -49,7 +52,7 @@ void BannerPrinter::add(std::u32string_view part) {
         if (c == kSpace) {
             if (!word_.empty()) placeWord();
             longWord_ = false;
-            if (!block_.empty()) gap_ += c;
+            if (!block_.empty() || !words_.empty()) gap_ += c;
             continue;
         }
         word_ += c;
@@ -78,11 +81,13 @@ void BannerPrinter::endLine() {
 
 void BannerPrinter::closeLine() {
     if (!word_.empty()) placeWord();
+    settle();
     if (layout_.width == 0 && !block_.empty()) blockArt_ = renderer_.render(block_);
     emit(std::move(blockArt_));
     // Blank lines count only once a block is there to keep them apart from.
     if (!lineHasInk_ && (printedAny_ || !waiting_.empty())) ++blankLines_;
     block_.clear(), gap_.clear(), blockArt_ = {};
+    blockAdvance_ = 0;
     longWord_ = false;
     lineHasInk_ = lineHasText_ = paragraphOpen_ = false;
 }
@@ -90,25 +95,101 @@ void BannerPrinter::closeLine() {
 void BannerPrinter::placeWord() {
     if (longWord_) {
         // The rest of a long word: it goes on from where its last piece stopped.
+        settle();
         word_.insert(0, block_);
-        block_.clear();
-    } else if (!block_.empty()) {
-        const std::u32string joined = block_ + gap_ + word_;
-        PixelGrid art = renderer_.render(joined);
         gap_.clear();
-        if (fits(art)) {
-            block_ = joined;
-            blockArt_ = std::move(art);
-            word_.clear();
-            return;
-        }
-        emit(std::move(blockArt_));
+        std::u32string word = std::move(word_);
+        word_.clear();
+        const std::int64_t advance = renderer_.advance(word);
+        startBlock(std::move(word), advance);
+        return;
     }
-    gap_.clear();
-    block_ = std::move(word_);
-    word_.clear();
+    const std::int64_t gapAdvance = gap_.empty() ? 0 : renderer_.advance(gap_);
+    const std::int64_t wordAdvance = renderer_.advance(word_);
+    words_.push_back({std::move(gap_), std::move(word_), gapAdvance, wordAdvance});
+    gap_.clear(), word_.clear();
+    wordsAdvance_ += gapAdvance + wordAdvance;
+    // Once the waiting words could fill the width, or match the block, they are placed.
+    if (wordsAdvance_ >= std::max<std::int64_t>(packing_.pixelsWithin(layout_.width), blockAdvance_)) settle();
+}
+
+void BannerPrinter::settle() {
+    for (std::size_t next = 0; next < words_.size();) {
+        if (!block_.empty()) {
+            next = extendBlock(next);
+            continue;
+        }
+        startBlock(std::move(words_[next].word), words_[next].wordAdvance);
+        ++next;
+    }
+    words_.clear();
+    wordsAdvance_ = 0;
+}
+
+void BannerPrinter::startBlock(std::u32string word, std::int64_t advance) {
+    block_ = std::move(word);
+    blockAdvance_ = advance;
     blockArt_ = renderer_.render(block_);
     if (!fits(blockArt_)) breakWord(std::u32string(block_));
+}
+
+std::size_t BannerPrinter::extendBlock(std::size_t first) {
+    const auto joined = [&](std::size_t end) {
+        std::u32string text = block_;
+        for (std::size_t i = first; i < end; ++i) text += words_[i].gap + words_[i].word;
+        return text;
+    };
+    // More words never draw narrower unless the spacing is negative: then words
+    // are tried one at a time, else the advances guess how many fit and the
+    // drawing searches from there by doubling steps.
+    const bool steady = renderer_.spacing() >= 0;
+    const std::size_t count = words_.size();
+    std::size_t fitting = first, failing = count + 1;  // word counts known to fit, and not to
+    std::size_t tooLargeAt = 0;  // a count too large to draw at all
+    std::exception_ptr tooLarge;
+    PixelGrid art;
+    const auto tryCount = [&](std::size_t end) {
+        PixelGrid drawn;
+        try {
+            drawn = renderer_.render(joined(end));
+        } catch (const ArtTooLarge&) {
+            tooLargeAt = end, tooLarge = std::current_exception();
+            failing = end;
+            return false;
+        }
+        if (!fits(drawn)) {
+            failing = end;
+            return false;
+        }
+        fitting = end, art = std::move(drawn);
+        return true;
+    };
+    std::size_t guess = first + 1;
+    const std::int64_t within = packing_.pixelsWithin(layout_.width);
+    std::int64_t advance = blockAdvance_ + words_[first].gapAdvance + words_[first].wordAdvance;
+    for (; steady && guess < count && advance + words_[guess].gapAdvance + words_[guess].wordAdvance <= within;
+         ++guess)
+        advance += words_[guess].gapAdvance + words_[guess].wordAdvance;
+    if (tryCount(guess)) {
+        for (std::size_t stride = 1; fitting < count && tryCount(std::min(count, fitting + stride));)
+            if (steady) stride *= 2;
+    } else {
+        for (std::size_t stride = 1; steady && failing - first > stride && !tryCount(failing - stride); stride *= 2) {}
+    }
+    while (failing <= count && failing - fitting > 1) tryCount(fitting + (failing - fitting) / 2);
+    // The first count that does not fit is one the word-by-word wrap would draw too.
+    if (tooLarge && failing == tooLargeAt) std::rethrow_exception(tooLarge);
+
+    if (fitting > first) {
+        for (std::size_t i = first; i < fitting; ++i) blockAdvance_ += words_[i].gapAdvance + words_[i].wordAdvance;
+        block_ = joined(fitting);
+        blockArt_ = std::move(art);
+    }
+    if (fitting < count) {
+        emit(std::move(blockArt_));
+        block_.clear(), blockArt_ = {};
+    }
+    return fitting;
 }
 
 void BannerPrinter::breakWord(std::u32string_view word) {

@@ -1,8 +1,9 @@
 #pragma once
 // Lines of text as banners: each line drawn tight, wrapped at spaces into
 // blocks no wider than the width, each block aligned, packed and written.
-// A line is wrapped word by word as it comes, so however long it is, only the
-// open block and one word are ever held.
+// A line is wrapped as it comes: words wait until their advances could fill
+// the width, then join the open block as many at once as fit, so only the
+// open block and about a width of words are ever held.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,9 +48,17 @@ private:
     // The end of a line: in paragraphs, a line with text joins the next as a
     // space does; any other line is closed.
     void lineBreak();
-    // The word just read joins the open block while the block fits, else the
-    // block is printed and the word opens the next one.
+    // The word just read waits for the words after it; the rest of a long
+    // word is placed at once.
     void placeWord();
+    // Every waiting word joins the open block while the block fits, else the
+    // block is printed and the word opens the next one.
+    void settle();
+    // The word opens a block of its own, broken into pieces when too wide.
+    void startBlock(std::u32string word, std::int64_t advance);
+    // Joins the waiting words from `first` on to the open block, as many as
+    // fit; prints the block when a word is left over. Returns that word's index.
+    std::size_t extendBlock(std::size_t first);
     // Breaks a word wider than the width into pieces as long as fit, prints
     // all but the last and leaves the last open, to be the start of the next block.
     void breakWord(std::u32string_view word);
@@ -67,7 +76,15 @@ private:
     ArtWriter& writer_;
     std::u32string block_;  // the open block's text, from its first word
     PixelGrid blockArt_;
-    std::u32string gap_;    // the spaces after the open block
+    std::int64_t blockAdvance_ = 0;
+    struct WaitingWord {
+        std::u32string gap;  // the spaces before it
+        std::u32string word;
+        std::int64_t gapAdvance, wordAdvance;
+    };
+    std::vector<WaitingWord> words_;  // read but not yet placed
+    std::int64_t wordsAdvance_ = 0;
+    std::u32string gap_;    // the spaces after the last word
     std::u32string word_;   // the word being read
     bool longWord_ = false;  // word_ continues a word too long to hold whole
     struct Waiting {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 
 namespace punctavo::banners {
@@ -131,10 +133,18 @@ Rgb paletteColour(int index) {
 // colours are matched in the cube and the greys, whose values do not depend
 // on the terminal's theme.
 int nearestInPalette(Rgb rgb, int count) {
+    // Cell after cell asks for the same few colours: each is searched once per thread.
+    constexpr std::size_t kMostKept = 4096;
+    thread_local std::unordered_map<std::uint32_t, int> found;
+    const std::uint32_t key = (std::uint32_t{rgb.red} << 16 | std::uint32_t{rgb.green} << 8 | rgb.blue) << 1 |
+                              (count == 16 ? 1 : 0);
+    if (const auto known = found.find(key); known != found.end()) return known->second;
+    if (found.size() == kMostKept) found.clear();
     const int first = count == 16 ? 0 : 16;
     int best = first;
     for (int index = first; index < count; ++index)
         if (colourDistance(rgb, paletteColour(index)) < colourDistance(rgb, paletteColour(best))) best = index;
+    found.emplace(key, best);
     return best;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
@@ -23,14 +24,16 @@ PixelRect inkBounds(const DrawSurface& surface) {
     std::int32_t right = -1, bottom = -1;
     const Colour* pixels = surface.pixels();
     for (std::int32_t y = 0; y < surface.height(); ++y) {
+        // A row's ink runs from its first black pixel to its last: the middle is not read.
         const Colour* row = pixels + static_cast<std::size_t>(y) * surface.width();
-        for (std::int32_t x = 0; x < surface.width(); ++x) {
-            if (row[x] != kBlack) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
+        const Colour* end = row + surface.width();
+        const Colour* first = std::find(row, end, kBlack);
+        if (first == end) continue;
+        const Colour* last = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(first), kBlack).base();
+        left = std::min(left, static_cast<std::int32_t>(first - row));
+        right = std::max(right, static_cast<std::int32_t>(last - 1 - row));
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0) return {};
     return {left, top, right - left + 1, bottom - top + 1};
@@ -90,10 +93,17 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
                           encodeUtf8(piece.text));
     const PixelRect box = inkBounds(surface);
     PixelGrid grid{box.width, box.height, {}};
-    grid.ink.reserve(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
-    for (std::int32_t y = box.y; y < box.y + box.height; ++y)
-        for (std::int32_t x = box.x; x < box.x + box.width; ++x) grid.ink.push_back(surface.readPixel(x, y) == kBlack);
+    grid.ink.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
+    for (std::int32_t y = 0; y < box.height; ++y) {
+        const Colour* row = surface.pixels() + static_cast<std::size_t>(box.y + y) * surface.width() + box.x;
+        std::transform(row, row + box.width, grid.ink.begin() + static_cast<std::ptrdiff_t>(y) * box.width,
+                       [](Colour pixel) { return pixel == kBlack; });
+    }
     return grid;
+}
+
+std::int64_t LineRenderer::advance(std::u32string_view line) const {
+    return font_->lineAdvance(line) + std::int64_t{spacing_} * std::ssize(line);
 }
 
 }  // namespace punctavo::banners

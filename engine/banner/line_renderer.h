@@ -36,6 +36,9 @@ public:
     // An empty grid when the line has no ink. Throws ArtTooLarge when the
     // line's ink would need a larger canvas than the engine allocates.
     PixelGrid render(std::u32string_view line) const;
+    // How far the pen moves along the line in pixels: a guide to its width, not the width.
+    std::int64_t advance(std::u32string_view line) const;
+    std::int32_t spacing() const { return spacing_; }
 
 private:
     std::shared_ptr<const DrawingFont> font_;
