@@ -49,6 +49,8 @@ class Punctavo {
     this.version = module.UTF8ToString(module._punctavo_version());
     this.options = this._readTable();
     this._byKey = new Map(this.options.map((option) => [option.key, option]));
+    // Each option's name as a C string, kept for the module's life.
+    this._cNames = new Map(this.options.map((option) => [option.key, this._cString(option.name)]));
   }
 
   /** The options as the library's table describes them, keyed in camelCase. */
@@ -76,7 +78,6 @@ class Punctavo {
       for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(text(m._punctavo_option_choice(i, c)));
       // A choice whose names are numbers ("1", "2") takes them as numbers too.
       option.numbered = option.type === 'choice' && option.choices.every((choice) => /^[0-9]+$/.test(choice));
-      option.cName = this._cString(name);  // kept for the module's life
       options.push(option);
     }
     return options;
@@ -139,7 +140,7 @@ class Punctavo {
         const pointer = this._cString(text);
         m.HEAPU32[errorAt >> 2] = 0;
         try {
-          this._check(m._punctavo_options_set(handle, option.cName, pointer, errorAt), errorAt);
+          this._check(m._punctavo_options_set(handle, this._cNames.get(key), pointer, errorAt), errorAt);
         } finally {
           m._free(pointer);
         }
