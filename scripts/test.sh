@@ -26,7 +26,7 @@ in_x "$root/tests/package/package_test.sh" || status=$?
 # empty folder and tested there with Node's test runner.
 tarball=$("$root/scripts/wasm.sh" | tail -1)
 "$root/tests/wasm/run.sh" "$tarball"
-"$root/tests/web/run.sh" "$tarball"
+"$root/tests/web/run.sh" "$tarball" "$root/build"
 
 in_x "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" "${PUNCTAVO_FUZZ_SECONDS:-15}"

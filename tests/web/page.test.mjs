@@ -1,18 +1,25 @@
 // The generator page in headless Chromium, its art compared with the npm package's in Node.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFile, spawn } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 import { load } from 'punctavo';
 import { serve } from './server.mjs';
 
+// The tests' faces, the folders the tests' fontconfig configuration gives punctavo-cli.
+const testFonts = '/usr/share/fonts/truetype';
+
 let browser;
 let server;
 let origin;
+let requests;
 let punctavo;
 
 before(async () => {
-  ({ server, origin } = await serve(process.env.PUNCTAVO_SITE));
+  ({ server, origin, requests } = await serve(process.env.PUNCTAVO_SITE, { '/test-fonts/': testFonts }));
   browser = await chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -42,6 +49,34 @@ async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US' 
 async function artShows(page, expected) {
   await page.waitForFunction((text) => document.getElementById('art').textContent === text, expected).catch(() => {});
   assert.equal(await page.locator('#art').textContent(), expected);
+}
+
+// Drops a test face, fetched from the test server, on the page and waits for the page to name its faces.
+async function dropFont(page, file) {
+  const added = punctavo.addFontFile(`${testFonts}/${file}`).map((face) => face.fullName);
+  await page.evaluate(async (url) => {
+    const dropped = new DataTransfer();
+    dropped.items.add(new File([await (await fetch(url)).blob()], url.split('/').at(-1)));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+  }, `/test-fonts/${file}`);
+  await page.waitForFunction((text) => document.getElementById('message').textContent === text, `Added: ${added.join(', ')}`);
+}
+
+// Sets an option's control as a person would: a box ticked, a choice picked, a field filled.
+async function setOption(page, key, value) {
+  const control = page.locator(`#option-${key}`);
+  const option = punctavo.options.find((each) => each.key === key);
+  if (option.type === 'flag') await control.setChecked(value);
+  else if (option.type === 'choice') await control.selectOption(String(value));
+  else await control.fill(String(value));
+}
+
+// punctavo-cli's arguments for the same options: each option's long name, a flag alone.
+function cliArguments(options) {
+  return Object.entries(options).flatMap(([key, value]) => {
+    const flag = `--${punctavo.options.find((each) => each.key === key).name.replace(/_/g, '-')}`;
+    return value === true ? [flag] : [flag, String(value)];
+  });
 }
 
 test('typing updates the art to what the package draws, under a content security policy', async () => {
@@ -175,12 +210,33 @@ test('the panel mode draws the window\'s job', async () => {
 
 test('the downloads hold the art in each format', async () => {
   const { page, problems, close } = await openPage('#text=File&size=20');
-  for (const [format, name] of [['text', 'punctavo.txt'], ['svg', 'punctavo.svg'], ['png', 'punctavo.png']]) {
+  const saved = {};
+  for (const [format, name] of [['text', 'punctavo.txt'], ['html', 'punctavo.html'], ['svg', 'punctavo.svg'], ['png', 'punctavo.png']]) {
     const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`[data-download="${format}"]`).click()]);
     assert.equal(download.suggestedFilename(), name);
     const expected = punctavo.render('File', { size: 20, format });
-    assert.deepEqual(new Uint8Array(await readFile(await download.path())), typeof expected === 'string' ? new TextEncoder().encode(expected) : expected);
+    saved[format] = new Uint8Array(await readFile(await download.path()));
+    assert.deepEqual(saved[format], typeof expected === 'string' ? new TextEncoder().encode(expected) : expected);
   }
+  // Each file read back as a browser reads it, in a blank page: the page's text is the art, the drawing parses, the image decodes.
+  const reader = await page.context().newPage();
+  const read = await reader.evaluate(async ({ html, svg, png }) => {
+    const parser = new DOMParser();
+    const htmlPage = parser.parseFromString(html, 'text/html');
+    const drawing = parser.parseFromString(svg, 'image/svg+xml');
+    const image = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+    return {
+      text: htmlPage.querySelector('pre').textContent,
+      svgRoot: drawing.querySelector('parsererror') ? 'parsererror' : drawing.documentElement.localName,
+      image: [image.width, image.height],
+    };
+  }, { html: new TextDecoder().decode(saved.html), svg: new TextDecoder().decode(saved.svg), png: [...saved.png] });
+  assert.equal(read.text, punctavo.render('File', { size: 20, format: 'text' }));
+  assert.equal(read.svgRoot, 'svg');
+  const png = Buffer.from(saved.png);
+  assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.deepEqual(read.image, [png.readUInt32BE(16), png.readUInt32BE(20)]);
+  assert.ok(read.image[0] > 0 && read.image[1] > 0);
   assert.deepEqual(problems, []);
   await close();
 });
@@ -206,3 +262,76 @@ test('the interface speaks Chinese to a Chinese browser and switches to English'
   assert.deepEqual(problems, []);
   await close();
 });
+
+test('the build script prints the site\'s folder with --build, and by default serves it and prints its address', async () => {
+  const script = process.env.PUNCTAVO_WEB_SCRIPT;
+  const built = await promisify(execFile)('bash', [script, '--build', process.env.PUNCTAVO_TARBALL]);
+  assert.equal(built.stdout.trim().split('\n').at(-1), process.env.PUNCTAVO_SITE);
+
+  const port = await new Promise((resolve) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const free = probe.address().port;
+      probe.close(() => resolve(free));
+    });
+  });
+  const serving = spawn('bash', [script, process.env.PUNCTAVO_TARBALL], { env: { ...process.env, PUNCTAVO_WEB_PORT: port } });
+  try {
+    let printed = '';
+    serving.stdout.on('data', (chunk) => { printed += chunk; });
+    const address = `http://127.0.0.1:${port}/`;
+    let page;
+    for (let tries = 0; tries < 100 && !page?.ok; ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      page = await fetch(address).catch(() => undefined);
+    }
+    assert.equal(printed.trim().split('\n').at(-1), address);
+    assert.match(await page.text(), /<title>Punctavo<\/title>/);
+  } finally {
+    serving.kill();
+  }
+});
+
+const sameAsCliCases = [
+  { name: 'a banner in the shipped face', text: 'Hello, world', options: { font: 'DejaVu Sans' } },
+  {
+    name: 'a banner in dropped faces, bold, braille, centred in a width',
+    text: 'Ag Hello',
+    fonts: ['dejavu/DejaVuSerif.ttf', 'dejavu/DejaVuSerif-Bold.ttf'],
+    options: { font: 'DejaVu Serif', bold: true, pixels: 'braille', width: 40, align: 'center' },
+  },
+  {
+    name: 'a banner of Chinese and Latin in a dropped CJK face',
+    text: '点阵 Ab',
+    fonts: ['wqy/wqy-zenhei.ttc'],
+    options: { font: 'WenQuanYi Zen Hei', pixels: 'quadrant', size: 14 },
+  },
+  {
+    name: 'the panel mode in the shipped face',
+    panel: true,
+    text: 'Ab',
+    options: { font: 'DejaVu Sans', rows: 16, columns: 40, ink: '#', background: '.' },
+  },
+  {
+    name: 'the panel mode in a dropped italic face',
+    panel: true,
+    text: 'Ag',
+    fonts: ['dejavu/DejaVuSerif-Italic.ttf'],
+    options: { font: 'DejaVu Serif', italic: true, size: 18 },
+  },
+];
+
+for (const { name, text, panel = false, fonts = [], options } of sameAsCliCases) {
+  test(`the page's art equals punctavo-cli's bytes: ${name}`, async () => {
+    // The window's job ends each row with CR LF, as punctavo-cli's --crlf does.
+    const args = [...(panel ? ['--panel', '--crlf'] : []), ...cliArguments(options), '--', text];
+    const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, args);
+    const { page, problems, close } = await openPage();
+    if (panel) await page.locator('input[name="mode"][value="panel"]').check();
+    for (const file of fonts) await dropFont(page, file);
+    for (const [key, value] of Object.entries(options)) await setOption(page, key, value);
+    await page.locator('#text').fill(text);
+    await artShows(page, expected);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}

@@ -8,13 +8,19 @@ const types = {
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8', '.json': 'application/json',
 };
 
-/** Serves the folder; resolves to { server, origin }. */
-export function serve(folder) {
+/**
+ * Serves the folder, and each folder of `more` ({ '/prefix/': folder }) under its prefix; resolves to
+ * { server, origin, requests }, `requests` the paths asked for so far.
+ */
+export function serve(folder, more = {}) {
+  const requests = [];
   const server = createServer(async (request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    requests.push(path);
     if (path.endsWith('/')) path += 'index.html';
+    const [prefix, base] = Object.entries(more).find(([start]) => path.startsWith(start)) ?? ['/', folder];
     try {
-      const body = await readFile(join(folder, path));
+      const body = await readFile(join(base, path.slice(prefix.length)));
       response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
@@ -22,6 +28,6 @@ export function serve(folder) {
     }
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, origin: `http://127.0.0.1:${server.address().port}` }));
+    server.listen(0, '127.0.0.1', () => resolve({ server, origin: `http://127.0.0.1:${server.address().port}`, requests }));
   });
 }
