@@ -69,7 +69,7 @@ function applyHash() {
       punctavo[call]('', { [key]: valueOf(option, text) });
       controls.set(key, text);
     } catch (error) {
-      problems.push(say('badSetting', key, error.message));
+      problems.push(error instanceof punctavo.FontNotFoundError ? say('faceMissing', text) : say('badSetting', key, error.message));
     }
   }
   if (problems.length > 0) tell(problems.join(' '), true);

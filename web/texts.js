@@ -34,6 +34,7 @@ const texts = {
     tooLarge: '%s is larger than %s MB.',
     badSetting: 'Skipped the link’s %s: %s',
     unknownSetting: 'Skipped the link’s unknown setting %s.',
+    faceMissing: 'The link’s face “%s” is not on this computer: the art is drawn with the default face. Add its font file to draw with it.',
   },
   zh: {
     tagline: '把文字变成点阵字符画，任意字体，就在浏览器里。',
@@ -69,6 +70,7 @@ const texts = {
     tooLarge: '%s 超过 %s MB。',
     badSetting: '已跳过链接中的 %s：%s',
     unknownSetting: '已跳过链接中未知的设置 %s。',
+    faceMissing: '这台电脑没有链接中的字体“%s”：字符画改用默认字体。添加它的字体文件即可用它绘制。',
   },
 };
 

@@ -118,6 +118,16 @@ test('a share link gives the same art; its bad settings are reported and skipped
   await close();
 });
 
+test('a share link naming a face this computer lacks says so and draws with the default face', async () => {
+  const { page, problems, close } = await openPage('#text=Face&font=No+Such+Face&pixels=quadrant');
+  await artShows(page, punctavo.render('Face', { pixels: 'quadrant', format: 'text' }));
+  assert.match(await page.locator('#message').textContent(), /No Such Face.*not on this computer.*default face/);
+  assert.equal(await page.locator('#option-font').inputValue(), '');
+  assert.equal(await page.locator('#art.stale').count(), 0);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('text that looks like HTML stays text', async () => {
   const markup = '<img src=x onerror="document.title=1">';
   const { page, problems, close } = await openPage(`#text=${encodeURIComponent(markup)}`);
