@@ -15,13 +15,19 @@ case "${1:-}" in
   --serve) shift ;;
 esac
 tarball=${1:-$("$root/scripts/wasm.sh" | tail -1)}
+"$root/scripts/setup-debian.sh" fonts-wqy-zenhei >&2
 site="$root/build-web/site"
 rm -rf "$site"
 mkdir -p "$site/punctavo"
 cp "$root"/web/* "$site/"
 # The package's files, as npm packed them.
 tar -xzf "$tarball" -C "$site/punctavo" --strip-components=1 package
-(cd "$site" && find . -type f ! -name sw.js ! -name files.txt | sed 's|^\./||' | sort >files.txt)
+# The CJK face and its licence. The page fetches the face the first time the
+# text needs it; files.txt, the list the service worker keeps at once, leaves it out.
+mkdir -p "$site/fonts"
+cp /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc "$site/fonts/"
+cp /usr/share/doc/fonts-wqy-zenhei/copyright "$site/fonts/LICENSE-WenQuanYi"
+(cd "$site" && find . -type f ! -name sw.js ! -name files.txt ! -name '*.ttc' | sed 's|^\./||' | sort >files.txt)
 if [ "$serve" = no ]; then
   echo "$site"
   exit

@@ -1,8 +1,9 @@
 // The generator page: the text box, the option controls and the art, kept in step.
 import { load } from './punctavo/index.js';
+import { colouredArt } from './colours.js';
 import { Controls, valueOf } from './controls.js';
 import { FaceList } from './facelist.js';
-import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
+import { addFontFile, addLocalFonts, fetchCjkFaceFor, takeDrops } from './fonts.js';
 import { hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
 
@@ -26,19 +27,48 @@ let controls;
 let faceList;
 const addedFaces = [];
 
-// The art as the page shows it: text, without the options that only shape the downloads.
+// The output options the art on the page shows: its colours.
+const colourKeys = ['color', 'gradient', 'backgroundColor'];
+
+// Draws the art as the page shows it, without the options that only shape the downloads:
+// text, in colour once one is chosen.
 function drawArt() {
   const text = textBox.value;
-  if (mode() === 'panel') return punctavo.panel(text, controls.optionsFor('panel'));
-  return punctavo.render(text, { ...controls.optionsFor('render', 'output'), format: 'text' });
+  if (mode() === 'panel') {
+    art.textContent = punctavo.panel(text, controls.optionsFor('panel'));
+    return;
+  }
+  const options = controls.optionsFor('render', 'output');
+  const chosen = controls.optionsFor('render');
+  if (chosen.color === undefined && chosen.backgroundColor === undefined) {
+    art.textContent = punctavo.render(text, { ...options, format: 'text' });
+    return;
+  }
+  for (const key of colourKeys) if (chosen[key] !== undefined) options[key] = chosen[key];
+  art.replaceChildren(...colouredArt(punctavo.render(text, { ...options, format: 'ansi', colorDepth: '24' })));
+}
+
+// The CJK face arrives after the first art of a text that needs it, which is drawn again then.
+function fetchCjkFace() {
+  const fetching = fetchCjkFaceFor(punctavo, textBox.value);
+  if (!fetching) return;
+  tell(say('fetchingCjk'));
+  fetching.then((faces) => {
+    addedFaces.push(...faces);
+    faceList.show(punctavo, addedFaces);
+    tell('');
+    redraw();
+  }, (error) => tell(say('cjkFailed', error.message), true));
 }
 
 let frame = 0;
 function draw() {
   frame = 0;
+  fetchCjkFace();
+  faceList.showStyles(controls.text('font'));
   history.replaceState(null, '', hashOf(textBox.value, mode(), controls.changed()));
   try {
-    art.textContent = drawArt();
+    drawArt();
     art.setAttribute('aria-label', say('art', textBox.value));
     art.classList.remove('stale');
     if (drawingFailed) tell('');
@@ -69,7 +99,8 @@ function applyHash() {
       punctavo[call]('', { [key]: valueOf(option, text) });
       controls.set(key, text);
     } catch (error) {
-      problems.push(error instanceof punctavo.FontNotFoundError ? say('faceMissing', text) : say('badSetting', key, error.message));
+      const missing = error instanceof punctavo.FontNotFoundError;
+      problems.push(missing ? say('faceMissing', text) : say('badSetting', key, error.message));
     }
   }
   if (problems.length > 0) tell(problems.join(' '), true);
@@ -146,6 +177,7 @@ async function start() {
     list: $('face-list'),
     search: $('face-search'),
     datalist: $('faces'),
+    styles: $('face-style'),
     onPick: (name) => {
       controls.set('font', name);
       redraw();
@@ -167,6 +199,7 @@ async function start() {
   }
   $('language').addEventListener('click', () => {
     switchLanguage();
+    controls.showHelp();
     draw();
   });
   $('font-file').addEventListener('change', (event) => {

@@ -1,6 +1,6 @@
 // The option controls, made from the library's option table: one field per
 // option, one fieldset per group, so a new option needs no page code.
-import { say } from './texts.js';
+import { helpOf, say } from './texts.js';
 
 // The page picks the format itself: the art shown is text, each download its own format.
 const chosenByPage = new Set(['format']);
@@ -23,7 +23,7 @@ function field(option, faceList) {
   label.textContent = option.name.replace(/_/g, ' ');
   const help = document.createElement('small');
   help.id = `${id}-help`;
-  help.textContent = option.help;
+  help.textContent = helpOf(option);
 
   let input;
   if (option.type === 'flag') {
@@ -60,7 +60,7 @@ function field(option, faceList) {
   input.setAttribute('aria-describedby', help.id);
   if (option.type === 'flag') wrapper.append(input, label, help);
   else wrapper.append(label, input, help);
-  return { option, wrapper, input };
+  return { option, wrapper, input, help };
 }
 
 export class Controls {
@@ -83,6 +83,34 @@ export class Controls {
       this.fields.set(option.key, made);
     }
     this.groups = [...groups.values()];
+    if (this.fields.has('size') && this.fields.has('pixelSize')) this._addSizeUnit();
+  }
+
+  // The size in points or in pixels: a switch shows one of the two fields, and choosing one empties the other.
+  _addSizeUnit() {
+    this.sizeUnit = 'size';
+    const switcher = document.createElement('div');
+    switcher.className = 'field size-unit';
+    switcher.dataset.calls = this.fields.get('size').wrapper.dataset.calls;
+    for (const [key, text] of [['size', 'points'], ['pixelSize', 'pixels']]) {
+      const label = document.createElement('label');
+      const radio = document.createElement('input');
+      Object.assign(radio, { type: 'radio', name: 'size-unit', value: key, id: `size-unit-${key}` });
+      radio.checked = key === this.sizeUnit;
+      const words = document.createElement('span');
+      words.dataset.text = text;
+      words.textContent = say(text);
+      label.append(radio, ' ', words);
+      switcher.append(label);
+    }
+    switcher.addEventListener('change', (event) => {
+      const other = this.sizeUnit;
+      this.sizeUnit = event.target.value;
+      this.set(other, '');
+      this.showFor(this.call);
+    });
+    this.fields.get('size').wrapper.before(switcher);
+    this.sizeSwitch = switcher;
   }
 
   /** The control's value as text: '' for the default, '1' or '0' for a flag. */
@@ -96,6 +124,11 @@ export class Controls {
     const { option, input } = this.fields.get(key);
     if (option.type === 'flag') input.checked = text === '1';
     else input.value = text;
+    if (this.sizeSwitch && (key === 'size' || key === 'pixelSize') && text !== '' && key !== this.sizeUnit) {
+      this.sizeSwitch.querySelector(`input[value="${key}"]`).checked = true;
+      this.sizeUnit = key;
+      if (this.call) this.showFor(this.call);
+    }
   }
 
   has(key) {
@@ -118,9 +151,19 @@ export class Controls {
     return [...this.fields.keys()].map((key) => [key, this.text(key)]).filter(([, text]) => text !== '');
   }
 
+  /** Puts each option's help in the current language. */
+  showHelp() {
+    for (const { option, help } of this.fields.values()) help.textContent = helpOf(option);
+  }
+
   /** Shows only the fields the call reads. */
   showFor(call) {
-    for (const { wrapper } of this.fields.values()) wrapper.hidden = !wrapper.dataset.calls.split(' ').includes(call);
+    this.call = call;
+    const unused = this.sizeUnit === 'size' ? 'pixelSize' : 'size';
+    for (const [key, { wrapper }] of this.fields) {
+      wrapper.hidden = !wrapper.dataset.calls.split(' ').includes(call) || key === unused;
+    }
+    if (this.sizeSwitch) this.sizeSwitch.hidden = !this.sizeSwitch.dataset.calls.split(' ').includes(call);
     for (const set of this.groups) set.hidden = !set.querySelector('.field:not([hidden])');
   }
 }

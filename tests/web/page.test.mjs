@@ -59,7 +59,8 @@ async function dropFont(page, file) {
     dropped.items.add(new File([await (await fetch(url)).blob()], url.split('/').at(-1)));
     document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
   }, `/test-fonts/${file}`);
-  await page.waitForFunction((text) => document.getElementById('message').textContent === text, `Added: ${added.join(', ')}`);
+  const message = `Added: ${added.join(', ')}`;
+  await page.waitForFunction((text) => document.getElementById('message').textContent === text, message);
 }
 
 // Sets an option's control as a person would: a box ticked, a choice picked, a field filled.
@@ -181,6 +182,32 @@ test('the face list is searched and a face picked from it draws the art', async 
   await close();
 });
 
+test('the style picker offers the chosen family\'s faces, and the size is in points or pixels', async () => {
+  const { page, problems, close } = await openPage('#text=Style');
+  for (const file of ['dejavu/DejaVuSerif.ttf', 'dejavu/DejaVuSerif-Bold.ttf', 'dejavu/DejaVuSerif-Italic.ttf']) {
+    await dropFont(page, file);
+  }
+  await page.locator('#option-font').fill('DejaVu Serif');
+  assert.deepEqual(await page.locator('#face-style option').allTextContents(), ['Book', 'Bold', 'Italic']);
+  await page.locator('#face-style').selectOption({ label: 'Italic' });
+  assert.equal(await page.locator('#option-font').inputValue(), 'DejaVu Serif Italic');
+  await artShows(page, punctavo.render('Style', { font: 'DejaVu Serif Italic', format: 'text' }));
+  await page.locator('#option-bold').check();
+  await artShows(page, punctavo.render('Style', { font: 'DejaVu Serif Italic', bold: true, format: 'text' }));
+
+  assert.equal(await page.locator('#option-pixelSize').isVisible(), false);
+  await page.locator('#option-size').fill('20');
+  await page.locator('#size-unit-pixelSize').check();
+  assert.equal(await page.locator('#option-size').isVisible(), false);
+  await page.locator('#option-pixelSize').fill('20');
+  const inPixels = { font: 'DejaVu Serif Italic', bold: true, pixelSize: 20 };
+  await artShows(page, punctavo.render('Style', { ...inPixels, format: 'text' }));
+  assert.match(page.url(), /pixelSize=20/);
+  assert.doesNotMatch(page.url(), /[&#]size=/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('the computer\'s own fonts join the face list once allowed', async () => {
   const { page, problems, close } = await openPage('#text=Local');
   await page.context().grantPermissions(['local-fonts']);
@@ -190,6 +217,23 @@ test('the computer\'s own fonts join the face list once allowed', async () => {
   await page.locator('#face-list li[data-name="dejavu serif"] button').click();
   const [face] = punctavo.addFontFile('/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf');
   await artShows(page, punctavo.render('Local', { font: face.fullName, format: 'text' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a coloured banner shows coloured spans holding the plain art\'s characters', async () => {
+  const { page, problems, close } = await openPage('#text=Hue&color=red:blue&backgroundColor=navy');
+  await artShows(page, punctavo.render('Hue', { format: 'text' }));
+  const styles = (property) => page.locator('#art span').evaluateAll(
+    (spans, name) => spans.map((span) => getComputedStyle(span)[name]), property);
+  const runs = await styles('color');
+  assert.equal(runs[0], 'rgb(255, 0, 0)');
+  assert.ok(new Set(runs).size > 2, `a gradient of colours, not ${[...new Set(runs)]}`);
+  assert.deepEqual([...new Set(await styles('backgroundColor'))], ['rgb(0, 0, 128)']);
+  await page.locator('#option-color').fill('');
+  await page.locator('#option-backgroundColor').fill('');
+  await artShows(page, punctavo.render('Hue', { format: 'text' }));
+  assert.equal(await page.locator('#art span').count(), 0);
   assert.deepEqual(problems, []);
   await close();
 });
@@ -221,14 +265,16 @@ test('the panel mode draws the window\'s job', async () => {
 test('the downloads hold the art in each format', async () => {
   const { page, problems, close } = await openPage('#text=File&size=20');
   const saved = {};
-  for (const [format, name] of [['text', 'punctavo.txt'], ['html', 'punctavo.html'], ['svg', 'punctavo.svg'], ['png', 'punctavo.png']]) {
+  const names = { text: 'punctavo.txt', html: 'punctavo.html', svg: 'punctavo.svg', png: 'punctavo.png' };
+  for (const [format, name] of Object.entries(names)) {
     const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`[data-download="${format}"]`).click()]);
     assert.equal(download.suggestedFilename(), name);
     const expected = punctavo.render('File', { size: 20, format });
     saved[format] = new Uint8Array(await readFile(await download.path()));
     assert.deepEqual(saved[format], typeof expected === 'string' ? new TextEncoder().encode(expected) : expected);
   }
-  // Each file read back as a browser reads it, in a blank page: the page's text is the art, the drawing parses, the image decodes.
+  // Each file read back as a browser reads it, in a blank page:
+  // the page's text is the art, the drawing parses, the image decodes.
   const reader = await page.context().newPage();
   const read = await reader.evaluate(async ({ html, svg, png }) => {
     const parser = new DOMParser();
@@ -261,6 +307,27 @@ test('once loaded, the page works offline', async () => {
   await close();
 });
 
+test('the CJK face is fetched the first time the text needs it, once, and kept for use offline', async () => {
+  const asked = requests.length;
+  const fetches = () => requests.slice(asked).filter((path) => path.endsWith('.ttc')).length;
+  const { page, problems, close } = await openPage('#text=Latin', { serviceWorkers: 'allow' });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await artShows(page, punctavo.render('Latin', { format: 'text' }));
+  assert.equal(fetches(), 0);
+  const withCjk = await load();
+  withCjk.addFontFile(`${testFonts}/wqy/wqy-zenhei.ttc`);
+  await page.locator('#text').fill('汉字');
+  await artShows(page, withCjk.render('汉字', { format: 'text' }));
+  await page.locator('#text').fill('汉字 点阵');
+  await artShows(page, withCjk.render('汉字 点阵', { format: 'text' }));
+  assert.equal(fetches(), 1);
+  await page.context().setOffline(true);
+  await page.reload();
+  await artShows(page, withCjk.render('汉字 点阵', { format: 'text' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
   assert.equal(await page.locator('#copy').textContent(), '复制文字');
@@ -273,7 +340,7 @@ test('the interface speaks Chinese to a Chinese browser and switches to English'
   await close();
 });
 
-test('the build script prints the site\'s folder with --build, and by default serves it and prints its address', async () => {
+test('web.sh --build prints the site\'s folder; web.sh alone serves it and prints the address', async () => {
   const script = process.env.PUNCTAVO_WEB_SCRIPT;
   const built = await promisify(execFile)('bash', [script, '--build', process.env.PUNCTAVO_TARBALL]);
   assert.equal(built.stdout.trim().split('\n').at(-1), process.env.PUNCTAVO_SITE);
@@ -284,7 +351,8 @@ test('the build script prints the site\'s folder with --build, and by default se
       probe.close(() => resolve(free));
     });
   });
-  const serving = spawn('bash', [script, process.env.PUNCTAVO_TARBALL], { env: { ...process.env, PUNCTAVO_WEB_PORT: port } });
+  const env = { ...process.env, PUNCTAVO_WEB_PORT: port };
+  const serving = spawn('bash', [script, process.env.PUNCTAVO_TARBALL], { env });
   try {
     let printed = '';
     serving.stdout.on('data', (chunk) => { printed += chunk; });
@@ -345,3 +413,16 @@ for (const { name, text, panel = false, fonts = [], options } of sameAsCliCases)
     await close();
   });
 }
+
+test('every option\'s help is in Chinese when the interface is; options lacking a translation are named', async () => {
+  const { page, problems, close } = await openPage('', { locale: 'zh-CN' });
+  const shown = punctavo.options.filter((option) => option.key !== 'format');
+  const helpOf = (option) => page.locator(`#option-${option.key}-help`).textContent();
+  const lacking = [];
+  for (const option of shown) if (!/\p{Script=Han}/u.test(await helpOf(option))) lacking.push(option.name);
+  assert.deepEqual(lacking, [], 'options whose help has no Chinese translation');
+  await page.locator('#language').click();
+  for (const option of shown) assert.equal(await helpOf(option), option.help, option.name);
+  assert.deepEqual(problems, []);
+  await close();
+});
