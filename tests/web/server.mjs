@@ -1,6 +1,6 @@
 // A static file server on 127.0.0.1 for the page's tests.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 
 const types = {
@@ -20,8 +20,12 @@ export function serve(folder, more = {}) {
     if (path.endsWith('/')) path += 'index.html';
     const [prefix, base] = Object.entries(more).find(([start]) => path.startsWith(start)) ?? ['/', folder];
     try {
-      const body = await readFile(join(base, path.slice(prefix.length)));
-      response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+      const file = join(base, path.slice(prefix.length));
+      const body = await readFile(file);
+      // As static servers do: the file's time, by which the browser may keep it.
+      const modified = (await stat(file)).mtime.toUTCString();
+      const type = types[extname(path)] ?? 'application/octet-stream';
+      response.writeHead(200, { 'Content-Type': type, 'Last-Modified': modified });
       response.end(body);
     } catch {
       response.writeHead(404).end();
