@@ -48,12 +48,13 @@ function drawArt() {
   art.replaceChildren(...colouredArt(punctavo.render(text, { ...options, format: 'ansi', colorDepth: '24' })));
 }
 
-// The CJK face arrives after the first art of a text that needs it, which is drawn again then.
+// The CJK face arrives after the first art of a text that needs it, which is drawn again then;
+// the promise of its arrival, or undefined when the text needs no face fetched.
 function fetchCjkFace() {
   const fetching = fetchCjkFaceFor(punctavo, textBox.value);
-  if (!fetching) return;
+  if (!fetching) return undefined;
   tell(say('fetchingCjk'));
-  fetching.then((faces) => {
+  return fetching.then((faces) => {
     addedFaces.push(...faces);
     faceList.show(punctavo, addedFaces);
     tell('');
@@ -83,10 +84,12 @@ const redraw = () => {
 };
 
 // Settings from a link go through the library's checks like any typed setting; a bad one is reported and skipped.
-function applyHash() {
+// The link's face may be the CJK face its text needs: that face is fetched first.
+async function applyHash() {
   const state = readHash(location.hash);
   if (state.text !== undefined) textBox.value = state.text;
   if (state.mode === 'render' || state.mode === 'panel') document.querySelector(`input[name="mode"][value="${state.mode}"]`).checked = true;
+  await fetchCjkFace();
   const problems = [];
   for (const [key, text] of state.settings) {
     if (!controls.has(key)) {
@@ -184,7 +187,7 @@ async function start() {
     },
   });
   faceList.show(punctavo, addedFaces);
-  applyHash();
+  await applyHash();
   showMode();
   draw();
 

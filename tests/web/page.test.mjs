@@ -328,6 +328,17 @@ test('the CJK face is fetched the first time the text needs it, once, and kept f
   await close();
 });
 
+test('a share link naming the CJK face its text needs draws with it', async () => {
+  const { page, problems, close } = await openPage('#text=%E7%82%B9%E9%98%B5&font=WenQuanYi+Zen+Hei');
+  const withCjk = await load();
+  withCjk.addFontFile(`${testFonts}/wqy/wqy-zenhei.ttc`);
+  await artShows(page, withCjk.render('点阵', { font: 'WenQuanYi Zen Hei', format: 'text' }));
+  assert.equal(await page.locator('#option-font').inputValue(), 'WenQuanYi Zen Hei');
+  assert.doesNotMatch(await page.locator('#message').textContent(), /WenQuanYi/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
   assert.equal(await page.locator('#copy').textContent(), '复制文字');
