@@ -365,15 +365,22 @@ test('web.sh --build prints the site\'s folder; web.sh alone serves it and print
   const env = { ...process.env, PUNCTAVO_WEB_PORT: port };
   const serving = spawn('bash', [script, process.env.PUNCTAVO_TARBALL], { env });
   try {
-    let printed = '';
-    serving.stdout.on('data', (chunk) => { printed += chunk; });
+    // The address comes once the site is built, the server a moment later.
+    const printed = await new Promise((resolve, reject) => {
+      let out = '';
+      serving.stdout.on('data', (chunk) => {
+        out += chunk;
+        if (out.endsWith('\n')) resolve(out);
+      });
+      serving.on('exit', (status) => reject(new Error(`web.sh ended with status ${status}`)));
+    });
     const address = `http://127.0.0.1:${port}/`;
+    assert.equal(printed.trim().split('\n').at(-1), address);
     let page;
     for (let tries = 0; tries < 100 && !page?.ok; ++tries) {
       await new Promise((resolve) => setTimeout(resolve, 100));
       page = await fetch(address).catch(() => undefined);
     }
-    assert.equal(printed.trim().split('\n').at(-1), address);
     assert.match(await page.text(), /<title>Punctavo<\/title>/);
   } finally {
     serving.kill();
