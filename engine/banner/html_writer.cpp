@@ -68,6 +68,19 @@ void HtmlWriter::cell(const Text& symbol, bool ink) {
     nextCell();
 }
 
+void HtmlWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    if (!evenAlongRows(colour_)) return ArtWriter::cells(ink, symbols);
+    const Rgb inkColour = cellColour(colour_);
+    const CellSymbols escaped{markupEscaped(symbols.ink), markupEscaped(symbols.background)};
+    forEachRun(ink, [&](std::span<const bool> run) {
+        setColour(run[0] ? std::optional(inkColour) : std::nullopt);
+        run_.clear();
+        appendSymbols(run_, run, escaped);
+        out_.write(run_);
+    });
+    nextCells(ink.size());
+}
+
 void HtmlWriter::endRow() {
     setColour(std::nullopt);
     out_.write("\n");

@@ -76,6 +76,19 @@ void IrcWriter::cell(const Text& symbol, bool ink) {
     nextCell();
 }
 
+void IrcWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    if (colours_.ink && !evenAlongRows(*colours_.ink)) return ArtWriter::cells(ink, symbols);
+    const auto background = colours_.background ? std::optional(nearestMirc(*colours_.background)) : std::nullopt;
+    const auto inkColour = colours_.ink ? std::optional(nearestMirc(cellColour(*colours_.ink))) : std::nullopt;
+    forEachRun(ink, [&](std::span<const bool> run) {
+        setPen({run[0] ? inkColour : std::nullopt, background}, run[0] ? symbols.ink : symbols.background);
+        run_.clear();
+        appendSymbols(run_, run, symbols);
+        out_.write(run_);
+    });
+    nextCells(ink.size());
+}
+
 void IrcWriter::endRow() {
     setPen({}, "");
     out_.write(lineEnd_);

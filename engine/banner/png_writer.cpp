@@ -66,6 +66,16 @@ void PngWriter::cell(const Text&, bool ink) {
     nextCell();
 }
 
+void PngWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    if (!evenAlongRows(colour_)) return ArtWriter::cells(ink, symbols);
+    checkSide((static_cast<std::int64_t>(row_.size()) + static_cast<std::int64_t>(ink.size())) * scale_, "wide");
+    const Rgb colour = cellColour(colour_);
+    forEachRun(ink, [&](std::span<const bool> run) {
+        row_.insert(row_.end(), run.size(), run[0] ? std::optional(colour) : std::nullopt);
+    });
+    nextCells(ink.size());
+}
+
 void PngWriter::endRow() {
     checkSide((static_cast<std::int64_t>(rows_.size()) + 1) * scale_, "high");
     width_ = std::max(width_, static_cast<std::int64_t>(row_.size()));

@@ -32,6 +32,20 @@ void SvgWriter::cell(const Text&, bool ink) {
     ++x_;
 }
 
+void SvgWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    if (!evenAlongRows(colour_)) return ArtWriter::cells(ink, symbols);
+    const Rgb colour = cellColour(colour_);
+    forEachRun(ink, [&](std::span<const bool> run) {
+        if (runStart_ >= 0 && (!run[0] || colour != runColour_)) endRun();
+        if (run[0] && runStart_ < 0) {
+            runStart_ = x_;
+            runColour_ = colour;
+        }
+        x_ += static_cast<std::int32_t>(run.size());
+    });
+    nextCells(ink.size());
+}
+
 void SvgWriter::endRow() {
     endRun();
     width_ = std::max(width_, x_);

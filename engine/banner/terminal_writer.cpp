@@ -28,6 +28,21 @@ void TerminalWriter::cell(const Text& symbol, bool ink) {
     nextCell();
 }
 
+void TerminalWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    if (colours_.ink && !evenAlongRows(*colours_.ink)) return ArtWriter::cells(ink, symbols);
+    const std::optional<Rgb> inkColour = colours_.ink ? std::optional(cellColour(*colours_.ink)) : std::nullopt;
+    // Without an ink colour every cell has the same pen: the whole piece is one run.
+    const auto write = [&](std::span<const bool> run) {
+        setPen({run[0] ? inkColour : std::nullopt, colours_.background});
+        run_.clear();
+        appendSymbols(run_, run, symbols);
+        out_.write(run_);
+    };
+    if (!ink.empty() && !inkColour) write(ink);
+    else forEachRun(ink, write);
+    nextCells(ink.size());
+}
+
 void TerminalWriter::endRow() {
     setPen({});
     out_.write(lineEnd_);
