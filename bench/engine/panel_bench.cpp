@@ -2,7 +2,8 @@
 // filling memory on the same panel in the same run: what the writers add.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -33,19 +34,25 @@ std::shared_ptr<const DrawingFont> panelFont() {
     return font;
 }
 
-// Seconds per call of `work`, over enough calls to last about 200 ms.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// This thread's processor seconds per call of `work`, over enough calls to
+// take about 200 ms of them: on shared cores the wall clock counts the others' work too.
 template <typename Work>
 double secondsPerCall(Work work) {
-    using Clock = std::chrono::steady_clock;
     std::int64_t calls = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration{};
-    while (elapsed < std::chrono::milliseconds(200)) {
+    const double start = threadSeconds();
+    double elapsed = 0;
+    while (elapsed < 0.2) {
         work();
         ++calls;
-        elapsed = Clock::now() - start;
+        elapsed = threadSeconds() - start;
     }
-    return std::chrono::duration<double>(elapsed).count() / static_cast<double>(calls);
+    return elapsed / static_cast<double>(calls);
 }
 
 // The panel job with the art kept in memory by the composer's own sink.
