@@ -76,13 +76,14 @@ void measure(benchmark::State& state, Work work) {
     state.counters["x_composer"] = secondsPerCall(work) / secondsPerCall(composeAlone);
 }
 
-void BM_PanelComposerAlone(benchmark::State& state) {
+// Named apart from BM_Composer, which bench/report.py picks out by name.
+void BM_PanelJobIntoMemory(benchmark::State& state) {
     for (auto _ : state) composeAlone();
     countCells(state);
 }
-BENCHMARK(BM_PanelComposerAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelJobIntoMemory)->Unit(benchmark::kMillisecond);
 
-// writePanelArt in one format, the options as punctavo-cli's arguments name them.
+// writePanelArt in one format into a sink that counts the bytes.
 void panelArt(benchmark::State& state, Format format, WriterSettings settings, Text ink, Text background) {
     const PanelGrid grid{kSide, kSide, std::move(ink), std::move(background)};
     measure(state, [&] {
