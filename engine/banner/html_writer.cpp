@@ -69,16 +69,18 @@ void HtmlWriter::cell(const Text& symbol, bool ink) {
 }
 
 void HtmlWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    if (!evenAlongRows(colour_)) return ArtWriter::cells(ink, symbols);
-    const Rgb inkColour = cellColour(colour_);
+    // Ink whose colour varies along the row is coloured cell by cell; every other run is written at once.
+    const bool even = evenAlongRows(colour_);
+    const std::optional<Rgb> inkColour = even ? std::optional(cellColour(colour_)) : std::nullopt;
     const CellSymbols escaped{markupEscaped(symbols.ink), markupEscaped(symbols.background)};
     forEachRun(ink, [&](std::span<const bool> run) {
-        setColour(run[0] ? std::optional(inkColour) : std::nullopt);
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        setColour(run[0] ? inkColour : std::nullopt);
         run_.clear();
         appendSymbols(run_, run, escaped);
         out_.write(run_);
+        nextCells(run.size());
     });
-    nextCells(ink.size());
 }
 
 void HtmlWriter::endRow() {

@@ -77,16 +77,18 @@ void IrcWriter::cell(const Text& symbol, bool ink) {
 }
 
 void IrcWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    if (colours_.ink && !evenAlongRows(*colours_.ink)) return ArtWriter::cells(ink, symbols);
+    // Ink whose colour varies along the row takes a pen per cell; every other run is written at once.
+    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
     const auto background = colours_.background ? std::optional(nearestMirc(*colours_.background)) : std::nullopt;
-    const auto inkColour = colours_.ink ? std::optional(nearestMirc(cellColour(*colours_.ink))) : std::nullopt;
+    const auto inkColour = colours_.ink && even ? std::optional(nearestMirc(cellColour(*colours_.ink))) : std::nullopt;
     forEachRun(ink, [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
         setPen({run[0] ? inkColour : std::nullopt, background}, run[0] ? symbols.ink : symbols.background);
         run_.clear();
         appendSymbols(run_, run, symbols);
         out_.write(run_);
+        nextCells(run.size());
     });
-    nextCells(ink.size());
 }
 
 void IrcWriter::endRow() {

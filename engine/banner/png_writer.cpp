@@ -67,13 +67,15 @@ void PngWriter::cell(const Text&, bool ink) {
 }
 
 void PngWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    if (!evenAlongRows(colour_)) return ArtWriter::cells(ink, symbols);
     checkSide((static_cast<std::int64_t>(row_.size()) + static_cast<std::int64_t>(ink.size())) * scale_, "wide");
-    const Rgb colour = cellColour(colour_);
+    // Ink whose colour varies along the row goes cell by cell; every other run at once.
+    const bool even = evenAlongRows(colour_);
+    const std::optional<Rgb> inkColour = even ? std::optional(cellColour(colour_)) : std::nullopt;
     forEachRun(ink, [&](std::span<const bool> run) {
-        row_.insert(row_.end(), run.size(), run[0] ? std::optional(colour) : std::nullopt);
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        row_.insert(row_.end(), run.size(), run[0] ? inkColour : std::nullopt);
+        nextCells(run.size());
     });
-    nextCells(ink.size());
 }
 
 void PngWriter::endRow() {

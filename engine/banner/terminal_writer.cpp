@@ -29,18 +29,20 @@ void TerminalWriter::cell(const Text& symbol, bool ink) {
 }
 
 void TerminalWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    if (colours_.ink && !evenAlongRows(*colours_.ink)) return ArtWriter::cells(ink, symbols);
-    const std::optional<Rgb> inkColour = colours_.ink ? std::optional(cellColour(*colours_.ink)) : std::nullopt;
-    // Without an ink colour every cell has the same pen: the whole piece is one run.
+    // Ink whose colour varies along the row takes a pen per cell; every other run is written at once.
+    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
+    const std::optional<Rgb> inkColour = colours_.ink && even ? std::optional(cellColour(*colours_.ink)) : std::nullopt;
     const auto write = [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
         setPen({run[0] ? inkColour : std::nullopt, colours_.background});
         run_.clear();
         appendSymbols(run_, run, symbols);
         out_.write(run_);
+        nextCells(run.size());
     };
-    if (!ink.empty() && !inkColour) write(ink);
+    // Without an ink colour every cell has the same pen: the whole piece is one run.
+    if (!colours_.ink && !ink.empty()) write(ink);
     else forEachRun(ink, write);
-    nextCells(ink.size());
 }
 
 void TerminalWriter::endRow() {
