@@ -104,6 +104,13 @@ void appendSymbols(Text& out, std::span<const bool> ink, const CellSymbols& symb
     writeSymbols(out.data() + start, ink, symbols);
 }
 
+std::string_view writeSymbolsInto(Text& buffer, std::span<const bool> ink, const CellSymbols& symbols) {
+    const std::size_t bytes = symbolBytes(ink, symbols);
+    if (buffer.size() < bytes) buffer.resize(bytes);
+    writeSymbols(buffer.data(), ink, symbols);
+    return {buffer.data(), bytes};
+}
+
 void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,
                        ComposerMonitor* monitor) {
     surface.clear();

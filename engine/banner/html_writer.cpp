@@ -76,9 +76,7 @@ void HtmlWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
     forEachRun(ink, [&](std::span<const bool> run) {
         if (run[0] && !even) return ArtWriter::cells(run, symbols);
         setColour(run[0] ? inkColour : std::nullopt);
-        run_.clear();
-        appendSymbols(run_, run, escaped);
-        out_.write(run_);
+        out_.write(writeSymbolsInto(run_, run, escaped));
         nextCells(run.size());
     });
 }

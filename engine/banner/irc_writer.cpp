@@ -84,9 +84,7 @@ void IrcWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
     forEachRun(ink, [&](std::span<const bool> run) {
         if (run[0] && !even) return ArtWriter::cells(run, symbols);
         setPen({run[0] ? inkColour : std::nullopt, background}, run[0] ? symbols.ink : symbols.background);
-        run_.clear();
-        appendSymbols(run_, run, symbols);
-        out_.write(run_);
+        out_.write(writeSymbolsInto(run_, run, symbols));
         nextCells(run.size());
     });
 }

@@ -35,9 +35,7 @@ void TerminalWriter::cells(std::span<const bool> ink, const CellSymbols& symbols
     const auto write = [&](std::span<const bool> run) {
         if (run[0] && !even) return ArtWriter::cells(run, symbols);
         setPen({run[0] ? inkColour : std::nullopt, colours_.background});
-        run_.clear();
-        appendSymbols(run_, run, symbols);
-        out_.write(run_);
+        out_.write(writeSymbolsInto(run_, run, symbols));
         nextCells(run.size());
     };
     // Without an ink colour every cell has the same pen: the whole piece is one run.
