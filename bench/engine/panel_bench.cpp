@@ -1,5 +1,6 @@
 // The panel job written as art, at 3000 x 3000, beside the composer alone
 // filling memory on the same panel in the same run: what the writers add.
+// Rates and ratios are of processor time: the cores are shared.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
