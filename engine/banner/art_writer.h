@@ -39,7 +39,8 @@ public:
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
     // Cells one after another in the row, one flag per cell (true for ink):
-    // what cell() would write for each, the writers that can in runs of cells.
+    // the bytes cell() would write for each, written a run of cells at a time
+    // where the format allows.
     virtual void cells(std::span<const bool> ink, const CellSymbols& symbols);
     virtual void endRow() = 0;
     // After the last row: what the format needs to close.
