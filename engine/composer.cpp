@@ -52,6 +52,16 @@ void writeWords(char* out, std::span<const bool> ink, const CellSymbols& symbols
     }
 }
 
+// `count` copies of the symbol: one copied, then all written so far copied again.
+char* writeRepeated(char* out, const Text& symbol, std::size_t count) {
+    const std::size_t bytes = symbol.size() * count;
+    if (bytes == 0) return out;
+    std::memcpy(out, symbol.data(), symbol.size());
+    for (std::size_t done = symbol.size(); done < bytes; done *= 2)
+        std::memcpy(out + done, out, std::min(done, bytes - done));
+    return out + bytes;
+}
+
 void writeSymbols(char* out, std::span<const bool> ink, const CellSymbols& symbols) {
     if (symbols.ink.size() == symbols.background.size()) {
         switch (symbols.ink.size()) {
@@ -63,10 +73,11 @@ void writeSymbols(char* out, std::span<const bool> ink, const CellSymbols& symbo
             default: break;
         }
     }
-    for (const bool cell : ink) {
-        const Text& symbol = cell ? symbols.ink : symbols.background;
-        std::memcpy(out, symbol.data(), symbol.size());
-        out += symbol.size();
+    // Symbols of other lengths: a run of equal cells at a time.
+    for (auto first = ink.begin(); first != ink.end();) {
+        const auto end = std::find(first, ink.end(), !*first);
+        out = writeRepeated(out, *first ? symbols.ink : symbols.background, static_cast<std::size_t>(end - first));
+        first = end;
     }
 }
 
@@ -91,6 +102,13 @@ void appendSymbols(Text& out, std::span<const bool> ink, const CellSymbols& symb
     const std::size_t start = out.size();
     out.resize(start + symbolBytes(ink, symbols));
     writeSymbols(out.data() + start, ink, symbols);
+}
+
+std::string_view writeSymbolsInto(Text& buffer, std::span<const bool> ink, const CellSymbols& symbols) {
+    const std::size_t bytes = symbolBytes(ink, symbols);
+    if (buffer.size() < bytes) buffer.resize(bytes);
+    writeSymbols(buffer.data(), ink, symbols);
+    return {buffer.data(), bytes};
 }
 
 void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,

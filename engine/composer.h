@@ -3,6 +3,7 @@
 // and writes one line of symbols per sampled row.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "engine/colours.h"
 #include "engine/text.h"
@@ -53,6 +54,10 @@ public:
 // The bytes the symbols of `ink` take, and appending them to a text.
 std::uint64_t symbolBytes(std::span<const bool> ink, const CellSymbols& symbols);
 void appendSymbols(Text& out, std::span<const bool> ink, const CellSymbols& symbols);
+// The symbols of `ink` written at the start of `buffer`, which only ever
+// grows, so that a buffer kept from call to call is filled once; the view
+// is of what was written.
+std::string_view writeSymbolsInto(Text& buffer, std::span<const bool> ink, const CellSymbols& symbols);
 
 // Optional observer of a run: lets a long run report progress and stop early.
 // A run stopped in the middle of a row has already appended part of that row;

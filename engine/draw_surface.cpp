@@ -54,13 +54,17 @@ Colour DrawSurface::readPixel(std::int32_t x, std::int32_t y) const {
 }
 
 void DrawSurface::readPixels(std::int32_t x, std::int32_t y, std::span<Colour> colours) const {
-    std::fill(colours.begin(), colours.end(), kOutsideColour);
-    if (y < 0 || y >= height_) return;
     const std::int64_t first = std::max<std::int64_t>(x, 0);
     const std::int64_t last = std::min<std::int64_t>(std::int64_t{x} + std::ssize(colours), width_);
-    if (first >= last) return;
+    if (y < 0 || y >= height_ || first >= last) {
+        std::fill(colours.begin(), colours.end(), kOutsideColour);
+        return;
+    }
+    // Only the reads off either end of the row are outside.
     const auto row = pixels_.begin() + std::int64_t{y} * width_;
-    std::copy(row + first, row + last, colours.begin() + (first - x));
+    const auto inside = colours.begin() + (first - x);
+    std::fill(colours.begin(), inside, kOutsideColour);
+    std::fill(std::copy(row + first, row + last, inside), colours.end(), kOutsideColour);
 }
 
 void DrawSurface::writeText(std::int32_t x, std::int32_t y, const Text& utf8) {

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "punctavo/punctavo.h"
 
@@ -56,22 +58,34 @@ void BM_DrawHello(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHello)->Unit(benchmark::kMicrosecond);
 
-// One start of the program, its output thrown away.
-void BM_PunctavoCliHello(benchmark::State& state) {
+// Starts of the program with these arguments, its output thrown away.
+void runPunctavoCli(benchmark::State& state, std::vector<std::string> arguments) {
     char program[] = PUNCTAVO_CLI;
-    char text[] = "Hello";
-    char* args[] = {program, text, nullptr};
+    std::vector<char*> args{program};
+    for (auto& argument : arguments) args.push_back(argument.data());
+    args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
         pid_t child = 0;
-        if (posix_spawn(&child, program, &actions, nullptr, args, environ) != 0) std::abort();
+        if (posix_spawn(&child, program, &actions, nullptr, args.data(), environ) != 0) std::abort();
         int status = 0;
         waitpid(child, &status, 0);
     }
     posix_spawn_file_actions_destroy(&actions);
 }
+void BM_PunctavoCliHello(benchmark::State& state) { runPunctavoCli(state, {"Hello"}); }
 BENCHMARK(BM_PunctavoCliHello)->Unit(benchmark::kMillisecond);
+
+// The panel job from start to exit on a grid of one cell, mostly the start,
+// and on 3000 x 3000: the difference is the job's own time.
+void BM_PunctavoCliPanel(benchmark::State& state) {
+    const std::string side = std::to_string(state.range(0));
+    runPunctavoCli(state, {"--panel", "-r", side, "-c", side, "Ab"});
+    state.counters["cells"] = benchmark::Counter(static_cast<double>(state.range(0) * state.range(0)),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PunctavoCliPanel)->ArgName("side")->Arg(1)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

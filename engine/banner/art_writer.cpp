@@ -20,6 +20,10 @@ std::unique_ptr<ArtWriter> formatWriter(Format format, ByteSink& out, const Writ
 
 }  // namespace
 
+void ArtWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    for (const bool cell : ink) this->cell(cell ? symbols.ink : symbols.background, cell);
+}
+
 std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings) {
     auto writer = formatWriter(format, out, settings);
     writer->setGradient(settings.gradient);

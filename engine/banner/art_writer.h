@@ -2,15 +2,18 @@
 // The last stage of every job: the art as rows of cells, each cell the symbol
 // that stands for its pixels and whether any of them is ink, written in one
 // of the output formats.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/spool.h"
+#include "engine/composer.h"
 
 namespace punctavo::banners {
 
@@ -35,6 +38,10 @@ public:
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
     virtual void cell(const Text& symbol, bool ink) = 0;
+    // Cells one after another in the row, one flag per cell (true for ink):
+    // the bytes cell() would write for each, written a run of cells at a time
+    // where the format allows.
+    virtual void cells(std::span<const bool> ink, const CellSymbols& symbols);
     virtual void endRow() = 0;
     // After the last row: what the format needs to close.
     virtual void finish() = 0;
@@ -44,14 +51,27 @@ protected:
     Rgb cellColour(const InkColour& colour) const {
         return gradient_ == Gradient::Vertical ? colour.at(rowIndex_, blockRows_) : colour.at(cellIndex_, blockCells_);
     }
+    // True when the colour is the same in every cell of a row.
+    bool evenAlongRows(const InkColour& colour) const { return !colour.varies() || gradient_ == Gradient::Vertical; }
     // Every cell counts, ink or not, so that colours follow the columns.
     void nextCell() { ++cellIndex_; }
+    void nextCells(std::size_t count) { cellIndex_ += static_cast<std::int32_t>(count); }
     void nextRow() { cellIndex_ = 0, ++rowIndex_; }
 
 private:
     std::int32_t cellIndex_ = 0, blockCells_ = 0, rowIndex_ = 0, blockRows_ = 0;
     Gradient gradient_ = Gradient::Horizontal;
 };
+
+// Calls run(cells) for each run of equal flags in `ink`, in order.
+template <typename Run>
+void forEachRun(std::span<const bool> ink, Run run) {
+    for (auto first = ink.begin(); first != ink.end();) {
+        const auto end = std::find(first, ink.end(), !*first);
+        run(std::span<const bool>(first, end));
+        first = end;
+    }
+}
 
 // The text with &, <, >, " and ' escaped for HTML and SVG, and what they cannot hold left out.
 std::string markupEscaped(const Text& text);
@@ -69,6 +89,7 @@ public:
     TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
+    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
     void endRow() override;
     void finish() override {}
 
@@ -83,6 +104,7 @@ private:
     std::string lineEnd_;
     TerminalColours colours_;
     Pen current_;  // the colours the terminal is set to
+    Text run_;     // a run's symbols, the buffer kept from run to run
 };
 
 // Text for IRC chat: the ink and background in mIRC's 16 colour codes (the
@@ -92,6 +114,7 @@ public:
     IrcWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
+    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
     void endRow() override;
     void finish() override {}
 
@@ -106,6 +129,7 @@ private:
     std::string lineEnd_;
     TerminalColours colours_;
     Pen current_;
+    Text run_;  // a run's symbols, the buffer kept from run to run
 };
 
 // A standalone UTF-8 page: the art in a <pre> on the background colour,
@@ -116,6 +140,7 @@ public:
     HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
+    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
     void endRow() override;
     void finish() override;
 
@@ -125,6 +150,7 @@ private:
     ByteSink& out_;
     InkColour colour_;
     std::optional<Rgb> current_;  // the colour of the open <span>
+    Text run_;                    // a run's symbols, the buffer kept from run to run
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are
@@ -139,6 +165,7 @@ public:
               std::int32_t scale);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
+    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
     void endRow() override;
     void finish() override;
 
@@ -165,6 +192,7 @@ public:
     PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
+    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
     void endRow() override;
     void finish() override;
 

@@ -68,6 +68,19 @@ void HtmlWriter::cell(const Text& symbol, bool ink) {
     nextCell();
 }
 
+void HtmlWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    // Ink whose colour varies along the row is coloured cell by cell; every other run is written at once.
+    const bool even = evenAlongRows(colour_);
+    const std::optional<Rgb> inkColour = even ? std::optional(cellColour(colour_)) : std::nullopt;
+    const CellSymbols escaped{markupEscaped(symbols.ink), markupEscaped(symbols.background)};
+    forEachRun(ink, [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        setColour(run[0] ? inkColour : std::nullopt);
+        out_.write(writeSymbolsInto(run_, run, escaped));
+        nextCells(run.size());
+    });
+}
+
 void HtmlWriter::endRow() {
     setColour(std::nullopt);
     out_.write("\n");

@@ -76,6 +76,19 @@ void IrcWriter::cell(const Text& symbol, bool ink) {
     nextCell();
 }
 
+void IrcWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    // Ink whose colour varies along the row takes a pen per cell; every other run is written at once.
+    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
+    const auto background = colours_.background ? std::optional(nearestMirc(*colours_.background)) : std::nullopt;
+    const auto inkColour = colours_.ink && even ? std::optional(nearestMirc(cellColour(*colours_.ink))) : std::nullopt;
+    forEachRun(ink, [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        setPen({run[0] ? inkColour : std::nullopt, background}, run[0] ? symbols.ink : symbols.background);
+        out_.write(writeSymbolsInto(run_, run, symbols));
+        nextCells(run.size());
+    });
+}
+
 void IrcWriter::endRow() {
     setPen({}, "");
     out_.write(lineEnd_);

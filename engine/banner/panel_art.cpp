@@ -20,7 +20,7 @@ public:
 
     void clear() override {}
     void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
-        for (const bool cell : ink) writer_.cell(cell ? symbols.ink : symbols.background, cell);
+        writer_.cells(ink, symbols);
     }
     void endRow() override { writer_.endRow(); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The window's job written through an art writer: every sampled cell handed
-// to the writer with its symbol and whether it is ink, row by row, so that
-// nothing of the art is held.
+// The window's job written through an art writer: the sampled cells handed
+// to the writer with their symbols and whether each is ink, row by row, so
+// that nothing of the art is held.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -66,6 +66,18 @@ void PngWriter::cell(const Text&, bool ink) {
     nextCell();
 }
 
+void PngWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    checkSide((static_cast<std::int64_t>(row_.size()) + static_cast<std::int64_t>(ink.size())) * scale_, "wide");
+    // Ink whose colour varies along the row goes cell by cell; every other run at once.
+    const bool even = evenAlongRows(colour_);
+    const std::optional<Rgb> inkColour = even ? std::optional(cellColour(colour_)) : std::nullopt;
+    forEachRun(ink, [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        row_.insert(row_.end(), run.size(), run[0] ? inkColour : std::nullopt);
+        nextCells(run.size());
+    });
+}
+
 void PngWriter::endRow() {
     checkSide((static_cast<std::int64_t>(rows_.size()) + 1) * scale_, "high");
     width_ = std::max(width_, static_cast<std::int64_t>(row_.size()));

@@ -32,6 +32,22 @@ void SvgWriter::cell(const Text&, bool ink) {
     ++x_;
 }
 
+void SvgWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    // Ink whose colour varies along the row goes cell by cell; every other run at once.
+    const bool even = evenAlongRows(colour_);
+    const Rgb colour = even ? cellColour(colour_) : Rgb{};
+    forEachRun(ink, [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        if (runStart_ >= 0 && (!run[0] || colour != runColour_)) endRun();
+        if (run[0] && runStart_ < 0) {
+            runStart_ = x_;
+            runColour_ = colour;
+        }
+        x_ += static_cast<std::int32_t>(run.size());
+        nextCells(run.size());
+    });
+}
+
 void SvgWriter::endRow() {
     endRun();
     width_ = std::max(width_, x_);

@@ -28,6 +28,21 @@ void TerminalWriter::cell(const Text& symbol, bool ink) {
     nextCell();
 }
 
+void TerminalWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
+    // Ink whose colour varies along the row takes a pen per cell; every other run is written at once.
+    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
+    const std::optional<Rgb> inkColour = colours_.ink && even ? std::optional(cellColour(*colours_.ink)) : std::nullopt;
+    const auto write = [&](std::span<const bool> run) {
+        if (run[0] && !even) return ArtWriter::cells(run, symbols);
+        setPen({run[0] ? inkColour : std::nullopt, colours_.background});
+        out_.write(writeSymbolsInto(run_, run, symbols));
+        nextCells(run.size());
+    };
+    // Without an ink colour every cell has the same pen: the whole piece is one run.
+    if (!colours_.ink && !ink.empty()) write(ink);
+    else forEachRun(ink, write);
+}
+
 void TerminalWriter::endRow() {
     setPen({});
     out_.write(lineEnd_);

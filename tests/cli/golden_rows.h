@@ -100,6 +100,27 @@ inline const std::vector<GoldenCase>& goldenRows() {
         GoldenCase{"svg", {"--format", "svg", "-w", "20", "--align", "right", "Hi you"}},
         GoldenCase{"svg_rainbow", {"--format", "svg", "--color", "rainbow", "Hi"}},
         GoldenCase{"svg_scale", {"--format", "svg", "--scale", "3", "Hi"}},
+        // The panel job in every format, with symbols of other lengths and colours that vary or not.
+        GoldenCase{"panel_ansi_background", {"--panel", "--color", "red", "--background-color", "navy", "-r", "16", "-c",
+                                             "30", "Ab"}},
+        GoldenCase{"panel_ansi_256_ink", {"--panel", "--color", "orange", "--color-depth", "256", "-r", "16", "-c", "30",
+                                          "Ab"}},
+        GoldenCase{"panel_ansi_rainbow", {"--panel", "--color", "rainbow", "-r", "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_ansi_vertical_gradient", {"--panel", "--color", "red:blue", "--gradient", "vertical", "-r",
+                                                    "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_irc_comma_ink", {"--panel", "--format", "irc", "--color", "red", "--background-color", "navy",
+                                           "-i", ",", "-b", ".", "-r", "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_irc_gradient", {"--panel", "--format", "irc", "--color", "red:blue", "-r", "16", "-c", "30",
+                                          "Ab"}},
+        GoldenCase{"panel_html_escaped", {"--panel", "--format", "html", "--color", "blue", "-i", "<&>", "-b", "\"'",
+                                          "-r", "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_svg", {"--panel", "--format", "svg", "-r", "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_svg_rainbow", {"--panel", "--format", "svg", "--color", "rainbow", "--background-color",
+                                         "ivory", "-r", "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_png", {"--panel", "--format", "png", "--scale", "1", "--color", "red:blue", "-r", "16", "-c",
+                                 "30", "Ab"}},
+        GoldenCase{"panel_wide_ink_narrow_background", {"--panel", "-i", "点", "-b", ".", "-r", "16", "-c", "30", "Ab"}},
+        GoldenCase{"panel_empty_background", {"--panel", "-i", "#", "-b", "", "-r", "16", "-c", "4100", "Ab"}},
         GoldenCase{"png_gradient", {"--format", "png", "--scale", "2", "--color", "red:blue", "Hi"}}};
     return rows;
 }

@@ -266,6 +266,15 @@ TEST_P(AppendSymbols, WritesEachCellsSymbolAfterWhatTheTextHeld) {
     EXPECT_EQ(symbolBytes(ink, GetParam().symbols), GetParam().expected.size());
 }
 
+TEST_P(AppendSymbols, WritesTheSameIntoTheStartOfAKeptBuffer) {
+    const bool ink[] = {true, false, false, true};
+    Text buffer(32, '=');
+    EXPECT_EQ(writeSymbolsInto(buffer, ink, GetParam().symbols), GetParam().expected);
+    EXPECT_EQ(buffer.size(), 32u);
+    Text empty;
+    EXPECT_EQ(writeSymbolsInto(empty, ink, GetParam().symbols), GetParam().expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Symbols, AppendSymbols,
     ::testing::Values(SymbolCase{"OneByteEach", {"#", "."}, "#..#"},
