@@ -36,8 +36,8 @@ const std::map<std::string, std::vector<const char*>> kLikelyTexts{
 // and a value set is then drawn at the nearest of these bounds.
 std::int64_t quickest(const std::string& name) {
     static const std::map<std::string, std::int64_t> most{
-        {"size", 18},  {"pixel_size", 24}, {"angle", 3600}, {"width", 120},
-        {"spacing", 16}, {"scale", 4},       {"rows", 90},     {"columns", 280}};
+        {"size", 18}, {"pixel_size", 24}, {"angle", 3600}, {"width", 120},
+        {"spacing", 16}, {"scale", 4}, {"rows", 90}, {"columns", 280}};
     const auto found = most.find(name);
     return found != most.end() ? found->second : 40;
 }
