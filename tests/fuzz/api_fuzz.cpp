@@ -169,7 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return opened;
     }();
     FuzzedDataProvider data(bytes, size);
-    // The text first, the option values after it: a seed is a text and then what sets the options.
+    // One call an input, the drawing being what takes the time; it is chosen before anything else, so that every
+    // call is made however soon the data runs out. Numbers are read from the data's end and texts from its start:
+    // the last byte of a seed picks the call, its first bytes are the text and the rest sets the options.
+    const int call = data.ConsumeIntegralInRange(0, 5);
     const std::string text = data.ConsumeRandomLengthString(48);
     punctavo_options* o = nullptr;
     if (punctavo_options_new(&o, nullptr) != PUNCTAVO_OK) std::abort();
@@ -177,8 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // NULL options now and then: every default.
     const punctavo_options* used = data.ConsumeIntegralInRange(0, 7) == 7 ? nullptr : o;
 
-    // One call an input: the drawing is what takes the time.
-    switch (data.ConsumeIntegralInRange(0, 5)) {
+    switch (call) {
         case 0: renderAndPack(context, text, used); break;
         case 1: drawn(punctavo_draw_banner, context, text, used); break;
         case 2: drawn(punctavo_panel, context, text, used); break;
