@@ -1,10 +1,12 @@
 // Fuzzes the C API with option values and texts: every option of the table set
 // or not, from a likely value, any bytes or a number; every call answers with a
 // status, a message on failure and a result on success, and never crashes. A
-// value refused leaves the option as it was.
+// value refused leaves the option as it was. Sizes are drawn no larger than
+// is quick to draw.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -28,11 +30,14 @@ const std::map<std::string, std::vector<const char*>> kLikelyTexts{
     {"background_color", {"#fff", "rainbow"}},
 };
 
-// The most an integer option is set to, so that every call draws quickly;
-// beyond it only the ends of its range are tried.
+// The most an integer option is set to (either way, where it may be negative),
+// so that every call draws quickly: larger sizes, spacings and grids draw the
+// same code on a larger canvas. Beyond it only the ends of its range are tried,
+// and a value set is then drawn at the nearest of these bounds.
 std::int64_t quickest(const std::string& name) {
     static const std::map<std::string, std::int64_t> most{
-        {"angle", 3600}, {"rows", 90}, {"columns", 280}, {"width", 120}, {"spacing", 40}, {"scale", 20}};
+        {"size", 18}, {"pixel_size", 24}, {"angle", 3600}, {"width", 120},
+        {"spacing", 16}, {"scale", 4}, {"rows", 90}, {"columns", 280}};
     const auto found = most.find(name);
     return found != most.end() ? found->second : 40;
 }
@@ -43,6 +48,16 @@ std::string value(const punctavo_options* options, const char* name, int* isSet)
     std::string copy = text;
     punctavo_string_free(text);
     return copy;
+}
+
+// A ranged option set beyond what draws quickly is set again to the nearest value that does.
+void drawQuickly(punctavo_options* options, const char* name, const std::string& set, std::int64_t lowest,
+                 std::int64_t highest) {
+    std::int64_t number = 0;
+    if (std::from_chars(set.data(), set.data() + set.size(), number).ec != std::errc()) std::abort();
+    const std::int64_t most = quickest(name);
+    const std::int64_t quick = std::clamp(number, std::max(lowest, -most), std::max(lowest, std::min(highest, most)));
+    if (quick != number && punctavo_options_set_int(options, name, quick, nullptr) != PUNCTAVO_OK) std::abort();
 }
 
 // Sets the option at `index` as the data says, or leaves it unset.
@@ -88,6 +103,7 @@ void setOne(FuzzedDataProvider& data, punctavo_options* options, std::size_t ind
     int isSet = 0;
     const std::string after = value(options, name, &isSet);
     if (status == PUNCTAVO_OK ? isSet != 1 : (isSet != wasSet || after != before)) std::abort();
+    if (status == PUNCTAVO_OK && ranged) drawQuickly(options, name, after, lowest, highest);
 }
 
 using Draw = punctavo_status (*)(punctavo_context*, const char*, std::size_t, const punctavo_options*, char**,
@@ -153,7 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return opened;
     }();
     FuzzedDataProvider data(bytes, size);
-    // The text first, the option values after it: a seed is a text and then what sets the options.
+    // One call an input, the drawing being what takes the time; it is chosen before anything else, so that every
+    // call is made however soon the data runs out. Numbers are read from the data's end and texts from its start:
+    // the last byte of a seed picks the call, its first bytes are the text and the rest sets the options.
+    const int call = data.ConsumeIntegralInRange(0, 5);
     const std::string text = data.ConsumeRandomLengthString(48);
     punctavo_options* o = nullptr;
     if (punctavo_options_new(&o, nullptr) != PUNCTAVO_OK) std::abort();
@@ -161,8 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // NULL options now and then: every default.
     const punctavo_options* used = data.ConsumeIntegralInRange(0, 7) == 7 ? nullptr : o;
 
-    // One call an input: the drawing is what takes the time.
-    switch (data.ConsumeIntegralInRange(0, 5)) {
+    switch (call) {
         case 0: renderAndPack(context, text, used); break;
         case 1: drawn(punctavo_draw_banner, context, text, used); break;
         case 2: drawn(punctavo_panel, context, text, used); break;

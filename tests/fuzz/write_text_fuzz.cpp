@@ -10,6 +10,17 @@
 #include "engine/text_renderer.h"
 #include "tests/support/test_fonts.h"
 
+namespace {
+
+// Every pixel is read, so the loop is left without coverage tracing: its
+// comparisons would cost more than the drawing and tell the fuzzer nothing.
+__attribute__((no_sanitize("coverage"))) bool onlyInkAndFace(std::span<const punctavo::Colour> pixels) {
+    return std::all_of(pixels.begin(), pixels.end(),
+                       [](punctavo::Colour c) { return c == punctavo::kBlack || c == punctavo::kStandaloneButtonFace; });
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 6) return 0;
     using namespace punctavo;
@@ -35,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     surface.clear();
     surface.writeText(x, y, text);
     const std::span<const Colour> pixels(surface.pixels(), std::size_t(surface.width()) * surface.height());
-    if (!std::all_of(pixels.begin(), pixels.end(), [](Colour c) { return c == kBlack || c == kStandaloneButtonFace; }))
-        std::abort();
+    if (!onlyInkAndFace(pixels)) std::abort();
     return 0;
 }
