@@ -69,8 +69,9 @@ public:
     TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
+    // A row's bytes reach the sink by its end.
     void endRow() override;
-    void finish() override {}
+    void finish() override;
 
 private:
     struct Pen {
@@ -78,11 +79,14 @@ private:
         bool operator==(const Pen&) const = default;
     };
     void setPen(Pen pen);
+    void put(std::string_view bytes);
+    void passOn();
 
     ByteSink& out_;
     std::string lineEnd_;
     TerminalColours colours_;
     Pen current_;  // the colours the terminal is set to
+    Text piece_;   // bytes not yet handed to the sink
 };
 
 // Text for IRC chat: the ink and background in mIRC's 16 colour codes (the
