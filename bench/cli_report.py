@@ -5,8 +5,9 @@ standard input and one long wrapped line against figlet and toilet, the cost
 of a huge width, of colours without a truecolor terminal and of a large
 panel, and writes the ratios, each beside its goal, into README.md between
 its markers.
-Times are hyperfine's medians; instructions are counted by callgrind, which
-gives the same count on a busy machine; peak memory is GNU time's maximum
+Short runs are timed by hyperfine's median wall time, runs that take seconds
+by their processor time; instructions are counted by callgrind, which gives
+the same count on a busy machine; peak memory is GNU time's maximum
 resident set size, the median of a few runs. Every figure is a ratio to a
 baseline measured in the same run, but for the panel's cells a second."""
 import json
@@ -23,6 +24,7 @@ CLI = sys.argv[1]
 README = Path(sys.argv[2])
 RUNS = 41
 MEMORY_RUNS = 5
+FEW_RUNS = 5  # for the width, colour and panel rows
 START = "<!-- banner performance: start -->"
 END = "<!-- banner performance: end -->"
 
@@ -30,12 +32,24 @@ END = "<!-- banner performance: end -->"
 def median_seconds(command: str, shell: bool, runs: int = RUNS, warmup: int = 3) -> float:
     """hyperfine's median wall time of `command`; with `shell`, hyperfine takes
     the shell's own start-up off every run."""
+    return hyperfine(command, shell, runs, warmup)["median"]
+
+
+def cpu_seconds(command: str, runs: int = FEW_RUNS, warmup: int = 1) -> float:
+    """The processor time (user and system, hyperfine's mean) of `command` run
+    by a shell: the cost of a run that takes seconds, which other programs on
+    a busy machine stretch far less than its wall time."""
+    result = hyperfine(command, True, runs, warmup)
+    return result["user"] + result["system"]
+
+
+def hyperfine(command: str, shell: bool, runs: int, warmup: int) -> dict:
     with tempfile.NamedTemporaryFile(suffix=".json") as export:
         subprocess.run(["hyperfine", "--style=none", f"--warmup={warmup}", f"--runs={runs}",
                         f"--export-json={export.name}",
                         *([] if shell else ["--shell=none"]), command],
                        check=True, stdout=subprocess.DEVNULL)
-        return json.load(open(export.name))["results"][0]["median"]
+        return json.load(open(export.name))["results"][0]
 
 
 def instructions(command: str) -> int:
@@ -118,7 +132,6 @@ def long_lines(directory: Path) -> list:
 PEERS = [("punctavo-cli", CLI), ("figlet", "figlet"), ("toilet", "toilet")]
 MANY_LINES = 100_000
 MANY_LINES_RUNS = 3
-FEW_RUNS = 5  # for the width, colour and panel rows
 
 
 def many_lines(directory: Path) -> tuple:
@@ -131,13 +144,12 @@ def many_lines(directory: Path) -> tuple:
     words.write_text("".join(f"{vocabulary[n * 7 % len(vocabulary)]}\n" for n in range(MANY_LINES)))
     one = directory / "one.txt"
     one.write_text("1\n")
-    start = {name: median_seconds(f"{command} < {one}", shell=True) for name, command in PEERS}
+    start = {name: cpu_seconds(f"{command} < {one}", runs=RUNS) for name, command in PEERS}
     table = [f"| {MANY_LINES:,} lines on standard input | punctavo-cli ÷ toilet | figlet ÷ toilet "
              "| per line after start, punctavo-cli ÷ figlet |", "|---|---|---|---|"]
     goals = []
     for label, path in (("numbers (`seq`)", numbers), ("short words", words)):
-        took = {name: median_seconds(f"{command} < {path}", shell=True, runs=MANY_LINES_RUNS, warmup=1)
-                for name, command in PEERS}
+        took = {name: cpu_seconds(f"{command} < {path}", runs=MANY_LINES_RUNS) for name, command in PEERS}
         per_line = {name: (took[name] - start[name]) / (MANY_LINES - 1) for name in took}
         ours, theirs = took["punctavo-cli"] / took["toilet"], per_line["punctavo-cli"] / per_line["figlet"]
         table.append(f"| {label} | {ours:.2f} | {took['figlet'] / took['toilet']:.2f} | {theirs:.2f} |")
@@ -151,7 +163,7 @@ def megabyte_line(directory: Path) -> tuple:
     path = directory / "megabyte.txt"
     words = "dot matrix banners wrap word by word "
     path.write_text((words * (1_000_000 // len(words) + 1))[:1_000_000] + "\n")
-    took = {name: median_seconds(f"{command} -w 80 < {path}", shell=True, runs=1, warmup=0) for name, command in PEERS}
+    took = {name: cpu_seconds(f"{command} -w 80 < {path}", runs=1, warmup=0) for name, command in PEERS}
     table = ["| one 1 MB line at `-w 80` | time ÷ figlet's |", "|---|---|",
              *(f"| {name} | {took[name] / took['figlet']:.2f} |" for name, _ in PEERS)]
     return table, [goal_row("one 1 MB line at `-w 80`, time ÷ figlet's", took["punctavo-cli"] / took["figlet"], 0.5)]
@@ -162,8 +174,7 @@ def wide_limits(directory: Path) -> list:
     path = directory / "four-kilobytes.txt"
     words = "dot matrix banners wrap word by word "
     path.write_text((words * (4000 // len(words) + 1))[:4000] + "\n")
-    took = {width: median_seconds(f"{CLI} -w {width} < {path}", shell=True, runs=FEW_RUNS, warmup=1)
-            for width in (0, 5000, 1_000_000)}
+    took = {width: cpu_seconds(f"{CLI} -w {width} < {path}") for width in (0, 5000, 1_000_000)}
     return [goal_row(f"a 4 kB line at `-w {width:,}`, time ÷ at `-w 0`", took[width] / took[0], 1.2)
             for width in (1_000_000, 5000)]
 
@@ -174,8 +185,7 @@ def colour_depths(directory: Path) -> list:
     path.write_text("".join(f"Line {n} of the banners\n" for n in range(1, 2001)))
     goals = []
     for colour in ("red", "rainbow"):
-        plain, truecolor = (median_seconds(f"env {terminal} {CLI} --color {colour} < {path}", shell=True,
-                                           runs=FEW_RUNS, warmup=1)
+        plain, truecolor = (cpu_seconds(f"env {terminal} {CLI} --color {colour} < {path}")
                             for terminal in ("-u COLORTERM", "COLORTERM=truecolor"))
         goals.append(goal_row(f"2,000 lines in `--color {colour}` without COLORTERM, time ÷ with "
                               "COLORTERM=truecolor", plain / truecolor, 1.2))
@@ -199,10 +209,12 @@ def main() -> None:
         colour_goals = colour_depths(Path(directory))
     start_table, start_goals = start_to_exit()
     report = [START, "",
-              f"Made by `bash bench/cli_report.sh` on {os.cpu_count()} cores (load average {load:.1f} as it began): "
-              f"hyperfine medians of {RUNS} runs ({MANY_LINES_RUNS} for {MANY_LINES:,} lines, one for the 1 MB line, "
-              f"{FEW_RUNS} for the width, colour and panel rows), instructions counted by callgrind, peak memory "
-              f"from GNU time (median of {MEMORY_RUNS}).", "",
+              f"Made by `bash bench/cli_report.sh` on {os.cpu_count()} cores (load average {load:.1f} as it began). "
+              f"Start-up and the panel: hyperfine's median wall time of {RUNS} runs ({FEW_RUNS} for the panel), "
+              f"instructions counted by callgrind, peak memory from GNU time (median of {MEMORY_RUNS}). Runs that "
+              f"take seconds ({MANY_LINES:,} lines, {MANY_LINES_RUNS} runs each; the 1 MB line, one run; widths and "
+              f"colours, {FEW_RUNS} runs) by their processor time, user and system (hyperfine's mean), which the "
+              "other programs on a busy machine stretch far less than wall time.", "",
               *start_table, "", *stream_lines, "", *long_line_lines, "", *many_table, "", *megabyte_table, "",
               "Each goal beside what this run measured:", "", *GOALS_HEADER,
               *start_goals, *many_goals, *megabyte_goals, *width_goals, *colour_goals, *panel_cells(),
