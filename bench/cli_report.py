@@ -106,11 +106,12 @@ def streaming(directory: Path) -> list:
         return path
 
     one, two_hundred, two_thousand = lines_file(1), lines_file(200), lines_file(2000)
-    single = median_seconds(f"{CLI} < {one}", shell=True)
-    per_line = (median_seconds(f"{CLI} < {two_hundred}", shell=True) - single) / 199
+    # A further line costs so little beside a start that only processor time, over many lines, shows it.
+    single = cpu_seconds(f"{CLI} < {one}", runs=RUNS)
+    per_line = (cpu_seconds(f"{CLI} < {two_thousand}", runs=RUNS) - single) / 1999
     memory = {path: peak_kib(f"{CLI} < {path}") for path in (one, two_hundred, two_thousand)}
     return ["| standard input | ratio |", "|---|---|",
-            f"| time per further banner line ÷ start-to-exit of a one-line input | {per_line / single:.2f} |",
+            f"| processor time per further banner line ÷ that of a one-line input | {per_line / single:.3f} |",
             f"| peak memory, 200 lines ÷ 1 line | {memory[two_hundred] / memory[one]:.2f} |",
             f"| peak memory, 2,000 lines ÷ 1 line | {memory[two_thousand] / memory[one]:.2f} |"]
 
