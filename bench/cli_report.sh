@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times punctavo-cli's banner against the classic banner tools and fontconfig's
-# own fc-match, a 200-line standard input line by line and one long line
-# wrapped, then writes the ratios into README.md.
+# own fc-match: start-up, standard input line by line, long lines wrapped,
+# huge widths, colours and a large panel, then writes the ratios and the goals
+# they meet or miss into README.md. Takes a few minutes.
 #   bash bench/cli_report.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

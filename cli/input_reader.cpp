@@ -77,4 +77,6 @@ bool InputReader::next(Text& part, bool& endsLine) {
     return true;
 }
 
+bool InputReader::waiting() const { return in_.rdbuf()->in_avail() > 0; }
+
 }  // namespace punctavo::cli

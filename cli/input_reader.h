@@ -22,6 +22,8 @@ public:
     // the end of the input). False once the input has ended. Throws a Failure
     // when standard input cannot be read.
     bool next(Text& part, bool& endsLine);
+    // Whether more input is there to read without waiting for it.
+    bool waiting() const;
 
 private:
     std::istream& in_;

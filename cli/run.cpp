@@ -76,12 +76,13 @@ void draw(const Job& job) {
         return;
     }
     // Each line as soon as it is read: an interactive user sees it after Enter.
+    // Lines that are already waiting are gathered into large writes instead.
     punctavo::Banner banner(library(), options);
     InputReader input(job.in, o.encoding);
     Text part;
     for (bool endsLine = false; job.out.good() && input.next(part, endsLine);) {
         job.out.write(banner.addPart(part, endsLine));
-        if (endsLine) job.out.flush();
+        if (endsLine && !input.waiting()) job.out.flush();
     }
     // An SVG is whole only at the end: it comes in pieces rather than as one string.
     banner.finish(job.writer());

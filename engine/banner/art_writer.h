@@ -90,8 +90,9 @@ public:
     void space(std::int32_t columns) override;
     void cell(const Text& symbol, bool ink) override;
     void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    // A row's bytes reach the sink by its end.
     void endRow() override;
-    void finish() override {}
+    void finish() override;
 
 private:
     struct Pen {
@@ -99,12 +100,15 @@ private:
         bool operator==(const Pen&) const = default;
     };
     void setPen(Pen pen);
+    void put(std::string_view bytes);
+    void passOn();
 
     ByteSink& out_;
     std::string lineEnd_;
     TerminalColours colours_;
     Pen current_;  // the colours the terminal is set to
     Text run_;     // a run's symbols, the buffer kept from run to run
+    Text piece_;   // bytes not yet handed to the sink
 };
 
 // Text for IRC chat: the ink and background in mIRC's 16 colour codes (the

@@ -132,6 +132,65 @@ TEST(CliPicture, SvgOfStandardInputIsWrittenInPieces) {
     EXPECT_EQ(written.str().substr(written.str().size() - 12), "</g>\n</svg>\n");
 }
 
+// Standard output that counts the writes it is handed.
+class CountedWrites : public std::stringbuf {
+public:
+    int writes = 0;
+
+private:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        ++writes;
+        return std::stringbuf::xsputn(bytes, count);
+    }
+};
+
+// Lines that are all there to read at once (a file, a busy pipe) are gathered
+// into large writes rather than one write per line.
+TEST(CliBanner, WaitingLinesAreWrittenTogether) {
+    std::istringstream in(repeat("Hello\n", 2000));
+    CountedWrites written;
+    std::ostream out(&written);
+    std::ostringstream err;
+    ASSERT_EQ(runCli({}, in, out, err, kNoLimit), 0) << err.str();
+    EXPECT_EQ(written.str(), run({}, repeat("Hello\n", 2000)).out);
+    EXPECT_LE(written.writes, static_cast<int>(written.str().size() / 16384) + 1);
+}
+
+// Standard input typed a line at a time: nothing more is there until the art
+// of the line before it has been shown.
+class TypedLines : public std::streambuf {
+public:
+    TypedLines(std::vector<std::string> lines, const std::stringbuf& shown)
+        : lines_(std::move(lines)), shown_(shown) {}
+    std::vector<std::size_t> shownBeforeLine;
+
+private:
+    int_type underflow() override {
+        if (next_ == lines_.size()) return traits_type::eof();
+        shownBeforeLine.push_back(shown_.str().size());
+        line_ = lines_[next_++];
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_[0]);
+    }
+    std::vector<std::string> lines_;
+    const std::stringbuf& shown_;
+    std::size_t next_ = 0;
+    std::string line_;
+};
+
+TEST(CliBanner, ATypedLineIsShownBeforeTheNextIsRead) {
+    std::stringbuf shown;
+    TypedLines typed({"Hi\n", "there\n", "you\n"}, shown);
+    std::istream in(&typed);
+    std::ostream out(&shown);
+    std::ostringstream err;
+    ASSERT_EQ(runCli({}, in, out, err, kNoLimit), 0) << err.str();
+    ASSERT_EQ(typed.shownBeforeLine.size(), 3u);
+    EXPECT_EQ(typed.shownBeforeLine[0], 0u);
+    EXPECT_EQ(typed.shownBeforeLine[1], run({"Hi"}).out.size());
+    EXPECT_EQ(typed.shownBeforeLine[2], run({}, "Hi\nthere\n").out.size());
+}
+
 class CliInputFailure : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {

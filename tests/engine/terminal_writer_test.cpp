@@ -53,5 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
                                      sgr(kRedInk + ";" + kBlueBackground) + "⣿" + sgr("0") + "\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Cells are handed on by the row's end, and a row cut short by finish() is not lost.
+TEST(TerminalWriterPieces, RowsReachTheSinkByTheirEndAndARowCutShortByFinish) {
+    StringSink sink;
+    TerminalWriter writer(sink, "\n", {});
+    writer.startBlock(2, 2);
+    writer.cell("#", true);
+    writer.cell(" ", false);
+    writer.endRow();
+    EXPECT_EQ(sink.bytes, "# \n");
+    writer.cell("#", true);
+    writer.finish();
+    EXPECT_EQ(sink.bytes, "# \n#");
+}
+
+// A row of very many cells is not held whole before it reaches the sink.
+TEST(TerminalWriterPieces, ALongRowIsHandedOnAsItGrows) {
+    StringSink sink;
+    TerminalWriter writer(sink, "\n", {});
+    writer.startBlock(1, 100000);
+    for (int i = 0; i < 100000; ++i) writer.cell("#", true);
+    EXPECT_GE(sink.bytes.size(), 90000u);
+    writer.endRow();
+    EXPECT_EQ(sink.bytes, std::string(100000, '#') + "\n");
+}
+
 }  // namespace
 }  // namespace punctavo::banners
