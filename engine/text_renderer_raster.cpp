@@ -279,6 +279,18 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
     }
 }
 
+PixelBounds bitmapInk(const FT_Bitmap& bitmap) {
+    const unsigned char* topRow =
+        bitmap.pitch < 0 ? bitmap.buffer - std::int64_t{bitmap.pitch} * (std::int64_t{bitmap.rows} - 1) : bitmap.buffer;
+    PixelBounds ink;
+    for (unsigned r = 0; r < bitmap.rows; ++r) {
+        const unsigned char* row = topRow + std::int64_t{r} * bitmap.pitch;
+        for (unsigned c = 0; c < bitmap.width; ++c)
+            if (inked(bitmap, row, c)) ink = ink | PixelBounds{c, r, c + 1, r + 1};
+    }
+    return ink;
+}
+
 namespace {
 
 // Across the line: the direction turned a quarter clockwise on screen.
