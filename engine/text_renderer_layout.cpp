@@ -102,7 +102,8 @@ private:
 
     GlyphFace glyphFace(std::shared_ptr<const SizedFace> sized, const FaceChoice& choice) const;
     std::size_t faceFor(char32_t character) const;
-    ShapedLine shape(std::u32string_view line) const;
+    // Kept until the next line is shaped.
+    const ShapedLine& shape(std::u32string_view line) const;
     ShapedLine shapeAnew(std::u32string_view line) const;
     // Null when the face has no image for the glyph.
     const KeptGlyph* kept(const PlacedGlyph& glyph) const;
@@ -193,7 +194,7 @@ std::size_t FaceDrawingFont::faceFor(char32_t character) const {
     return index;
 }
 
-FaceDrawingFont::ShapedLine FaceDrawingFont::shape(std::u32string_view line) const {
+const FaceDrawingFont::ShapedLine& FaceDrawingFont::shape(std::u32string_view line) const {
     if (line.size() > kLongestKeptLine) {
         for (std::size_t i = 0; i < longLines_.size(); ++i)
             if (line == longLines_[i]) return longShapes_[i];
@@ -326,7 +327,7 @@ std::vector<Band> FaceDrawingFont::bands(const Baseline& line, std::int64_t adva
 void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                                Colour colour) const {
     if (line.empty() || canvas.pixels == nullptr || canvas.width <= 0 || canvas.height <= 0) return;
-    const ShapedLine shaped = shape(line);
+    const ShapedLine& shaped = shape(line);
     const Baseline base = baselineAt(x, y);
 
     double reach = 0;
@@ -354,7 +355,7 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
 
 PixelBounds FaceDrawingFont::inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const {
     if (line.empty()) return {};
-    const ShapedLine shaped = shape(line);
+    const ShapedLine& shaped = shape(line);
     const Baseline base = baselineAt(x, y);
     PixelBounds bounds;
     for (const PlacedGlyph& glyph : shaped.glyphs) {
@@ -371,7 +372,7 @@ std::optional<PixelBounds> FaceDrawingFont::exactInkBounds(std::int32_t x, std::
     // Glyphs only ever add whole pixels of their own; a band's are found by drawing it.
     if (underline_ || strikeout_) return std::nullopt;
     if (line.empty()) return PixelBounds{};
-    const ShapedLine shaped = shape(line);
+    const ShapedLine& shaped = shape(line);
     const Baseline base = baselineAt(x, y);
     PixelBounds bounds;
     for (const PlacedGlyph& glyph : shaped.glyphs) {
