@@ -54,6 +54,12 @@ public:
     // Holds every pixel drawLine would set for the same line at (x, y) on a
     // canvas large enough; empty when it sets none.
     virtual PixelBounds inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const = 0;
+    // The smallest bounds holding every pixel drawLine would set for the same
+    // line at (x, y) on a canvas large enough, found without drawing; nothing
+    // when the font cannot tell short of drawing.
+    virtual std::optional<PixelBounds> exactInkBounds(std::int32_t, std::int32_t, std::u32string_view) const {
+        return std::nullopt;
+    }
     // False only for the font built when no installed face can be opened at
     // all: it keeps the cell height and draws nothing.
     virtual bool hasFace() const = 0;

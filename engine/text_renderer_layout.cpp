@@ -5,9 +5,11 @@
 #include "engine/text_renderer_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/bidi_runs.h"
@@ -59,6 +61,7 @@ public:
     void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                   Colour colour) const override;
     PixelBounds inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const override;
+    std::optional<PixelBounds> exactInkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const override;
     bool hasFace() const override { return true; }
 
 private:
@@ -72,9 +75,16 @@ private:
         FT_UInt index = 0;
         std::int64_t x = 0, y = 0;  // origin on the unrotated baseline, 26.6 pixels, y up
     };
+    // Bounds of the glyphs' bitmaps, and of the pixels they set.
+    struct GlyphBounds {
+        PixelBounds bitmaps, ink;
+    };
     struct ShapedLine {
         std::vector<PlacedGlyph> glyphs;
         std::int64_t advance = 0;  // 26.6 pixels
+        // An upright line's glyph bounds for its cell at (0, 0): found once, as
+        // a line is bounded, measured and drawn one after the other.
+        mutable std::optional<GlyphBounds> uprightBounds;
     };
     // A line's baseline on screen (y down).
     struct Baseline {
@@ -89,6 +99,7 @@ private:
         FT_Bitmap bitmap{};
         std::vector<unsigned char> pixels;
         std::int64_t left = 0, top = 0;
+        PixelBounds ink;  // the pixels it sets, from its top-left pixel
     };
     // A kept glyph, and where its top-left pixel goes.
     struct GlyphImage {
@@ -98,14 +109,19 @@ private:
 
     GlyphFace glyphFace(std::shared_ptr<const SizedFace> sized, const FaceChoice& choice) const;
     std::size_t faceFor(char32_t character) const;
-    ShapedLine shape(std::u32string_view line) const;
+    // Kept until the next line is shaped.
+    const ShapedLine& shape(std::u32string_view line) const;
     ShapedLine shapeAnew(std::u32string_view line) const;
     // Null when the face has no image for the glyph.
     const KeptGlyph* kept(const PlacedGlyph& glyph) const;
     // The baseline of a line whose cell has its top-left corner at (x, y).
     Baseline baselineAt(std::int32_t x, std::int32_t y) const;
+    // Where the kept glyph's top-left pixel goes.
+    static std::pair<std::int64_t, std::int64_t> placement(const KeptGlyph& image, const PlacedGlyph& glyph,
+                                                           const Baseline& line);
     // Nothing when the glyph's face has no image for it.
     std::optional<GlyphImage> rasterised(const PlacedGlyph& glyph, const Baseline& line) const;
+    GlyphBounds glyphBounds(const ShapedLine& shaped, std::int32_t x, std::int32_t y) const;
     // The underline and strikeout asked for, along a line `advance` 26.6 pixels long.
     std::vector<Band> bands(const Baseline& line, std::int64_t advance) const;
 
@@ -118,16 +134,27 @@ private:
     // Filled as lines need them: [0] is the primary face, then fallbacks.
     mutable std::vector<GlyphFace> faces_;
     mutable std::map<FaceFile, std::size_t> faceOfFile_;
-    mutable std::map<char32_t, std::size_t> faceOfCharacter_;
+    mutable std::unordered_map<char32_t, std::size_t> faceOfCharacter_;
     // What drawing the same texts again would redo: shaped short lines and
     // rasterised glyphs, each kept up to a bound and then begun afresh.
     mutable std::map<std::u32string, ShapedLine, std::less<>> shapedLines_;
-    mutable std::map<std::pair<std::size_t, FT_UInt>, std::optional<KeptGlyph>> glyphs_;
+    // A long line is measured, bounded and drawn one after the other, and a
+    // wrap measures the next longer one before drawing it: the latest two are kept.
+    mutable std::array<std::u32string, 2> longLines_;
+    mutable std::array<ShapedLine, 2> longShapes_;
+    mutable std::size_t oldestLongLine_ = 0;
+    struct GlyphKeyHash {
+        std::size_t operator()(const std::pair<std::size_t, FT_UInt>& key) const {
+            return std::hash<std::uint64_t>{}(std::uint64_t{key.first} << 32 | key.second);
+        }
+    };
+    mutable std::unordered_map<std::pair<std::size_t, FT_UInt>, std::optional<KeptGlyph>, GlyphKeyHash> glyphs_;
 };
 
 constexpr std::size_t kMostKeptLines = 256;
 constexpr std::size_t kLongestKeptLine = 64;
 constexpr std::size_t kMostKeptGlyphs = 4096;
+constexpr std::size_t kMostKnownCharacters = 4096;
 
 FaceDrawingFont::FaceDrawingFont(FontServices& services, StyleRequest request, const FaceChoice& primary,
                                  std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font)
@@ -156,9 +183,10 @@ FaceDrawingFont::GlyphFace FaceDrawingFont::glyphFace(std::shared_ptr<const Size
 }
 
 std::size_t FaceDrawingFont::faceFor(char32_t character) const {
-    // Control characters are drawn with the primary face whatever it holds for them.
-    if (isControl(character) || faces_[0].sized->hasGlyph(character)) return 0;
     if (auto known = faceOfCharacter_.find(character); known != faceOfCharacter_.end()) return known->second;
+    if (faceOfCharacter_.size() >= kMostKnownCharacters) faceOfCharacter_.clear();
+    // Control characters are drawn with the primary face whatever it holds for them.
+    if (isControl(character) || faces_[0].sized->hasGlyph(character)) return faceOfCharacter_[character] = 0;
 
     std::size_t index = 0;
     if (auto choice = services_.matcher.coveringFace(request_, character)) {
@@ -174,8 +202,14 @@ std::size_t FaceDrawingFont::faceFor(char32_t character) const {
     return index;
 }
 
-FaceDrawingFont::ShapedLine FaceDrawingFont::shape(std::u32string_view line) const {
-    if (line.size() > kLongestKeptLine) return shapeAnew(line);
+const FaceDrawingFont::ShapedLine& FaceDrawingFont::shape(std::u32string_view line) const {
+    if (line.size() > kLongestKeptLine) {
+        for (std::size_t i = 0; i < longLines_.size(); ++i)
+            if (line == longLines_[i]) return longShapes_[i];
+        const std::size_t slot = std::exchange(oldestLongLine_, (oldestLongLine_ + 1) % longLines_.size());
+        longShapes_[slot] = shapeAnew(line), longLines_[slot] = line;
+        return longShapes_[slot];
+    }
     if (const auto known = shapedLines_.find(line); known != shapedLines_.end()) return known->second;
     if (shapedLines_.size() >= kMostKeptLines) shapedLines_.clear();
     return shapedLines_.emplace(std::u32string(line), shapeAnew(line)).first->second;
@@ -268,16 +302,23 @@ const FaceDrawingFont::KeptGlyph* FaceDrawingFont::kept(const PlacedGlyph& glyph
     copy.bitmap.buffer = copy.pixels.data();
     copy.left = rendered->bitmap_left;
     copy.top = rendered->bitmap_top;
+    copy.ink = bitmapInk(copy.bitmap);
     return &copy;
+}
+
+std::pair<std::int64_t, std::int64_t> FaceDrawingFont::placement(const KeptGlyph& image, const PlacedGlyph& glyph,
+                                                                  const Baseline& line) {
+    const auto [ox, oy] = line.origin(glyph);
+    return {static_cast<std::int64_t>(std::floor(ox + 0.5)) + image.left,
+            static_cast<std::int64_t>(std::floor(oy + 0.5)) - image.top};
 }
 
 std::optional<FaceDrawingFont::GlyphImage> FaceDrawingFont::rasterised(const PlacedGlyph& glyph,
                                                                        const Baseline& line) const {
     const KeptGlyph* image = kept(glyph);
     if (image == nullptr) return {};
-    const auto [ox, oy] = line.origin(glyph);
-    return GlyphImage{image->bitmap, static_cast<std::int64_t>(std::floor(ox + 0.5)) + image->left,
-                      static_cast<std::int64_t>(std::floor(oy + 0.5)) - image->top};
+    const auto [left, top] = placement(*image, glyph, line);
+    return GlyphImage{image->bitmap, left, top};
 }
 
 std::vector<Band> FaceDrawingFont::bands(const Baseline& line, std::int64_t advance) const {
@@ -294,7 +335,7 @@ std::vector<Band> FaceDrawingFont::bands(const Baseline& line, std::int64_t adva
 void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                                Colour colour) const {
     if (line.empty() || canvas.pixels == nullptr || canvas.width <= 0 || canvas.height <= 0) return;
-    const ShapedLine shaped = shape(line);
+    const ShapedLine& shaped = shape(line);
     const Baseline base = baselineAt(x, y);
 
     double reach = 0;
@@ -320,18 +361,45 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
     for (const Band& band : bands(base, shaped.advance)) paintBand(canvas, band, colour);
 }
 
+FaceDrawingFont::GlyphBounds FaceDrawingFont::glyphBounds(const ShapedLine& shaped, std::int32_t x,
+                                                          std::int32_t y) const {
+    // Upright, a glyph's pixels move with the line by whole pixels; turned, they may round either way.
+    const bool upright = cos_ == 1 && sin_ == 0;
+    const auto moved = [x, y](const PixelBounds& b) {
+        return b.empty() ? b : PixelBounds{b.left + x, b.top + y, b.right + x, b.bottom + y};
+    };
+    if (upright && shaped.uprightBounds)
+        return {moved(shaped.uprightBounds->bitmaps), moved(shaped.uprightBounds->ink)};
+    const Baseline base = upright ? baselineAt(0, 0) : baselineAt(x, y);
+    GlyphBounds bounds;
+    for (const PlacedGlyph& glyph : shaped.glyphs) {
+        const KeptGlyph* image = kept(glyph);
+        if (image == nullptr) continue;
+        const auto [left, top] = placement(*image, glyph, base);
+        bounds.bitmaps = bounds.bitmaps | PixelBounds{left, top, left + image->bitmap.width, top + image->bitmap.rows};
+        if (!image->ink.empty())
+            bounds.ink = bounds.ink | PixelBounds{left + image->ink.left, top + image->ink.top,
+                                                  left + image->ink.right, top + image->ink.bottom};
+    }
+    if (!upright) return bounds;
+    shaped.uprightBounds = bounds;
+    return {moved(bounds.bitmaps), moved(bounds.ink)};
+}
+
 PixelBounds FaceDrawingFont::inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const {
     if (line.empty()) return {};
-    const ShapedLine shaped = shape(line);
-    const Baseline base = baselineAt(x, y);
-    PixelBounds bounds;
-    for (const PlacedGlyph& glyph : shaped.glyphs) {
-        if (const auto image = rasterised(glyph, base))
-            bounds = bounds | PixelBounds{image->left, image->top, image->left + image->bitmap.width,
-                                          image->top + image->bitmap.rows};
-    }
-    for (const Band& band : bands(base, shaped.advance)) bounds = bounds | bandBounds(band);
+    const ShapedLine& shaped = shape(line);
+    PixelBounds bounds = glyphBounds(shaped, x, y).bitmaps;
+    for (const Band& band : bands(baselineAt(x, y), shaped.advance)) bounds = bounds | bandBounds(band);
     return bounds;
+}
+
+std::optional<PixelBounds> FaceDrawingFont::exactInkBounds(std::int32_t x, std::int32_t y,
+                                                          std::u32string_view line) const {
+    // Glyphs only ever add whole pixels of their own; a band's are found by drawing it.
+    if (underline_ || strikeout_) return std::nullopt;
+    if (line.empty()) return PixelBounds{};
+    return glyphBounds(shape(line), x, y).ink;
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ public:
     std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
     void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
     PixelBounds inkBounds(std::int32_t, std::int32_t, std::u32string_view) const override { return {}; }
+    std::optional<PixelBounds> exactInkBounds(std::int32_t, std::int32_t, std::u32string_view) const override {
+        return PixelBounds{};
+    }
     bool hasFace() const override { return false; }
 
 private:

@@ -206,6 +206,9 @@ bool rasteriseGlyph(FT_Face face, FT_UInt index, const GlyphLook& look);
 // (embedded grey strikes) the pixels at least half covered.
 void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left, std::int64_t top, Colour colour);
 
+// The pixels paintBitmap would set for the bitmap at (0, 0); empty when it sets none.
+PixelBounds bitmapInk(const FT_Bitmap& bitmap);
+
 // A straight band along a text line: from `origin`, `length` pixels along the
 // unit direction (dirX, dirY), and across it from `top` to `top + thickness`
 // pixels toward the direction's right-hand side (downward for an upright line).

@@ -4,6 +4,7 @@
 #include "engine/text_renderer_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -121,16 +122,48 @@ double reachOf(FT_Face face, PixelSize size) {
     return static_cast<double>(extent) * largest / face->units_per_EM * std::sqrt(2.0) + 2.0;
 }
 
+// FreeType looks a character's glyph up anew every time HarfBuzz asks, and a
+// face shapes the same few characters again and again: the latest answers are kept.
+struct NominalGlyphs {
+    struct Answer {
+        hb_codepoint_t character = 0xFFFFFFFF;  // beyond Unicode: none yet
+        hb_codepoint_t glyph = 0;
+        hb_bool_t found = false;
+    };
+    std::array<Answer, 256> answers;
+};
+
+hb_bool_t keptNominalGlyph(hb_font_t* font, void* data, hb_codepoint_t character, hb_codepoint_t* glyph, void*) {
+    NominalGlyphs::Answer& answer = static_cast<NominalGlyphs*>(data)->answers[character % 256];
+    if (answer.character != character) {
+        hb_codepoint_t found = 0;
+        answer.found = hb_font_get_nominal_glyph(hb_font_get_parent(font), character, &found);
+        answer.glyph = found, answer.character = character;
+    }
+    *glyph = answer.glyph;
+    return answer.found;
+}
+
+// HarfBuzz's FreeType font with its load flags, under a font that keeps its character lookups.
+hb_font_t* shaperOf(FT_Face face) {
+    static hb_font_funcs_t* const funcs = [] {
+        hb_font_funcs_t* made = hb_font_funcs_create();
+        hb_font_funcs_set_nominal_glyph_func(made, keptNominalGlyph, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    hb_font_t* freeType = hb_ft_font_create_referenced(face);
+    hb_ft_font_set_load_flags(freeType, kGlyphLoadFlags);
+    hb_font_t* shaper = hb_font_create_sub_font(freeType);
+    hb_font_destroy(freeType);  // the sub-font holds it
+    hb_font_set_funcs(shaper, funcs, new NominalGlyphs, [](void* data) { delete static_cast<NominalGlyphs*>(data); });
+    return shaper;
+}
+
 }  // namespace
 
 SizedFace::SizedFace(FT_Face face, PixelSize size)
-    : face_(face),
-      shaper_(hb_ft_font_create_referenced(face)),
-      size_(size),
-      metrics_(lineMetricsOf(face)),
-      reach_(reachOf(face, size)) {
-    hb_ft_font_set_load_flags(shaper_, kGlyphLoadFlags);
-}
+    : face_(face), shaper_(shaperOf(face)), size_(size), metrics_(lineMetricsOf(face)), reach_(reachOf(face, size)) {}
 
 SizedFace::~SizedFace() {
     hb_font_destroy(shaper_);
@@ -277,6 +310,18 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
             if (inked(bitmap, row, static_cast<unsigned>(c))) out[c] = colour;
         }
     }
+}
+
+PixelBounds bitmapInk(const FT_Bitmap& bitmap) {
+    const unsigned char* topRow =
+        bitmap.pitch < 0 ? bitmap.buffer - std::int64_t{bitmap.pitch} * (std::int64_t{bitmap.rows} - 1) : bitmap.buffer;
+    PixelBounds ink;
+    for (unsigned r = 0; r < bitmap.rows; ++r) {
+        const unsigned char* row = topRow + std::int64_t{r} * bitmap.pitch;
+        for (unsigned c = 0; c < bitmap.width; ++c)
+            if (inked(bitmap, row, c)) ink = ink | PixelBounds{c, r, c + 1, r + 1};
+    }
+    return ink;
 }
 
 namespace {

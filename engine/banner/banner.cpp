@@ -82,11 +82,10 @@ void BannerPrinter::endLine() {
 void BannerPrinter::closeLine() {
     if (!word_.empty()) placeWord();
     settle();
-    if (layout_.width == 0 && !block_.empty()) blockArt_ = renderer_.render(block_);
-    emit(std::move(blockArt_));
+    emit(takeBlockArt());
     // Blank lines count only once a block is there to keep them apart from.
     if (!lineHasInk_ && (printedAny_ || !waiting_.empty())) ++blankLines_;
-    block_.clear(), gap_.clear(), blockArt_ = {};
+    block_.clear(), gap_.clear();
     blockAdvance_ = 0;
     longWord_ = false;
     lineHasInk_ = lineHasText_ = paragraphOpen_ = false;
@@ -129,8 +128,8 @@ void BannerPrinter::settle() {
 void BannerPrinter::startBlock(std::u32string word, std::int64_t advance) {
     block_ = std::move(word);
     blockAdvance_ = advance;
-    blockArt_ = renderer_.render(block_);
-    if (!fits(blockArt_)) breakWord(std::u32string(block_));
+    blockArt_.reset();
+    if (!fits(renderer_.inkWidth(block_))) breakWord(std::u32string(block_));
 }
 
 std::size_t BannerPrinter::extendBlock(std::size_t first) {
@@ -147,21 +146,20 @@ std::size_t BannerPrinter::extendBlock(std::size_t first) {
     std::size_t fitting = first, failing = count + 1;  // word counts known to fit, and not to
     std::size_t tooLargeAt = 0;  // a count too large to draw at all
     std::exception_ptr tooLarge;
-    PixelGrid art;
     const auto tryCount = [&](std::size_t end) {
-        PixelGrid drawn;
+        std::int32_t width = 0;
         try {
-            drawn = renderer_.render(joined(end));
+            width = renderer_.inkWidth(joined(end));
         } catch (const ArtTooLarge&) {
             tooLargeAt = end, tooLarge = std::current_exception();
             failing = end;
             return false;
         }
-        if (!fits(drawn)) {
+        if (!fits(width)) {
             failing = end;
             return false;
         }
-        fitting = end, art = std::move(drawn);
+        fitting = end;
         return true;
     };
     std::size_t guess = first + 1;
@@ -183,34 +181,31 @@ std::size_t BannerPrinter::extendBlock(std::size_t first) {
     if (fitting > first) {
         for (std::size_t i = first; i < fitting; ++i) blockAdvance_ += words_[i].gapAdvance + words_[i].wordAdvance;
         block_ = joined(fitting);
-        blockArt_ = std::move(art);
+        blockArt_.reset();
     }
     if (fitting < count) {
-        emit(std::move(blockArt_));
-        block_.clear(), blockArt_ = {};
+        emit(takeBlockArt());
+        block_.clear();
     }
     return fitting;
 }
 
 void BannerPrinter::breakWord(std::u32string_view word) {
     for (std::size_t start = 0;;) {
-        PixelGrid piece = renderer_.render(word.substr(start, 1));
         std::size_t end = start + 1;
-        if (!fits(piece)) {
-            piece = leftColumns(piece, packing_.pixelsWithin(layout_.width));
+        // A character wider than the width alone is cut at the width.
+        std::optional<PixelGrid> cut;
+        if (!fits(renderer_.inkWidth(word.substr(start, 1)))) {
+            cut = leftColumns(renderer_.render(word.substr(start, 1)), packing_.pixelsWithin(layout_.width));
         } else {
-            for (; end < word.size(); ++end) {
-                PixelGrid longer = renderer_.render(word.substr(start, end + 1 - start));
-                if (!fits(longer)) break;
-                piece = std::move(longer);
-            }
+            while (end < word.size() && fits(renderer_.inkWidth(word.substr(start, end + 1 - start)))) ++end;
         }
         if (end == word.size()) {
             block_ = word.substr(start);
-            blockArt_ = std::move(piece);
+            blockArt_ = std::move(cut);
             return;
         }
-        emit(std::move(piece));
+        emit(cut ? std::move(*cut) : renderer_.render(word.substr(start, end - start)));
         start = end;
     }
 }
@@ -222,6 +217,12 @@ void BannerPrinter::emit(PixelGrid block) {
     blankLines_ = 0;
     lineHasInk_ = true;
     if (layout_.width > 0) writeBlocks();
+}
+
+PixelGrid BannerPrinter::takeBlockArt() {
+    PixelGrid art = blockArt_ ? std::move(*blockArt_) : block_.empty() ? PixelGrid{} : renderer_.render(block_);
+    blockArt_.reset();
+    return art;
 }
 
 void BannerPrinter::writeBlocks() {
@@ -237,8 +238,8 @@ void BannerPrinter::writeBlocks() {
     waiting_.clear();
 }
 
-bool BannerPrinter::fits(const PixelGrid& grid) const {
-    return layout_.width == 0 || packing_.columns(grid.width) <= layout_.width;
+bool BannerPrinter::fits(std::int32_t inkWidth) const {
+    return layout_.width == 0 || packing_.columns(inkWidth) <= layout_.width;
 }
 
 std::int32_t BannerPrinter::indent(std::int32_t blockColumns, std::int32_t within) const {

@@ -5,6 +5,7 @@
 // the width, then join the open block as many at once as fit, so only the
 // open block and about a width of words are ever held.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +67,10 @@ private:
     // With a width the block is printed at once; without one it waits for
     // the widest block of the text.
     void emit(PixelGrid block);
+    // The open block's art, drawn when first asked for.
+    PixelGrid takeBlockArt();
     void writeBlocks();
-    bool fits(const PixelGrid& grid) const;
+    bool fits(std::int32_t inkWidth) const;
     std::int32_t indent(std::int32_t blockColumns, std::int32_t within) const;
 
     const LineRenderer& renderer_;
@@ -75,7 +78,7 @@ private:
     BannerLayout layout_;
     ArtWriter& writer_;
     std::u32string block_;  // the open block's text, from its first word
-    PixelGrid blockArt_;
+    std::optional<PixelGrid> blockArt_;  // nothing until drawn
     std::int64_t blockAdvance_ = 0;
     struct WaitingWord {
         std::u32string gap;  // the spaces before it

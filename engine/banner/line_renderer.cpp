@@ -62,12 +62,9 @@ PixelGrid mirrored(const PixelGrid& grid, bool leftRight, bool topBottom) {
 LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement, std::int32_t spacing)
     : font_(std::move(font)), escapement_(escapement), spacing_(spacing) {}
 
-PixelGrid LineRenderer::render(std::u32string_view line) const {
-    // Each piece where the pen stands along the turned line, the line's cell starting at (0, 0).
-    struct PlacedPiece {
-        std::int32_t x, y;
-        std::u32string text;
-    };
+std::vector<LineRenderer::PlacedPiece> LineRenderer::placedPieces(std::u32string_view line,
+                                                                  PixelBounds& canvas) const {
+    // The line's cell starts at (0, 0).
     const double turn = escapement_ * std::numbers::pi / (PanelFont::kFullTurn / 2);
     std::vector<PlacedPiece> inked;
     PixelBounds ink;
@@ -79,18 +76,26 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
         ink = ink | bounds;
         inked.push_back({x, y, std::move(piece.text)});
     }
-    if (ink.empty()) return {};
-
+    canvas = {};
+    if (ink.empty()) return inked;
     // The canvas holds just the ink, and a pixel more on every side: moved onto
     // it, a turned glyph may round to the next pixel.
-    ink = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
-    const std::int64_t width = ink.right - ink.left, height = ink.bottom - ink.top;
-    if (width > kMostPixels / height) throw ArtTooLarge("the text is too large to draw");
+    canvas = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
+    if (canvas.right - canvas.left > kMostPixels / (canvas.bottom - canvas.top))
+        throw ArtTooLarge("the text is too large to draw");
+    return inked;
+}
+
+PixelGrid LineRenderer::render(std::u32string_view line) const {
+    PixelBounds canvas;
+    const std::vector<PlacedPiece> inked = placedPieces(line, canvas);
+    if (canvas.empty()) return {};
+    const std::int64_t width = canvas.right - canvas.left, height = canvas.bottom - canvas.top;
     DrawSurface surface(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height), kStandaloneButtonFace,
                         kBlack, {}, font_);
     for (const PlacedPiece& piece : inked)
-        surface.writeText(static_cast<std::int32_t>(piece.x - ink.left), static_cast<std::int32_t>(piece.y - ink.top),
-                          encodeUtf8(piece.text));
+        surface.writeText(static_cast<std::int32_t>(piece.x - canvas.left),
+                          static_cast<std::int32_t>(piece.y - canvas.top), encodeUtf8(piece.text));
     const PixelRect box = inkBounds(surface);
     PixelGrid grid{box.width, box.height, {}};
     grid.ink.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
@@ -100,6 +105,20 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
                        [](Colour pixel) { return pixel == kBlack; });
     }
     return grid;
+}
+
+std::int32_t LineRenderer::inkWidth(std::u32string_view line) const {
+    PixelBounds canvas;
+    const std::vector<PlacedPiece> inked = placedPieces(line, canvas);
+    PixelBounds ink;
+    for (const PlacedPiece& piece : inked) {
+        // Where render puts it: a turned glyph's pixel may round either way elsewhere.
+        const auto bounds = font_->exactInkBounds(static_cast<std::int32_t>(piece.x - canvas.left),
+                                                  static_cast<std::int32_t>(piece.y - canvas.top), piece.text);
+        if (!bounds) return render(line).width;
+        ink = ink | *bounds;
+    }
+    return static_cast<std::int32_t>(ink.right - ink.left);
 }
 
 std::int64_t LineRenderer::advance(std::u32string_view line) const {

@@ -36,11 +36,21 @@ public:
     // An empty grid when the line has no ink. Throws ArtTooLarge when the
     // line's ink would need a larger canvas than the engine allocates.
     PixelGrid render(std::u32string_view line) const;
+    // render(line).width, without drawing where the font can tell; throws as render does.
+    std::int32_t inkWidth(std::u32string_view line) const;
     // How far the pen moves along the line in pixels: a guide to its width, not the width.
     std::int64_t advance(std::u32string_view line) const;
     std::int32_t spacing() const { return spacing_; }
 
 private:
+    // Each piece of the line that has ink, where the pen stands along the turned line.
+    struct PlacedPiece {
+        std::int32_t x, y;
+        std::u32string text;
+    };
+    // The pieces with ink, and a canvas that holds them all; throws ArtTooLarge as render does.
+    std::vector<PlacedPiece> placedPieces(std::u32string_view line, PixelBounds& canvas) const;
+
     std::shared_ptr<const DrawingFont> font_;
     std::int32_t escapement_;
     std::int32_t spacing_;

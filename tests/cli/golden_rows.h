@@ -74,6 +74,16 @@ inline const std::vector<GoldenCase>& goldenRows() {
         GoldenCase{"banner_centre", {"-w", "40", "--center", "Hi"}},
         GoldenCase{"banner_right", {"-w", "40", "--right", "Hi"}},
         GoldenCase{"banner_paragraphs", {"-p", "-w", "80", "--pixels", "quadrant"}, "Dot\nmatrix\n\nart\n"},
+        // Where the wrap breaks a line.
+        GoldenCase{"wrap_kerning_across_breaks", {"-w", "40", "--font", "DejaVu Sans", "AV To AV Wa AV To Vo"}},
+        GoldenCase{"wrap_negative_spacing", {"-w", "30", "--spacing", "-3", "Hello wide world of dots"}},
+        GoldenCase{"wrap_right_to_left", {"-w", "40", "--font", "DejaVu Sans", "שלום עולם مرحبا بالعالم x"}},
+        GoldenCase{"wrap_cjk_without_spaces", {"-w", "50", "点阵字体横幅换行测试，没有空格也能换行。"}},
+        GoldenCase{"wrap_word_wider_than_width", {"-w", "24", "a Punctavo b cd"}},
+        GoldenCase{"wrap_italic_overhang", {"-w", "30", "--italic", "--font", "DejaVu Serif", "fluff fjord ff f"}},
+        GoldenCase{"wrap_underlined", {"-w", "36", "--underline", "--strikeout", "Hello wide world of dots"}},
+        GoldenCase{"wrap_turned", {"-w", "30", "--angle", "450", "dot matrix banners wrap"}},
+        GoldenCase{"wrap_tabs_and_spacing", {"-w", "40", "--spacing", "2", "a\tb cd\tef gh"}},
         // The formats.
         GoldenCase{"ansi_named", {"--color", "red", "Hi"}},
         GoldenCase{"ansi_rainbow", {"--format", "ansi", "--color", "rainbow", "-i", "#", "-b", ".", "Hi"}},

@@ -46,6 +46,20 @@ TEST_P(ExactInk, LiesWithinTheLinesInkBounds) {
     EXPECT_GT(bounds.bottom, box.bottom);
 }
 
+// What the wrap measures a line by, without drawing it.
+TEST_P(ExactInk, IsExactlyWhereTheExactInkBoundsSay) {
+    // A canvas that holds the whole line, turned or not.
+    TestCanvas canvas(1000, 600);
+    build(GetParam().font)->drawLine(canvas.canvas(), 50, 400, GetParam().text, kBlack);
+    const InkBox box = canvas.inkBox();
+    const auto bounds = build(GetParam().font)->exactInkBounds(50, 400, GetParam().text);
+    ASSERT_TRUE(bounds.has_value());
+    EXPECT_EQ(bounds->left, box.left);
+    EXPECT_EQ(bounds->top, box.top);
+    EXPECT_EQ(bounds->right, box.right + 1);
+    EXPECT_EQ(bounds->bottom, box.bottom + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Styles, ExactInk,
     testing::Values(StyleCase{"Default", panelFont(), kMixedText},
@@ -94,6 +108,12 @@ TEST(RendererDecoration, TurnedUnderlineAndStrikeoutLieWithinTheLinesInkBounds) 
     EXPECT_LE(bounds.top, box.top);
     EXPECT_GT(bounds.right, box.right);
     EXPECT_GT(bounds.bottom, box.bottom);
+}
+
+TEST(RendererDecoration, ExactInkBoundsOfABandAreFoundOnlyByDrawing) {
+    PanelFont font = panelFont();
+    font.underline = 1;
+    EXPECT_FALSE(build(font)->exactInkBounds(3, 30, kLatinWord).has_value());
 }
 
 TEST(RendererDecoration, StrikeoutRunsThroughTheGlyphs) {
