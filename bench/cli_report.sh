@@ -9,5 +9,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Only this report needs the peers, the timer and GNU time for peak memory.
 "$root/scripts/setup-debian.sh" figlet toilet hyperfine time
 build="$root/build-cli-release"
-"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DPUNCTAVO_WITH_UI=OFF -DPUNCTAVO_WITH_BENCH=OFF
+BUILD_TARGET=punctavo-cli "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DPUNCTAVO_WITH_UI=OFF -DPUNCTAVO_WITH_BENCH=OFF
 /usr/bin/python3 "$root/bench/cli_report.py" "$build/cli/punctavo-cli" "$root/README.md"
