@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/banner/art_writer.h"
+#include "tests/support/byte_sink_double.h"
 
 namespace punctavo::banners {
 namespace {
-
-class StringSink : public ByteSink {
-public:
-    void write(std::string_view utf8) override { bytes += utf8; }
-    std::string bytes;
-};
 
 const std::string kRedInk = "38;2;255;0;0", kBlueBackground = "48;2;0;0;255";
 
@@ -30,7 +25,7 @@ void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 class TerminalWriterColours : public ::testing::TestWithParam<WriterCase> {};
 
 TEST_P(TerminalWriterColours, WriteTheCodes) {
-    StringSink sink;
+    KeptBytes sink;
     TerminalWriter writer(sink, "\n", {GetParam().ink, GetParam().background, ColourDepth::TrueColour});
     writer.startBlock(1, 3);
     writer.space(2);
@@ -55,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Cells are handed on by the row's end, and a row cut short by finish() is not lost.
 TEST(TerminalWriterPieces, RowsReachTheSinkByTheirEndAndARowCutShortByFinish) {
-    StringSink sink;
+    KeptBytes sink;
     TerminalWriter writer(sink, "\n", {});
     writer.startBlock(2, 2);
     writer.cell("#", true);
@@ -69,7 +64,7 @@ TEST(TerminalWriterPieces, RowsReachTheSinkByTheirEndAndARowCutShortByFinish) {
 
 // A row of very many cells is not held whole before it reaches the sink.
 TEST(TerminalWriterPieces, ALongRowIsHandedOnAsItGrows) {
-    StringSink sink;
+    KeptBytes sink;
     TerminalWriter writer(sink, "\n", {});
     writer.startBlock(1, 100000);
     for (int i = 0; i < 100000; ++i) writer.cell("#", true);

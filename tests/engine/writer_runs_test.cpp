@@ -6,15 +6,10 @@
 #include <tuple>
 
 #include "engine/banner/art_writer.h"
+#include "tests/support/byte_sink_double.h"
 
 namespace punctavo::banners {
 namespace {
-
-class StringSink : public ByteSink {
-public:
-    void write(std::string_view utf8) override { bytes += utf8; }
-    std::string bytes;
-};
 
 struct FormatCase {
     const char* name;
@@ -79,7 +74,7 @@ std::unique_ptr<ArtWriter> writerFor(const FormatCase& format, ByteSink& sink) {
 
 // Every row as pieces of `piece` cells (0 for the whole row at once), or one cell() per cell.
 std::string written(const FormatCase& format, const SymbolCase& symbols, std::size_t piece, bool cellByCell) {
-    StringSink sink;
+    KeptBytes sink;
     const auto writer = writerFor(format, sink);
     writer->startBlock(static_cast<std::int32_t>(kRows.size()), static_cast<std::int32_t>(kRows[0].size()));
     const CellSymbols cellSymbols{symbols.ink, symbols.background};
