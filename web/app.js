@@ -3,7 +3,7 @@ import { load } from './punctavo/index.js';
 import { colouredArt } from './colours.js';
 import { Controls, valueOf } from './controls.js';
 import { FaceList } from './facelist.js';
-import { addFontFile, addLocalFonts, fetchCjkFaceFor, takeDrops } from './fonts.js';
+import { addFontFile, addLocalFonts, fetchCjkFaceFor, namesCjkFace, takeDrops } from './fonts.js';
 import { hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
 
@@ -48,10 +48,10 @@ function drawArt() {
   art.replaceChildren(...colouredArt(punctavo.render(text, { ...options, format: 'ansi', colorDepth: '24' })));
 }
 
-// The CJK face arrives after the first art of a text that needs it, which is drawn again then;
-// the promise of its arrival, or undefined when the text needs no face fetched.
-function fetchCjkFace() {
-  const fetching = fetchCjkFaceFor(punctavo, textBox.value);
+// The CJK face arrives after the first art of a text that needs it (or of any text, with `anyText`),
+// which is drawn again then; the promise of its arrival, or undefined when no face is fetched.
+function fetchCjkFace(anyText = false) {
+  const fetching = fetchCjkFaceFor(punctavo, textBox.value, anyText);
   if (!fetching) return undefined;
   tell(say('fetchingCjk'));
   return fetching.then((faces) => {
@@ -84,7 +84,8 @@ const redraw = () => {
 };
 
 // Settings from a link go through the library's checks like any typed setting; a bad one is reported and skipped.
-// The link's face may be the CJK face its text needs: that face is fetched first.
+// The link's face may be the CJK face: it is fetched first where the text needs it, and where the
+// link names it.
 async function applyHash() {
   const state = readHash(location.hash);
   if (state.text !== undefined) textBox.value = state.text;
@@ -97,16 +98,29 @@ async function applyHash() {
       continue;
     }
     const option = punctavo.options.find((each) => each.key === key);
-    try {
-      const call = option.calls.includes('render') ? 'render' : 'panel';
-      punctavo[call]('', { [key]: valueOf(option, text) });
-      controls.set(key, text);
-    } catch (error) {
-      const missing = error instanceof punctavo.FontNotFoundError;
-      problems.push(missing ? say('faceMissing', text) : say('badSetting', key, error.message));
+    let problem = settingProblem(option, text);
+    const cjkNamed = problem instanceof punctavo.FontNotFoundError && namesCjkFace(text);
+    const fetching = cjkNamed ? fetchCjkFace(true) : undefined;
+    if (fetching) {
+      await fetching;
+      problem = settingProblem(option, text);
     }
+    if (problem instanceof punctavo.FontNotFoundError) problems.push(say('faceMissing', text));
+    else if (problem) problems.push(say('badSetting', key, problem.message));
   }
   if (problems.length > 0) tell(problems.join(' '), true);
+}
+
+// Sets a link's setting if the library takes it; the library's error if not.
+function settingProblem(option, text) {
+  try {
+    const call = option.calls.includes('render') ? 'render' : 'panel';
+    punctavo[call]('', { [option.key]: valueOf(option, text) });
+    controls.set(option.key, text);
+    return null;
+  } catch (error) {
+    return error;
+  }
 }
 
 async function takeFontFile(file) {

@@ -8,9 +8,15 @@ const cjkFace = 'fonts/wqy-zenhei.ttc';
 const needsCjk = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}\p{sc=Bopomofo}\u3000-\u303f\uff00-\uffef]/u;
 let cjkFetch = null;
 
-/** Starts fetching and adding the CJK face if `text` is the first to need it: the promise of its faces, else null. */
-export function fetchCjkFaceFor(punctavo, text) {
-  if (cjkFetch || !needsCjk.test(text)) return null;
+/** Whether a face name may be one of the CJK face's, in English or Chinese. */
+export const namesCjkFace = (name) => /^(wenquanyi zen hei|文泉[驿驛])/i.test(name.trim());
+
+/**
+ * Starts fetching and adding the CJK face if `text` is the first to need it (any text, with `anyText`):
+ * the promise of its faces, else null.
+ */
+export function fetchCjkFaceFor(punctavo, text, anyText = false) {
+  if (cjkFetch || !(anyText || needsCjk.test(text))) return null;
   cjkFetch = (async () => {
     const response = await fetch(cjkFace);
     if (!response.ok) throw new Error(`${cjkFace}: ${response.status}`);

@@ -328,16 +328,19 @@ test('the CJK face is fetched the first time the text needs it, once, and kept f
   await close();
 });
 
-test('a share link naming the CJK face its text needs draws with it', async () => {
-  const { page, problems, close } = await openPage('#text=%E7%82%B9%E9%98%B5&font=WenQuanYi+Zen+Hei');
-  const withCjk = await load();
-  withCjk.addFontFile(`${testFonts}/wqy/wqy-zenhei.ttc`);
-  await artShows(page, withCjk.render('点阵', { font: 'WenQuanYi Zen Hei', format: 'text' }));
-  assert.equal(await page.locator('#option-font').inputValue(), 'WenQuanYi Zen Hei');
-  assert.doesNotMatch(await page.locator('#message').textContent(), /WenQuanYi/);
-  assert.deepEqual(problems, []);
-  await close();
-});
+// A link's CJK face is fetched for it whether or not its text needs the face.
+for (const [name, text] of [['text that needs the face', '点阵'], ['Latin text', 'Hi']]) {
+  test(`a share link naming the CJK face draws with it: ${name}`, async () => {
+    const { page, problems, close } = await openPage(`#text=${encodeURIComponent(text)}&font=WenQuanYi+Zen+Hei`);
+    const withCjk = await load();
+    withCjk.addFontFile(`${testFonts}/wqy/wqy-zenhei.ttc`);
+    await artShows(page, withCjk.render(text, { font: 'WenQuanYi Zen Hei', format: 'text' }));
+    assert.equal(await page.locator('#option-font').inputValue(), 'WenQuanYi Zen Hei');
+    assert.doesNotMatch(await page.locator('#message').textContent(), /WenQuanYi/);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
 
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
