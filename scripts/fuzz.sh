@@ -5,6 +5,8 @@
 #   scripts/fuzz.sh --keep [SECONDS_PER_TARGET]   then minimises (-merge=1) what the run found
 #                                                 together with the kept corpus into the kept corpus
 #   scripts/fuzz.sh --coverage                    line coverage the kept corpora reach, by folder
+# Target names after the seconds run only those targets, e.g. one run per core:
+#   scripts/fuzz.sh --keep 3600 api_fuzz & scripts/fuzz.sh --keep 3600 write_text_fuzz
 # Findings are written to build-fuzz/findings/; the run fails on the first crash.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +17,7 @@ case "${1:-}" in
   --coverage) coverage=1; shift ;;
 esac
 seconds=${1:-15}
+[ $# -gt 1 ] && targets=("${@:2}")
 
 configure() {
   cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPUNCTAVO_FUZZ=ON \
@@ -49,8 +52,9 @@ if [ "$coverage" -eq 1 ]; then
 fi
 
 build="$root/build-fuzz"
-configure "$build" -DPUNCTAVO_SANITIZE=ON
-rm -rf "$build/findings"
+mkdir -p "$build"
+# Runs started side by side take turns at building.
+{ flock 9; configure "$build" -DPUNCTAVO_SANITIZE=ON; } 9>"$build/.lock"
 mkdir -p "$build/findings"
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp"
 for name in "${targets[@]}"; do
@@ -60,7 +64,7 @@ for name in "${targets[@]}"; do
   dictionary="$build/tests/fuzz/$name.dict"
   options=(-timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$name-")
   [ -f "$dictionary" ] && options+=(-dict="$dictionary")
-  rm -rf "$work"
+  rm -rf "$work" "$build/findings/$name"[-.]*
   mkdir -p "$work"
   echo "fuzzing $name for ${seconds}s"
   "$target" "${options[@]}" -max_total_time="$seconds" "$work" "$kept" 2>"$build/findings/$name.log" \
