@@ -75,16 +75,12 @@ private:
         FT_UInt index = 0;
         std::int64_t x = 0, y = 0;  // origin on the unrotated baseline, 26.6 pixels, y up
     };
-    // Bounds of the glyphs' bitmaps, and of the pixels they set.
-    struct GlyphBounds {
-        PixelBounds bitmaps, ink;
-    };
     struct ShapedLine {
         std::vector<PlacedGlyph> glyphs;
         std::int64_t advance = 0;  // 26.6 pixels
-        // An upright line's glyph bounds for its cell at (0, 0): found once, as
-        // a line is bounded, measured and drawn one after the other.
-        mutable std::optional<GlyphBounds> uprightBounds;
+        // An upright line's glyph ink bounds for its cell at (0, 0): found once,
+        // as a line is bounded, measured and drawn one after the other.
+        mutable std::optional<PixelBounds> uprightInk;
     };
     // A line's baseline on screen (y down).
     struct Baseline {
@@ -121,7 +117,8 @@ private:
                                                            const Baseline& line);
     // Nothing when the glyph's face has no image for it.
     std::optional<GlyphImage> rasterised(const PlacedGlyph& glyph, const Baseline& line) const;
-    GlyphBounds glyphBounds(const ShapedLine& shaped, std::int32_t x, std::int32_t y) const;
+    // The pixels the line's glyphs set (bands aside), its cell at (x, y).
+    PixelBounds glyphInk(const ShapedLine& shaped, std::int32_t x, std::int32_t y) const;
     // The underline and strikeout asked for, along a line `advance` 26.6 pixels long.
     std::vector<Band> bands(const Baseline& line, std::int64_t advance) const;
 
@@ -361,35 +358,31 @@ void FaceDrawingFont::drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t
     for (const Band& band : bands(base, shaped.advance)) paintBand(canvas, band, colour);
 }
 
-FaceDrawingFont::GlyphBounds FaceDrawingFont::glyphBounds(const ShapedLine& shaped, std::int32_t x,
-                                                          std::int32_t y) const {
+PixelBounds FaceDrawingFont::glyphInk(const ShapedLine& shaped, std::int32_t x, std::int32_t y) const {
     // Upright, a glyph's pixels move with the line by whole pixels; turned, they may round either way.
     const bool upright = cos_ == 1 && sin_ == 0;
     const auto moved = [x, y](const PixelBounds& b) {
         return b.empty() ? b : PixelBounds{b.left + x, b.top + y, b.right + x, b.bottom + y};
     };
-    if (upright && shaped.uprightBounds)
-        return {moved(shaped.uprightBounds->bitmaps), moved(shaped.uprightBounds->ink)};
+    if (upright && shaped.uprightInk) return moved(*shaped.uprightInk);
     const Baseline base = upright ? baselineAt(0, 0) : baselineAt(x, y);
-    GlyphBounds bounds;
+    PixelBounds ink;
     for (const PlacedGlyph& glyph : shaped.glyphs) {
         const KeptGlyph* image = kept(glyph);
-        if (image == nullptr) continue;
+        if (image == nullptr || image->ink.empty()) continue;
         const auto [left, top] = placement(*image, glyph, base);
-        bounds.bitmaps = bounds.bitmaps | PixelBounds{left, top, left + image->bitmap.width, top + image->bitmap.rows};
-        if (!image->ink.empty())
-            bounds.ink = bounds.ink | PixelBounds{left + image->ink.left, top + image->ink.top,
-                                                  left + image->ink.right, top + image->ink.bottom};
+        ink = ink | PixelBounds{left + image->ink.left, top + image->ink.top, left + image->ink.right,
+                                top + image->ink.bottom};
     }
-    if (!upright) return bounds;
-    shaped.uprightBounds = bounds;
-    return {moved(bounds.bitmaps), moved(bounds.ink)};
+    if (!upright) return ink;
+    shaped.uprightInk = ink;
+    return moved(ink);
 }
 
 PixelBounds FaceDrawingFont::inkBounds(std::int32_t x, std::int32_t y, std::u32string_view line) const {
     if (line.empty()) return {};
     const ShapedLine& shaped = shape(line);
-    PixelBounds bounds = glyphBounds(shaped, x, y).bitmaps;
+    PixelBounds bounds = glyphInk(shaped, x, y);
     for (const Band& band : bands(baselineAt(x, y), shaped.advance)) bounds = bounds | bandBounds(band);
     return bounds;
 }
@@ -399,7 +392,7 @@ std::optional<PixelBounds> FaceDrawingFont::exactInkBounds(std::int32_t x, std::
     // Glyphs only ever add whole pixels of their own; a band's are found by drawing it.
     if (underline_ || strikeout_) return std::nullopt;
     if (line.empty()) return PixelBounds{};
-    return glyphBounds(shape(line), x, y).ink;
+    return glyphInk(shape(line), x, y);
 }
 
 }  // namespace

@@ -129,6 +129,24 @@ TEST(RendererDecoration, StrikeoutRunsThroughTheGlyphs) {
     EXPECT_TRUE(found);
 }
 
+// A face from a stranger may have outlines that reach far beyond their ink
+// (far_outline.ttf: its "A" inks a few pixels of a glyph image thousands
+// across): the line's ink bounds are the ink's, so that a canvas for the line
+// need be no larger than its ink.
+TEST(RendererInkBounds, OfOutlinesReachingFarBeyondTheirInkHoldJustTheInk) {
+    const auto font = testFonts().buildFromFile(panelFont(), std::string(PUNCTAVO_TEST_DATA) + "/far_outline.ttf");
+    TestCanvas canvas;
+    font->drawLine(canvas.canvas(), 3, 1, U"A", kBlack);
+    const InkBox box = canvas.inkBox();
+    ASSERT_GT(box.width(), 1);
+    ASSERT_LT(box.width(), 40);
+    const PixelBounds bounds = font->inkBounds(3, 1, U"A");
+    EXPECT_EQ(bounds.left, box.left);
+    EXPECT_EQ(bounds.top, box.top);
+    EXPECT_EQ(bounds.right, box.right + 1);
+    EXPECT_EQ(bounds.bottom, box.bottom + 1);
+}
+
 struct TurnCase {
     std::int32_t escapement;
     std::int32_t x, y;
