@@ -299,6 +299,12 @@ const FaceDrawingFont::KeptGlyph* FaceDrawingFont::kept(const PlacedGlyph& glyph
     copy.bitmap.buffer = copy.pixels.data();
     copy.left = rendered->bitmap_left;
     copy.top = rendered->bitmap_top;
+    // A face's outlines may reach beyond the box it declares (a broken or hostile file). Pixels whose centre
+    // lies a pixel or more beyond its reach are dropped: drawLine passes a glyph by when it cannot reach the
+    // canvas, and the glyph must draw alike on every canvas.
+    const auto first = static_cast<std::int64_t>(std::ceil(0.5 - face.reach));
+    const auto end = static_cast<std::int64_t>(std::floor(face.reach - 0.5));
+    clearOutside(copy.bitmap, {first - copy.left, first + copy.top, end - copy.left, end + copy.top});
     copy.ink = bitmapInk(copy.bitmap);
     return &copy;
 }

@@ -206,6 +206,9 @@ bool rasteriseGlyph(FT_Face face, FT_UInt index, const GlyphLook& look);
 // (embedded grey strikes) the pixels at least half covered.
 void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left, std::int64_t top, Colour colour);
 
+// Clears every pixel of a top-row-first bitmap outside `kept` (from its top-left pixel).
+void clearOutside(FT_Bitmap& bitmap, const PixelBounds& kept);
+
 // The pixels paintBitmap would set for the bitmap at (0, 0); empty when it sets none.
 PixelBounds bitmapInk(const FT_Bitmap& bitmap);
 

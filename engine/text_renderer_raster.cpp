@@ -312,6 +312,18 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
     }
 }
 
+void clearOutside(FT_Bitmap& bitmap, const PixelBounds& kept) {
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+    for (unsigned r = 0; r < bitmap.rows; ++r) {
+        unsigned char* row = bitmap.buffer + std::int64_t{r} * bitmap.pitch;
+        for (unsigned c = 0; c < bitmap.width; ++c) {
+            if (c >= kept.left && c < kept.right && r >= kept.top && r < kept.bottom) continue;
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) row[c >> 3] &= static_cast<unsigned char>(~(0x80u >> (c & 7)));
+            else row[c] = 0;
+        }
+    }
+}
+
 PixelBounds bitmapInk(const FT_Bitmap& bitmap) {
     const unsigned char* topRow =
         bitmap.pitch < 0 ? bitmap.buffer - std::int64_t{bitmap.pitch} * (std::int64_t{bitmap.rows} - 1) : bitmap.buffer;

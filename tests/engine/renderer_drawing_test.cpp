@@ -147,6 +147,28 @@ TEST(RendererInkBounds, OfOutlinesReachingFarBeyondTheirInkHoldJustTheInk) {
     EXPECT_EQ(bounds.bottom, box.bottom + 1);
 }
 
+// A face whose glyph inks beyond the box the face declares (beyond_box.ttf:
+// its "B" inks 40 pixels right of its origin, its box says 16): the glyph
+// draws alike wherever the line lies, its origin on the canvas or well off
+// it, and the line's ink bounds hold just what is drawn.
+TEST(RendererInkBounds, OfAGlyphInkingBeyondItsFacesBoxAreWhatIsDrawnAnywhere) {
+    const auto font = testFonts().buildFromFile(panelFont(), std::string(PUNCTAVO_TEST_DATA) + "/beyond_box.ttf");
+    for (const std::int32_t x : {3, -30}) {
+        SCOPED_TRACE(x);
+        TestCanvas canvas;
+        font->drawLine(canvas.canvas(), x, 1, U"B", kBlack);
+        const InkBox box = canvas.inkBox();
+        PixelBounds bounds = font->inkBounds(x, 1, U"B");
+        bounds.left = std::max<std::int64_t>(bounds.left, 0);
+        if (bounds.empty()) {
+            EXPECT_LT(box.width(), 1);
+            continue;
+        }
+        EXPECT_EQ(bounds.left, box.left);
+        EXPECT_EQ(bounds.right, box.right + 1);
+    }
+}
+
 struct TurnCase {
     std::int32_t escapement;
     std::int32_t x, y;
