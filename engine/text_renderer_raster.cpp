@@ -314,6 +314,8 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
 
 void clearOutside(FT_Bitmap& bitmap, const PixelBounds& kept) {
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+    // Nearly every glyph lies wholly inside: nothing to visit.
+    if (kept.left <= 0 && kept.top <= 0 && kept.right >= bitmap.width && kept.bottom >= bitmap.rows) return;
     for (unsigned r = 0; r < bitmap.rows; ++r) {
         unsigned char* row = bitmap.buffer + std::int64_t{r} * bitmap.pitch;
         for (unsigned c = 0; c < bitmap.width; ++c) {
