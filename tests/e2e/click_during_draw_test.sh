@@ -10,11 +10,9 @@ source "$(dirname "$0")/common.sh"
 
 start_long_draw
 ink=$(box_point ink)
-# In one quick go: the draw may have little time left once its progress window shows.
 # shellcheck disable=SC2086
-xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab h i \
+during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab h i \
     mousemove $ink click 1 key Z
-progress_shown || fail "the draw ended before the input came: nothing was tested"
 wait_for progress_gone || fail "the draw did not end"
 
 boxes=$(read_boxes)

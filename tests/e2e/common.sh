@@ -95,6 +95,20 @@ start_long_draw() {
     wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
 }
 
+# Runs `command` (input for a long draw) with the program stopped, so that the
+# input reaches it during the draw however soon this machine would end the
+# draw: the events wait in the program's connection to the X server, as input
+# made during a busy stretch of a draw does. Fails when the draw has ended.
+during_draw() {
+    kill -STOP "$pid"
+    if ! progress_shown; then
+        kill -CONT "$pid"
+        fail "the draw ended before the input came: nothing was tested"
+    fi
+    "$@"
+    kill -CONT "$pid"
+}
+
 # Starts the program and a 20000 x 20000 draw of "Ab", which passes the
 # program's limit, and waits for its progress window; sets `progress` to it.
 start_draw_past_limit() {

@@ -39,8 +39,7 @@ for sequence in "${sequences[@]}"; do
     expect_exit_after_esc
 
     start_long_draw
-    run_sequence "$sequence"
-    progress_shown || fail "the draw ended before the input came: nothing was tested"
+    during_draw run_sequence "$sequence"
     wait_for progress_gone || fail "the draw did not end"
     during_draw=$(read_boxes)
     keys Escape

@@ -9,9 +9,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
 start_long_draw
-# In one quick go: the draw may have little time left once its progress window shows.
-xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
-progress_shown || fail "the draw ended before the keys were typed: nothing was tested"
+during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
 wait_for progress_gone || fail "the draw did not end"
 
 typed=$(copy_focused_box)
