@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -312,28 +313,80 @@ void paintBitmap(PixelCanvas& canvas, const FT_Bitmap& bitmap, std::int64_t left
     }
 }
 
+namespace {
+
+// Clears columns [first, end) of one row of a monochrome or grey bitmap.
+void clearColumns(const FT_Bitmap& bitmap, unsigned char* row, std::int64_t first, std::int64_t end) {
+    if (first >= end) return;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        std::fill(row + first, row + end, 0);
+        return;
+    }
+    // Set bits run from the most significant bit of each byte.
+    const std::int64_t firstByte = first >> 3, lastByte = (end - 1) >> 3;
+    const unsigned fromFirst = 0xFFu >> (first & 7);
+    const unsigned toLast = (0xFFu << (7 - ((end - 1) & 7))) & 0xFFu;
+    if (firstByte == lastByte) {
+        row[firstByte] &= static_cast<unsigned char>(~(fromFirst & toLast));
+        return;
+    }
+    row[firstByte] &= static_cast<unsigned char>(~fromFirst);
+    std::fill(row + firstByte + 1, row + lastByte, 0);
+    row[lastByte] &= static_cast<unsigned char>(~toLast);
+}
+
+// The first and one past the last inked column of a row; first == end when none is inked.
+std::pair<std::int64_t, std::int64_t> rowInk(const FT_Bitmap& bitmap, const unsigned char* row) {
+    const std::int64_t width = bitmap.width;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO) {
+        std::int64_t first = 0, end = width;
+        while (first < end && !inked(bitmap, row, static_cast<unsigned>(first))) ++first;
+        while (end > first && !inked(bitmap, row, static_cast<unsigned>(end - 1))) --end;
+        return {first, end};
+    }
+    // A byte at a time; the bits past the last column are padding and ink nothing.
+    const std::int64_t bytes = (width + 7) >> 3;
+    const auto byteAt = [&](std::int64_t i) -> std::uint8_t {
+        const unsigned padding = i == bytes - 1 ? unsigned(bytes * 8 - width) : 0;
+        return static_cast<std::uint8_t>(row[i] & (0xFFu << padding));
+    };
+    std::int64_t first = 0, last = bytes - 1;
+    while (first < bytes && byteAt(first) == 0) ++first;
+    if (first == bytes) return {0, 0};
+    while (byteAt(last) == 0) --last;
+    return {first * 8 + std::countl_zero(byteAt(first)), last * 8 + 8 - std::countr_zero(byteAt(last))};
+}
+
+}  // namespace
+
 void clearOutside(FT_Bitmap& bitmap, const PixelBounds& kept) {
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+    const std::int64_t width = bitmap.width, rows = bitmap.rows;
     // Nearly every glyph lies wholly inside: nothing to visit.
-    if (kept.left <= 0 && kept.top <= 0 && kept.right >= bitmap.width && kept.bottom >= bitmap.rows) return;
-    for (unsigned r = 0; r < bitmap.rows; ++r) {
-        unsigned char* row = bitmap.buffer + std::int64_t{r} * bitmap.pitch;
-        for (unsigned c = 0; c < bitmap.width; ++c) {
-            if (c >= kept.left && c < kept.right && r >= kept.top && r < kept.bottom) continue;
-            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) row[c >> 3] &= static_cast<unsigned char>(~(0x80u >> (c & 7)));
-            else row[c] = 0;
+    if (kept.left <= 0 && kept.top <= 0 && kept.right >= width && kept.bottom >= rows) return;
+    const std::int64_t top = std::clamp<std::int64_t>(kept.top, 0, rows);
+    const std::int64_t bottom = std::clamp<std::int64_t>(kept.bottom, top, rows);
+    const std::int64_t left = std::clamp<std::int64_t>(kept.left, 0, width);
+    const std::int64_t right = std::clamp<std::int64_t>(kept.right, left, width);
+    for (std::int64_t r = 0; r < rows; ++r) {
+        unsigned char* row = bitmap.buffer + r * bitmap.pitch;
+        if (r < top || r >= bottom) {
+            clearColumns(bitmap, row, 0, width);
+        } else {
+            clearColumns(bitmap, row, 0, left);
+            clearColumns(bitmap, row, right, width);
         }
     }
 }
 
 PixelBounds bitmapInk(const FT_Bitmap& bitmap) {
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
     const unsigned char* topRow =
         bitmap.pitch < 0 ? bitmap.buffer - std::int64_t{bitmap.pitch} * (std::int64_t{bitmap.rows} - 1) : bitmap.buffer;
     PixelBounds ink;
-    for (unsigned r = 0; r < bitmap.rows; ++r) {
-        const unsigned char* row = topRow + std::int64_t{r} * bitmap.pitch;
-        for (unsigned c = 0; c < bitmap.width; ++c)
-            if (inked(bitmap, row, c)) ink = ink | PixelBounds{c, r, c + 1, r + 1};
+    for (std::int64_t r = 0; r < bitmap.rows; ++r) {
+        const auto [first, end] = rowInk(bitmap, topRow + r * bitmap.pitch);
+        ink = ink | PixelBounds{first, r, end, r + 1};
     }
     return ink;
 }
