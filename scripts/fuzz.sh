@@ -56,6 +56,7 @@ mkdir -p "$build"
 # Runs started side by side take turns at building.
 { flock 9; configure "$build" -DPUNCTAVO_SANITIZE=ON; } 9>"$build/.lock"
 mkdir -p "$build/findings"
+export ASAN_OPTIONS=suppressions="$root/tests/sanitizer/asan.supp"
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp"
 for name in "${targets[@]}"; do
   target="$build/tests/fuzz/$name"

@@ -9,7 +9,7 @@ build="$root/build-sanitize"
 # The Python module is left out: an instrumented module cannot be imported by
 # an uninstrumented interpreter, and its build imports it to make its stubs.
 "$root/scripts/build.sh" "$build" -DPUNCTAVO_SANITIZE=ON -DPUNCTAVO_WITH_BENCH=OFF -DPUNCTAVO_WITH_PYTHON=OFF
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:suppressions="$root/tests/sanitizer/asan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The list of suppressions used would follow the one line a failing run must print.
 export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppressions=0

@@ -169,6 +169,17 @@ TEST(RendererInkBounds, OfAGlyphInkingBeyondItsFacesBoxAreWhatIsDrawnAnywhere) {
     }
 }
 
+// A face whose style name begins with a tab and which has no full name
+// (spaced_style.ttf): fontconfig makes the full name by moving the style name
+// over itself, which the sanitizers' builds must not take for a fault of ours.
+TEST(RendererFromFile, AFaceWhoseStyleNameBeginsWithATabDraws) {
+    const auto font = testFonts().buildFromFile(panelFont(), std::string(PUNCTAVO_TEST_DATA) + "/spaced_style.ttf");
+    ASSERT_NE(font, nullptr);
+    TestCanvas canvas;
+    font->drawLine(canvas.canvas(), 3, 1, U"C", kBlack);
+    EXPECT_GT(canvas.inkBox().width(), 1);
+}
+
 struct TurnCase {
     std::int32_t escapement;
     std::int32_t x, y;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes two small faces for the renderer's tests.
+"""Writes three small faces for the renderer's tests.
 far_outline.ttf: its one glyph, "A", inks a small box but its outline reaches
 3000 units (188 em) out on every side with contours that paint nothing (each
 drawn twice, once each way round, so they cancel), and its hinting turns
@@ -7,6 +7,8 @@ dropout control off so that they stay blank. Glyph images of it are thousands
 of pixels across around a few pixels of ink.
 beyond_box.ttf: its "B" inks a box 2.5 em to the right of its origin, while
 the face declares a box of one em.
+spaced_style.ttf: its style name begins with a tab and it has no full name,
+so fontconfig makes one from its family and style names; its "C" inks a box.
 Needs python3-fonttools; run by hand, the fonts are kept beside it."""
 import os
 
@@ -38,14 +40,14 @@ def glyph_a():
     return pen.glyph()
 
 
-def face(name, glyph, advance, left_side_bearing):
+def face(name, glyph, advance, left_side_bearing, style="Regular"):
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)
     builder.setupGlyphOrder([".notdef", name])
     builder.setupCharacterMap({ord(name): name})
     builder.setupGlyf({".notdef": TTGlyphPen(None).glyph(), name: glyph})
     builder.setupHorizontalMetrics({".notdef": (8, 0), name: (advance, left_side_bearing)})
     builder.setupHorizontalHeader(ascent=14, descent=-2)
-    builder.setupNameTable({"familyName": "Test " + name, "styleName": "Regular"})
+    builder.setupNameTable({"familyName": "Test " + name, "styleName": style})
     builder.setupOS2(sTypoAscender=14, sTypoDescender=-2, usWinAscent=14, usWinDescent=2)
     builder.setupPost()
     return builder.font
@@ -71,10 +73,17 @@ def beyond_box():
     return font
 
 
+def spaced_style():
+    pen = TTGlyphPen(None)
+    box(pen, 2, 0, 10, 12, True)
+    return face("C", pen.glyph(), 12, 2, style="\tRegular")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     far_outline().save(os.path.join(here, "far_outline.ttf"))
     beyond_box().save(os.path.join(here, "beyond_box.ttf"))
+    spaced_style().save(os.path.join(here, "spaced_style.ttf"))
 
 
 if __name__ == "__main__":
