@@ -232,8 +232,10 @@ test('a coloured banner shows coloured spans holding the plain art\'s characters
   assert.deepEqual([...new Set(await styles('backgroundColor'))], ['rgb(0, 0, 128)']);
   await page.locator('#option-color').fill('');
   await page.locator('#option-backgroundColor').fill('');
-  await artShows(page, punctavo.render('Hue', { format: 'text' }));
+  // The plain art holds the same characters as the coloured one: wait for its spans to go.
+  await page.waitForFunction(() => document.querySelectorAll('#art span').length === 0).catch(() => {});
   assert.equal(await page.locator('#art span').count(), 0);
+  await artShows(page, punctavo.render('Hue', { format: 'text' }));
   assert.deepEqual(problems, []);
   await close();
 });
