@@ -105,8 +105,10 @@ during_draw() {
         kill -CONT "$pid"
         fail "the draw ended before the input came: nothing was tested"
     fi
-    "$@"
+    local status=0
+    "$@" || status=$?
     kill -CONT "$pid"
+    [ "$status" -eq 0 ] || fail "sending the input failed (status $status)"
 }
 
 # Starts the program and a 20000 x 20000 draw of "Ab", which passes the
