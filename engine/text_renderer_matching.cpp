@@ -86,6 +86,8 @@ PatternPtr patternFor(FcConfig* config, const StyleRequest& style) {
     return pattern;
 }
 
+constexpr std::size_t kMostKeptRequests = 256;
+
 struct Request {
     PatternPtr pattern;
     bool matched = false;
@@ -113,6 +115,9 @@ struct FontMatcher::State {
     }
 
     Request& request(const StyleRequest& style) {
+        // A long-lived library may be asked for any number of families (a font file's own, say), each
+        // holding fontconfig's substituted pattern of some kilobytes: only the latest are kept.
+        if (requests.size() >= kMostKeptRequests && !requests.contains(style)) requests.clear();
         auto& slot = requests[style];
         if (!slot) {
             slot = std::make_unique<Request>();

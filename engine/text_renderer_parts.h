@@ -27,7 +27,8 @@ namespace punctavo {
 
 // The face source: which installed face serves a requested family and style,
 // which face covers a character the matched face lacks, and which families
-// are installed. Results are cached for the library's life.
+// are installed. The installed families are read once; answers to requests
+// are kept for the latest few hundred.
 
 struct FaceFile {
     std::string path;

@@ -1,12 +1,14 @@
 // Which installed face a stored face name draws with, told by the pixels it
 // draws, and what the library reports about installed families.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/text_renderer_parts.h"
 #include "renderer_canvas.h"
 
 namespace punctavo::renderer_test {
@@ -117,6 +119,22 @@ TEST(RendererFamilies, AreSortedUniqueInstalledNames) {
     EXPECT_NE(std::find(families.begin(), families.end(), kSongFamily), families.end());
     EXPECT_EQ(std::find(families.begin(), families.end(), "宋体"), families.end());
     for (const auto& family : families) EXPECT_TRUE(testFonts().knowsFamily(family)) << family;
+}
+
+// A library that lives long (a server, the page) may be asked for any number
+// of families, one for each font file it is given, and each request holds
+// fontconfig's substituted pattern of some kilobytes: what the face source
+// keeps of them stays bounded. (Heap in use as the C library counts it; the
+// sanitizers' own allocator leaves it unchanged.)
+TEST(RendererMatching, KeepsABoundedMemoryOfTheFamiliesItWasAskedFor) {
+    FontMatcher matcher;
+    const auto ask = [&](int from, int to) {
+        for (int i = from; i < to; ++i) matcher.coveringFace({"No Such Family " + std::to_string(i)}, U'中');
+    };
+    ask(0, 300);
+    const std::size_t before = mallinfo2().uordblks;
+    ask(300, 2300);
+    EXPECT_LT(mallinfo2().uordblks, before + 6'000'000);
 }
 
 }  // namespace
