@@ -121,7 +121,7 @@ TEST(RendererFamilies, AreSortedUniqueInstalledNames) {
     for (const auto& family : families) EXPECT_TRUE(testFonts().knowsFamily(family)) << family;
 }
 
-// A library that lives long (a server, the page) may be asked for any number
+// A library that lives long (in a server, say) may be asked for any number
 // of families, one for each font file it is given, and each request holds
 // fontconfig's substituted pattern of some kilobytes: what the face source
 // keeps of them stays bounded. (Heap in use as the C library counts it; the
