@@ -11,7 +11,7 @@ source "$(dirname "$0")/common.sh"
 start_long_draw
 ink=$(box_point ink)
 # shellcheck disable=SC2086
-during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab h i \
+send_during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab h i \
     mousemove $ink click 1 key Z
 wait_for progress_gone || fail "the draw did not end"
 

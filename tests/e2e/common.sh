@@ -99,7 +99,7 @@ start_long_draw() {
 # input reaches it during the draw however soon this machine would end the
 # draw: the events wait in the program's connection to the X server, as input
 # made during a busy stretch of a draw does. Fails when the draw has ended.
-during_draw() {
+send_during_draw() {
     kill -STOP "$pid"
     if ! progress_shown; then
         kill -CONT "$pid"

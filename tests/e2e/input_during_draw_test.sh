@@ -39,7 +39,7 @@ for sequence in "${sequences[@]}"; do
     expect_exit_after_esc
 
     start_long_draw
-    during_draw run_sequence "$sequence"
+    send_during_draw run_sequence "$sequence"
     wait_for progress_gone || fail "the draw did not end"
     during_draw=$(read_boxes)
     keys Escape

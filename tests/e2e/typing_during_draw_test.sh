@@ -9,7 +9,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
 start_long_draw
-during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
+send_during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
 wait_for progress_gone || fail "the draw did not end"
 
 typed=$(copy_focused_box)

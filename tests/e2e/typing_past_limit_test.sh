@@ -16,7 +16,7 @@ click_message_button() {
 
 for close in mouse Return; do
     start_draw_past_limit
-    during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
+    send_during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y
     wait_long_for limit_message_shown || fail "no message once the draw passed the limit"
     case $close in
         mouse) click_message_button ;;
