@@ -43,13 +43,6 @@ using ValueLists = std::map<std::string, std::vector<std::string>>;
 
 const std::vector<std::string> kEncodingNames{"utf-8", "cp936"};
 
-// The table's options as punctavo-cli shows them.
-struct TableOption {
-    std::size_t index;
-    std::string longName;  // "background-color"
-    std::string name() const { return punctavo_option_name(index); }
-};
-
 // The short names of the options typed most.
 const std::map<std::string, char> kShortNames{{"font", 'f'}, {"size", 's'},       {"width", 'w'}, {"paragraph", 'p'},
                                               {"ink", 'i'},  {"background", 'b'}, {"rows", 'r'},  {"columns", 'c'}};
@@ -377,10 +370,15 @@ void settle(Options& o, const Declared& declared) {
     if (declared.fit->count() && declared.panel->count())
         throw usageError("--fit and --panel are two different jobs; choose one");
     o.panel = declared.panel->count() > 0 || gridTyped;
-    for (const char* banner : {"width", "paragraph", "align", "flip", "flop", "border", "spacing"})
-        if (o.panel && typed(declared, banner))
+    // What a banner reads and the panel job does not; --pixels has its own rule (settlePixels).
+    for (std::size_t index = 0; index < punctavo_option_count(); ++index) {
+        const std::string name = punctavo_option_name(index);
+        const unsigned calls = punctavo_option_calls(index);
+        const bool bannerOnly = (calls & PUNCTAVO_CALLS_BANNER) && !(calls & PUNCTAVO_CALLS_PANEL_WRITE);
+        if (o.panel && bannerOnly && name != "pixels" && typed(declared, name.c_str()))
             throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
-                             declared.table.at(banner)->get_lnames().front());
+                             declared.table.at(name)->get_lnames().front());
+    }
     for (const CLI::Option* alias : {declared.center, declared.right})
         if (o.panel && alias->count())
             throw usageError("the window's grid (--panel, --rows, --columns) is printed as it is; leave out --" +
@@ -415,7 +413,7 @@ Encoding outputEncoding(const Options& o) {
 Options parseArguments(const std::vector<std::string>& args) {
     Options o;
     // The library's messages name its options as punctavo-cli's.
-    o.drawing.get()->naming = api::Naming::CommandLine;
+    o.drawing.setNaming(PUNCTAVO_NAMING_COMMAND_LINE);
     std::vector<std::string> words;
     ValueLists lists;
     CLI::App app("", kProgram);

@@ -111,24 +111,19 @@ std::string_view writeSymbolsInto(Text& buffer, std::span<const bool> ink, const
     return {buffer.data(), bytes};
 }
 
-void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,
-                       ComposerMonitor* monitor) {
-    surface.clear();
-    sink.clear();
-    surface.writeText(kTextX, kTextY, inputs.text());
+namespace {
 
-    const std::int32_t rowCount = readCount(inputs.rows());
-    if (rowCount < 1) return;
-    // Nothing else takes input while a run goes on, so the symbols read at its start hold for all of it.
-    const CellSymbols symbols{inputs.ink(), inputs.background()};
-    ColumnCounts columns(inputs);
+// The sampling once the text is written and the inputs read: `columns()` gives each row's column count at the row's start.
+template <typename Columns>
+void compose(ComposerSurface& surface, std::int32_t rowCount, Columns columns,
+             const CellSymbols& symbols, OutputSink& sink, ComposerMonitor* monitor) {
     const auto stop = [monitor] { return monitor != nullptr && monitor->shouldStop(); };
     std::array<Colour, ComposerMonitor::kPollInterval> colours;
     std::array<bool, ComposerMonitor::kPollInterval> ink;
     // 64-bit counters: a count of INT32_MAX must end its loop rather than overflow.
     for (std::int64_t row = 1; row <= rowCount; ++row) {
         if (stop()) return;
-        const std::int32_t columnCount = columns.next();
+        const std::int32_t columnCount = columns();
         for (std::int64_t first = 1; first <= columnCount; first += ComposerMonitor::kPollInterval) {
             if (first > 1 && stop()) return;
             const auto cells = static_cast<std::size_t>(
@@ -143,6 +138,30 @@ void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputS
         sink.endRow();
         if (monitor != nullptr) monitor->rowFinished(static_cast<std::int32_t>(row), rowCount);
     }
+}
+
+}  // namespace
+
+void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,
+                       ComposerMonitor* monitor) {
+    surface.clear();
+    sink.clear();
+    surface.writeText(kTextX, kTextY, inputs.text());
+
+    const std::int32_t rowCount = readCount(inputs.rows());
+    if (rowCount < 1) return;
+    // Nothing else takes input while a run goes on, so the symbols read at its start hold for all of it.
+    const CellSymbols symbols{inputs.ink(), inputs.background()};
+    ColumnCounts columns(inputs);
+    compose(surface, rowCount, [&columns] { return columns.next(); }, symbols, sink, monitor);
+}
+
+void DotMatrixComposer(ComposerSurface& surface, const Text& text, GridCounts counts, const CellSymbols& symbols,
+                       OutputSink& sink, ComposerMonitor* monitor) {
+    surface.clear();
+    sink.clear();
+    surface.writeText(kTextX, kTextY, text);
+    compose(surface, counts.rows, [&counts] { return counts.columns; }, symbols, sink, monitor);
 }
 
 }  // namespace punctavo

@@ -76,4 +76,13 @@ public:
 void DotMatrixComposer(ComposerSurface& surface, ComposerInputs& inputs, OutputSink& sink,
                        ComposerMonitor* monitor = nullptr);
 
+// The sampling grid as counts already read from the typed numbers.
+struct GridCounts {
+    std::int32_t rows, columns;
+};
+
+// The same run for a caller whose inputs are already read: the library's panel job.
+void DotMatrixComposer(ComposerSurface& surface, const Text& text, GridCounts counts, const CellSymbols& symbols,
+                       OutputSink& sink, ComposerMonitor* monitor = nullptr);
+
 }  // namespace punctavo

@@ -11,5 +11,8 @@ namespace punctavo {
 
 void runPanelJob(std::shared_ptr<const DrawingFont> font, ComposerInputs& inputs, OutputSink& sink,
                  ComposerMonitor* monitor = nullptr);
+// The same with the grid's counts and symbols already read.
+void runPanelJob(std::shared_ptr<const DrawingFont> font, const Text& text, GridCounts counts,
+                 const CellSymbols& symbols, OutputSink& sink, ComposerMonitor* monitor = nullptr);
 
 }  // namespace punctavo

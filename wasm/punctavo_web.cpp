@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "engine/api/option_set.h"
 #include "engine/registered_faces.h"
 #include "punctavo/punctavo.h"
 
@@ -17,7 +16,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE punctavo_options* punctavo_web_options_new() {
     punctavo_options* options = nullptr;
     if (punctavo_options_new(&options, nullptr) != PUNCTAVO_OK) return nullptr;
-    options->naming = punctavo::api::Naming::CamelCase;
+    punctavo_options_set_naming(options, PUNCTAVO_NAMING_CAMEL_CASE, nullptr);
     return options;
 }
 

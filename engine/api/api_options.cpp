@@ -8,6 +8,7 @@
 #include "engine/window_job.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/face_names.h"
+#include "engine/banner/formats.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 #include "engine/panel_job.h"
@@ -28,12 +29,6 @@ std::int32_t checkedRange(std::int32_t value, std::int32_t lowest, std::int32_t 
 }
 
 std::int32_t int32Of(const OptionReader& o, Option option) { return static_cast<std::int32_t>(o.integer(option)); }
-
-// A choice option's value: every value set passed the table's check.
-template <typename Value>
-Value chosen(const banners::Choices<Value>& choices, const OptionReader& o, Option option) {
-    return *banners::valueNamed(choices, *o.text(option));
-}
 
 struct StyleWords {
     bool bold = false, italic = false;
@@ -96,7 +91,7 @@ std::string columnCount(std::int32_t columns) {
     return std::to_string(columns) + (columns == 1 ? " column" : " columns");
 }
 
-std::string formatName(banners::Format format) { return banners::nameOf(banners::kFormatNames, format); }
+std::string formatName(banners::Format format) { return banners::formatOf(format).name; }
 
 // The packing, settled from the format and the symbols: svg and png draw
 // every pixel, and symbols are those of one symbol per pixel.
@@ -110,7 +105,7 @@ banners::Pixels settledPixels(const OptionReader& o, banners::Format format) {
         if (symbols) fail(PUNCTAVO_ERROR_CONFLICT, symbolNames + " do not apply to " + which);
         return banners::Pixels::Full;
     }
-    const auto pixels = chosen(banners::kPixelNames, o, Option::Pixels);
+    const auto pixels = o.chosen(Option::Pixels, banners::kPixelNames);
     if (!symbols) return pixels;
     if (o.isSet(Option::Pixels) && pixels != banners::Pixels::Full)
         fail(PUNCTAVO_ERROR_CONFLICT, symbolNames + " are the symbols of " + o.named(Option::Pixels) +
@@ -119,18 +114,33 @@ banners::Pixels settledPixels(const OptionReader& o, banners::Format format) {
     return banners::Pixels::Full;
 }
 
+// The names of the formats that have a trait, as "a, b and c" (or "or c").
+std::string formatsWhere(bool banners::FormatEntry::*trait, const char* last = " and ") {
+    std::vector<const char*> names;
+    for (const auto& entry : banners::formatTable())
+        if (entry.*trait) names.push_back(entry.name);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + std::string(names[i]);
+    return list;
+}
+
 void requireArtFits(const ArtSettings& art, bool coloured, const OptionReader& o) {
     const std::string format = o.named(Option::Format);
-    if (coloured && art.format == banners::Format::Text)
+    const banners::FormatEntry& entry = banners::formatOf(art.format);
+    if (coloured && !entry.colour)
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Color) + " and " + o.named(Option::BackgroundColor) + " need " +
-                                          format + " ansi, irc, html, svg or png");
-    if (art.crlf && (art.format == banners::Format::Html || banners::drawsEveryPixel(art.format)))
-        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Crlf) + " applies to " + format + " text, ansi and irc only");
+                                          format + " " + formatsWhere(&banners::FormatEntry::colour, " or "));
+    if (art.crlf && !entry.lineEnds)
+        fail(PUNCTAVO_ERROR_CONFLICT,
+             o.named(Option::Crlf) + " applies to " + format + " " + formatsWhere(&banners::FormatEntry::lineEnds) +
+                 " only");
     if (art.border && banners::drawsEveryPixel(art.format))
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Border) + " does not apply to " + format + " " +
                                           formatName(art.format) + ", which draws every pixel");
-    if (o.isSet(Option::Scale) && !banners::drawsEveryPixel(art.format))
-        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Scale) + " applies to " + format + " svg and png only");
+    if (o.isSet(Option::Scale) && !entry.everyPixel)
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Scale) + " applies to " + format + " " +
+                                          formatsWhere(&banners::FormatEntry::everyPixel) + " only");
 }
 
 }  // namespace
@@ -166,20 +176,21 @@ banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o
 }
 
 banners::BannerLayout bannerLayout(const OptionReader& o) {
-    return {int32Of(o, Option::Width), chosen(banners::kAlignNames, o, Option::Align), o.flag(Option::Flip),
+    return {int32Of(o, Option::Width), o.chosen(Option::Align, banners::kAlignNames), o.flag(Option::Flip),
             o.flag(Option::Flop), o.flag(Option::Paragraph)};
 }
 
 ArtSettings artSettings(const OptionReader& o) {
     ArtSettings art;
-    if (const auto colour = o.text(Option::Color)) art.colours.ink = banners::InkColour::named(*colour);
-    if (const auto colour = o.text(Option::BackgroundColor)) art.colours.background = banners::namedRgb(*colour);
-    art.colours.depth = chosen(banners::kColourDepths, o, Option::ColorDepth);
-    art.gradient = chosen(banners::kGradientNames, o, Option::Gradient);
+    art.colours.ink = o.inkColour();
+    art.colours.background = o.backgroundColour();
+    art.colours.depth = o.chosen(Option::ColorDepth, banners::kColourDepths);
+    art.gradient = o.chosen(Option::Gradient, banners::kGradientNames);
     // A colour alone asks for ansi.
     const bool coloured = art.colours.ink || art.colours.background;
-    art.format = o.isSet(Option::Format) ? chosen(banners::kFormatNames, o, Option::Format)
-                                         : coloured ? banners::Format::Ansi : banners::Format::Text;
+    art.format = o.isSet(Option::Format) ? banners::formatTable()[o.choiceIndex(Option::Format)].format
+                 : coloured             ? banners::Format::Ansi
+                                        : banners::Format::Text;
     art.pixels = settledPixels(o, art.format);
     art.ambiguousColumns = int32Of(o, Option::AmbiguousWidth);
     art.ink = *o.text(Option::Ink);

@@ -1,6 +1,7 @@
 #include "engine/api/option_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -62,11 +63,14 @@ void checkSymbol(const OptionEntry& entry, Naming naming, const Text& symbol) {
            "option " + spelled(entry, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'");
 }
 
+[[noreturn]] void refuseFlag(const OptionEntry& entry, Naming naming, std::string_view typed) {
+    refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
+           "option " + spelled(entry, naming) + " needs 0 or 1, got '" + std::string(typed) + "'");
+}
+
 std::int64_t checkedInteger(const OptionEntry& entry, Naming naming, std::int64_t value, std::string_view typed) {
     if (value < entry.lowest || value > entry.highest) {
-        if (entry.type == PUNCTAVO_OPTION_FLAG)
-            refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-                   "option " + spelled(entry, naming) + " needs 0 or 1, got '" + std::string(typed) + "'");
+        if (entry.type == PUNCTAVO_OPTION_FLAG) refuseFlag(entry, naming, typed);
         refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, rangeMessage(entry, naming, typed));
     }
     return value;
@@ -84,71 +88,111 @@ std::int64_t typedInteger(const OptionEntry& entry, Naming naming, const Text& t
     return static_cast<std::int64_t>(number);
 }
 
-punctavo_options::Value checkedText(const OptionEntry& entry, Naming naming, const Text& value) {
+ChoiceValue typedChoice(const OptionEntry& entry, Naming naming, const Text& value) {
+    const auto found = std::find_if(entry.choices.begin(), entry.choices.end(),
+                                    [&](const char* choice) { return value == choice; });
+    if (found == entry.choices.end())
+        refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
+               "option " + spelled(entry, naming) + " needs " + choiceList(entry) + ", got '" + value + "'");
+    return {static_cast<std::size_t>(found - entry.choices.begin())};
+}
+
+OptionValue typedColour(const OptionEntry& entry, Naming naming, const Text& value) {
+    if (entry.option == Option::Color) {
+        if (auto colour = banners::InkColour::named(value)) return InkColourValue{value, *colour};
+        refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
+               colourOption(entry, naming) + banners::unknownInkColour(value, colourNamesHint(entry, naming)));
+    }
+    if (auto rgb = banners::namedRgb(value)) return RgbValue{value, *rgb};
+    refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
+           colourOption(entry, naming) + banners::unknownBackgroundColour(value, colourNamesHint(entry, naming)));
+}
+
+OptionValue typedText(const OptionEntry& entry, Naming naming, const Text& value) {
     switch (entry.type) {
-        case PUNCTAVO_OPTION_CHOICE:
-            if (std::find_if(entry.choices.begin(), entry.choices.end(),
-                             [&](const char* choice) { return value == choice; }) == entry.choices.end())
-                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(entry, naming) + " needs " + choiceList(entry) +
-                                                        ", got '" + value + "'");
-            return value;
-        case PUNCTAVO_OPTION_COLOR:
-            if (entry.option == Option::Color && !banners::InkColour::named(value))
-                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
-                       colourOption(entry, naming) + banners::unknownInkColour(value, colourNamesHint(entry, naming)));
-            if (entry.option == Option::BackgroundColor && !banners::namedRgb(value))
-                refuse(PUNCTAVO_ERROR_UNKNOWN_NAME,
-                       colourOption(entry, naming) +
-                           banners::unknownBackgroundColour(value, colourNamesHint(entry, naming)));
-            return value;
+        case PUNCTAVO_OPTION_CHOICE: return typedChoice(entry, naming, value);
+        case PUNCTAVO_OPTION_COLOR: return typedColour(entry, naming, value);
         case PUNCTAVO_OPTION_TEXT:
             if (entry.option == Option::Font && value.empty())
                 refuse(PUNCTAVO_ERROR_UNKNOWN_FACE, "option " + spelled(entry, naming) + " needs a face name");
             if (entry.option == Option::Ink || entry.option == Option::Background) checkSymbol(entry, naming, value);
             return value;
         case PUNCTAVO_OPTION_FLAG:
-            if (value != "0" && value != "1")
-                refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-                       "option " + spelled(entry, naming) + " needs 0 or 1, got '" + value + "'");
+            if (value != "0" && value != "1") refuseFlag(entry, naming, value);
             return std::int64_t{value == "1"};
         case PUNCTAVO_OPTION_INTEGER: return typedInteger(entry, naming, value);
     }
     return value;
 }
 
-}  // namespace
-
-void setFromText(punctavo_options& options, const OptionEntry& entry, std::string_view typed) {
-    options.values[static_cast<std::size_t>(entry.option)] = checkedText(entry, options.naming, validUtf8(typed));
+// Every option's default in typed form, read once from the table.
+const std::array<std::optional<OptionValue>, punctavo_options::kCount>& defaults() {
+    static const auto typed = [] {
+        std::array<std::optional<OptionValue>, punctavo_options::kCount> values;
+        for (const OptionEntry& entry : optionTable())
+            if (!entry.byDefault.empty())
+                values[static_cast<std::size_t>(entry.option)] = typedText(entry, Naming::Library, entry.byDefault);
+        return values;
+    }();
+    return typed;
 }
 
-void setFromInteger(punctavo_options& options, const OptionEntry& entry, std::int64_t value) {
-    auto& slot = options.values[static_cast<std::size_t>(entry.option)];
+}  // namespace
+
+OptionValue valueFromText(const OptionEntry& entry, Naming naming, std::string_view typed) {
+    return typedText(entry, naming, validUtf8(typed));
+}
+
+OptionValue valueFromInteger(const OptionEntry& entry, Naming naming, std::int64_t value) {
     const std::string typed = std::to_string(value);
-    if (entry.type == PUNCTAVO_OPTION_CHOICE) {
-        slot = checkedText(entry, options.naming, typed);
-        return;
-    }
+    if (entry.type == PUNCTAVO_OPTION_CHOICE) return typedChoice(entry, naming, typed);
     if (entry.type != PUNCTAVO_OPTION_INTEGER && entry.type != PUNCTAVO_OPTION_FLAG)
-        refuse(PUNCTAVO_ERROR_UNKNOWN_NAME, "option " + spelled(entry, options.naming) + " takes a text, not a number");
-    slot = checkedInteger(entry, options.naming, value, typed);
+        refuse(PUNCTAVO_ERROR_WRONG_TYPE,
+               "option " + spelled(entry, naming) + " takes " +
+                   (entry.type == PUNCTAVO_OPTION_COLOR ? "a colour" : "a text") + ", not a number");
+    return checkedInteger(entry, naming, value, typed);
+}
+
+std::string textOf(const OptionEntry& entry, const OptionValue& value) {
+    struct Shown {
+        const OptionEntry& entry;
+        std::string operator()(std::int64_t number) const { return std::to_string(number); }
+        std::string operator()(const Text& text) const { return text; }
+        std::string operator()(ChoiceValue choice) const { return entry.choices[choice.index]; }
+        std::string operator()(const InkColourValue& colour) const { return colour.typed; }
+        std::string operator()(const RgbValue& colour) const { return colour.typed; }
+    };
+    return std::visit(Shown{entry}, value);
 }
 
 bool OptionReader::isSet(Option option) const {
-    return options_ != nullptr && options_->values[static_cast<std::size_t>(option)].has_value();
+    return options_ != nullptr && (entryOf(option).calls & call_) != 0 &&
+           options_->values[static_cast<std::size_t>(option)].has_value();
+}
+
+const OptionValue& OptionReader::value(Option option) const {
+    const auto index = static_cast<std::size_t>(option);
+    return isSet(option) ? *options_->values[index] : *defaults()[index];
 }
 
 std::int64_t OptionReader::integer(Option option) const {
-    if (isSet(option)) return std::get<std::int64_t>(*options_->values[static_cast<std::size_t>(option)]);
-    const std::string& byDefault = entryOf(option).byDefault;
-    return byDefault.empty() ? 0 : std::stoll(byDefault);
+    if (!isSet(option) && !defaults()[static_cast<std::size_t>(option)]) return 0;
+    return std::get<std::int64_t>(value(option));
 }
 
 std::optional<Text> OptionReader::text(Option option) const {
-    if (isSet(option)) return std::get<Text>(*options_->values[static_cast<std::size_t>(option)]);
-    const std::string& byDefault = entryOf(option).byDefault;
-    if (byDefault.empty()) return std::nullopt;
-    return byDefault;
+    if (!isSet(option) && !defaults()[static_cast<std::size_t>(option)]) return std::nullopt;
+    return std::get<Text>(value(option));
+}
+
+std::optional<banners::InkColour> OptionReader::inkColour() const {
+    if (!isSet(Option::Color)) return std::nullopt;
+    return std::get<InkColourValue>(value(Option::Color)).colour;
+}
+
+std::optional<banners::Rgb> OptionReader::backgroundColour() const {
+    if (!isSet(Option::BackgroundColor)) return std::nullopt;
+    return std::get<RgbValue>(value(Option::BackgroundColor)).rgb;
 }
 
 Naming OptionReader::naming() const { return options_ != nullptr ? options_->naming : Naming::Library; }

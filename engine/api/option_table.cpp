@@ -8,6 +8,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/colour.h"
+#include "engine/banner/formats.h"
 #include "engine/text_renderer.h"
 #include "engine/window_job.h"
 
@@ -21,6 +22,12 @@ std::vector<const char*> choiceNames(const banners::Choices<Value>& choices) {
     return names;
 }
 
+std::vector<const char*> formatNames() {
+    std::vector<const char*> names;
+    for (const auto& format : banners::formatTable()) names.push_back(format.name);
+    return names;
+}
+
 std::vector<const char*> namedColours(bool withRainbow) {
     static const std::vector<std::string> names = banners::colourNames();
     std::vector<const char*> listed;
@@ -29,10 +36,15 @@ std::vector<const char*> namedColours(bool withRainbow) {
     return listed;
 }
 
-constexpr unsigned kFontCalls =
-    PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
-constexpr unsigned kLayoutCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER;
-constexpr unsigned kArtCalls = PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr unsigned kFontCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS |
+                                PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr unsigned kLayoutCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS;
+// What the packer and the writers read: the art of banners, bitmaps and runs.
+constexpr unsigned kCellCalls = PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_RUNS;
+// What the writers of bytes read, the panel's too.
+constexpr unsigned kByteCalls = PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE;
+// The colours, which the runs show too.
+constexpr unsigned kColourCalls = kByteCalls | PUNCTAVO_CALLS_RUNS;
 constexpr unsigned kPanelCalls = PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int32_t>::max();
 
@@ -84,40 +96,41 @@ std::vector<OptionEntry> makeTable() {
                kLayoutCalls, G::Layout),
         integer(Option::Spacing, "spacing", -kMostSpacing, kMostSpacing, "0", "N", "pixels",
                 "N pixels more (negative: fewer) between characters", kLayoutCalls, G::Layout),
-        flag(Option::Border, "border", "draw a frame of box symbols round each block", kArtCalls, G::Layout),
+        flag(Option::Border, "border", "draw a frame of box symbols round each block", kCellCalls, G::Layout),
         flag(Option::Flip, "flip", "mirror each block left to right", kLayoutCalls, G::Layout),
         flag(Option::Flop, "flop", "mirror each block upside down", kLayoutCalls, G::Layout),
         choice(Option::Pixels, "pixels", choiceNames(banners::kPixelNames), "half", "PACKING",
                "1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol (full with {ink} or {background})",
-               kArtCalls & ~PUNCTAVO_CALLS_PANEL_WRITE, G::Layout),
+               kCellCalls, G::Layout),
         text(Option::Ink, "ink", PUNCTAVO_OPTION_TEXT, {}, kDefaultInk, "SYMBOL",
-             "symbol for an ink pixel; implies {pixels} full", kArtCalls | PUNCTAVO_CALLS_PANEL, G::Layout),
+             "symbol for an ink pixel; implies {pixels} full", kColourCalls | PUNCTAVO_CALLS_PANEL,
+             G::Layout),
         text(Option::Background, "background", PUNCTAVO_OPTION_TEXT, {}, "", "SYMBOL",
              "symbol for any other pixel; implies {pixels} full (default: spaces as wide as the ink)",
-             kArtCalls | PUNCTAVO_CALLS_PANEL, G::Layout),
+             kColourCalls | PUNCTAVO_CALLS_PANEL, G::Layout),
         integer(Option::AmbiguousWidth, "ambiguous_width", 1, 2, "1", "N", "columns",
                 "the columns a terminal gives the East Asian ambiguous symbols: the half and full blocks, box lines",
-                kArtCalls, G::Layout),
+                kCellCalls, G::Layout),
 
-        choice(Option::Format, "format", choiceNames(banners::kFormatNames), "text", "FORMAT",
+        choice(Option::Format, "format", formatNames(), "text", "FORMAT",
                "what to write; ansi is text with terminal colours (the default with {color} or {background_color}), "
                "irc text with mIRC colour codes",
-               kArtCalls, G::Output),
+               kByteCalls, G::Output),
         text(Option::Color, "color", PUNCTAVO_OPTION_COLOR, namedColours(true), "", "COLOUR",
              "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow, or FROM:TO, a gradient across the columns",
-             kArtCalls, G::Output),
+             kColourCalls, G::Output),
         choice(Option::Gradient, "gradient", choiceNames(banners::kGradientNames), "horizontal", "WAY",
-               "the way {color} rainbow or FROM:TO runs: across each block's columns or down its rows", kArtCalls,
+               "the way {color} rainbow or FROM:TO runs: across each block's columns or down its rows", kColourCalls,
                G::Output),
         text(Option::BackgroundColor, "background_color", PUNCTAVO_OPTION_COLOR, namedColours(false), "", "COLOUR",
-             "colour of the background cells (ansi), the page (html) or the picture (svg, png)", kArtCalls,
+             "colour of the background cells (ansi), the page (html) or the picture (svg, png)", kColourCalls,
              G::Output),
         choice(Option::ColorDepth, "color_depth", choiceNames(banners::kColourDepths), "24", "N",
-               "how many colours the terminal shows (24: 24-bit colour)", kArtCalls, G::Output),
-        flag(Option::Crlf, "crlf", "end lines with CR LF instead of LF ({format} text, ansi and irc)", kArtCalls,
+               "how many colours the terminal shows (24: 24-bit colour)", kByteCalls, G::Output),
+        flag(Option::Crlf, "crlf", "end lines with CR LF instead of LF ({format} text, ansi and irc)", kByteCalls,
              G::Output),
         integer(Option::Scale, "scale", 1, 1024, std::to_string(banners::kDefaultScale), "N", "pixels",
-                "screen pixels per art pixel in {format} svg and png", kArtCalls, G::Output),
+                "screen pixels per art pixel in {format} svg and png", kByteCalls, G::Output),
 
         integer(Option::Rows, "rows", 0, kMostCount, std::to_string(kDefaultRows), "N", "rows",
                 "rows of the window's panel to sample", kPanelCalls, G::Panel),

@@ -1,6 +1,7 @@
 // The C API: argument checks and ownership at the edge, the engine behind it.
 #include "punctavo/punctavo.h"
 
+#include <concepts>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -12,7 +13,9 @@
 #include "engine/api/api_options.h"
 #include "engine/banner/art_too_large.h"
 #include "engine/banner/choices.h"
+#include "engine/banner/formats.h"
 #include "engine/banner/gallery.h"
+#include "engine/banner/runs_writer.h"
 #include "engine/banner/text_bitmap.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/cp936.h"
@@ -149,6 +152,11 @@ const OptionEntry* entryAt(std::size_t index) {
     return index < table.size() ? &table[index] : nullptr;
 }
 
+const banners::FormatEntry* formatAt(std::size_t index) {
+    const auto table = banners::formatTable();
+    return index < table.size() ? &table[index] : nullptr;
+}
+
 const char* groupName(OptionGroup group) {
     switch (group) {
         case OptionGroup::Font: return "font";
@@ -157,6 +165,16 @@ const char* groupName(OptionGroup group) {
         case OptionGroup::Panel: return "panel";
     }
     return "";
+}
+
+struct ArtRuns : punctavo_art_runs {
+    banners::RunRows cells;  // what the runs point into
+    std::vector<std::vector<punctavo_run>> runs;
+    std::vector<punctavo_art_row> entries;
+};
+
+std::uint32_t packedRgb(const std::optional<banners::Rgb>& rgb) {
+    return rgb ? std::uint32_t{rgb->red} << 16 | std::uint32_t{rgb->green} << 8 | rgb->blue : 0;
 }
 
 struct Bitmap : punctavo_bitmap {
@@ -175,20 +193,23 @@ struct FaceList : punctavo_face_list {
 
 namespace {
 
-// A banner's drawing state, its art written to `out`.
+// A banner's drawing state, its art written by the writer `makeWriter` makes for the settings.
 struct BannerJob {
-    // `title`: the text of an html page or an svg, when the whole text is known at the start.
-    BannerJob(FontLibrary& fonts, const OptionReader& o, banners::ByteSink& out,
-              const std::optional<Text>& title = std::nullopt)
+    template <std::invocable<const ArtSettings&> MakeWriter>
+    BannerJob(FontLibrary& fonts, const OptionReader& o, MakeWriter makeWriter)
         : font(chooseFont(fonts, o)),
           art(artSettings(o)),
           renderer(lineRenderer(font, o)),
           packing(art.packing()),
           layout(bannerLayout(o)),
-          writer(art.writer(out, title)),
+          writer(makeWriter(art)),
           printer(renderer, packing, layout, *writer) {
         requireWidthFits(layout, packing, o);
     }
+    // The art written to `out`; `title`: the text of an html page or an svg, when the whole text is known at the start.
+    BannerJob(FontLibrary& fonts, const OptionReader& o, banners::ByteSink& out,
+              const std::optional<Text>& title = std::nullopt)
+        : BannerJob(fonts, o, [&](const ArtSettings& art) { return art.writer(out, title); }) {}
 
     ChosenFont font;
     ArtSettings art;
@@ -236,8 +257,28 @@ const char* punctavo_status_string(punctavo_status status) {
         case PUNCTAVO_ERROR_SYSTEM: return "fontconfig or FreeType could not be set up";
         case PUNCTAVO_ERROR_CONFLICT: return "options that do not go together";
         case PUNCTAVO_ERROR_STOPPED: return "the write function asked to stop";
+        case PUNCTAVO_ERROR_WRONG_TYPE: return "a value of the wrong type for the option";
     }
     return "an unknown status";
+}
+
+const char* punctavo_status_name(punctavo_status status) {
+    switch (status) {
+        case PUNCTAVO_OK: return "OK";
+        case PUNCTAVO_ERROR_NULL_ARGUMENT: return "NULL_ARGUMENT";
+        case PUNCTAVO_ERROR_OUT_OF_RANGE: return "OUT_OF_RANGE";
+        case PUNCTAVO_ERROR_UNKNOWN_NAME: return "UNKNOWN_NAME";
+        case PUNCTAVO_ERROR_UNKNOWN_FACE: return "UNKNOWN_FACE";
+        case PUNCTAVO_ERROR_FONT_FILE: return "FONT_FILE";
+        case PUNCTAVO_ERROR_NO_FACE: return "NO_FACE";
+        case PUNCTAVO_ERROR_TOO_LARGE: return "TOO_LARGE";
+        case PUNCTAVO_ERROR_OUT_OF_MEMORY: return "OUT_OF_MEMORY";
+        case PUNCTAVO_ERROR_SYSTEM: return "SYSTEM";
+        case PUNCTAVO_ERROR_CONFLICT: return "CONFLICT";
+        case PUNCTAVO_ERROR_STOPPED: return "STOPPED";
+        case PUNCTAVO_ERROR_WRONG_TYPE: return "WRONG_TYPE";
+    }
+    return nullptr;
 }
 
 punctavo_status punctavo_context_open(punctavo_context** context, char** error) {
@@ -293,7 +334,8 @@ punctavo_status punctavo_options_set(punctavo_options* options, const char* name
     return guarded(error, [&] {
         require(options, "options");
         require(value, "value");
-        setFromText(*options, optionNamed(name), value);
+        const OptionEntry& entry = optionNamed(name);
+        options->values[static_cast<std::size_t>(entry.option)] = valueFromText(entry, options->naming, value);
     });
 }
 
@@ -301,7 +343,20 @@ punctavo_status punctavo_options_set_int(punctavo_options* options, const char* 
                                          char** error) {
     return guarded(error, [&] {
         require(options, "options");
-        setFromInteger(*options, optionNamed(name), value);
+        const OptionEntry& entry = optionNamed(name);
+        options->values[static_cast<std::size_t>(entry.option)] = valueFromInteger(entry, options->naming, value);
+    });
+}
+
+punctavo_status punctavo_options_set_naming(punctavo_options* options, punctavo_naming naming, char** error) {
+    return guarded(error, [&] {
+        require(options, "options");
+        switch (naming) {
+            case PUNCTAVO_NAMING_LIBRARY: options->naming = Naming::Library; return;
+            case PUNCTAVO_NAMING_COMMAND_LINE: options->naming = Naming::CommandLine; return;
+            case PUNCTAVO_NAMING_CAMEL_CASE: options->naming = Naming::CamelCase; return;
+        }
+        throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "no naming " + std::to_string(naming)};
     });
 }
 
@@ -318,13 +373,8 @@ punctavo_status punctavo_options_get(const punctavo_options* options, const char
         require(options, "options");
         require(value, "value");
         const OptionEntry& entry = optionNamed(name);
-        const OptionReader reader(options);
-        const bool set = reader.isSet(entry.option);
-        std::string text;
-        if (entry.type == PUNCTAVO_OPTION_INTEGER || entry.type == PUNCTAVO_OPTION_FLAG)
-            text = set || !entry.byDefault.empty() ? std::to_string(reader.integer(entry.option)) : "";
-        else
-            text = reader.text(entry.option).value_or("");
+        const auto& set = options->values[static_cast<std::size_t>(entry.option)];
+        const std::string text = set ? textOf(entry, *set) : entry.byDefault;
         *value = copyString(text);
         if (is_set != nullptr) *is_set = set ? 1 : 0;
     });
@@ -394,12 +444,48 @@ unsigned punctavo_option_calls(std::size_t index) {
     return entry != nullptr ? entry->calls : 0;
 }
 
+std::size_t punctavo_format_count(void) { return banners::formatTable().size(); }
+
+std::size_t punctavo_format_find(const char* name) {
+    const banners::FormatEntry* format = name != nullptr ? banners::formatNamed(name) : nullptr;
+    return format != nullptr ? static_cast<std::size_t>(format - banners::formatTable().data())
+                             : banners::formatTable().size();
+}
+
+const char* punctavo_format_name(std::size_t index) {
+    const banners::FormatEntry* format = formatAt(index);
+    return format != nullptr ? format->name : nullptr;
+}
+
+const char* punctavo_format_extension(std::size_t index) {
+    const banners::FormatEntry* format = formatAt(index);
+    return format != nullptr ? format->extension : nullptr;
+}
+
+const char* punctavo_format_media_type(std::size_t index) {
+    const banners::FormatEntry* format = formatAt(index);
+    return format != nullptr ? format->mediaType : nullptr;
+}
+
+const char* punctavo_format_help(std::size_t index) {
+    const banners::FormatEntry* format = formatAt(index);
+    return format != nullptr ? format->help : nullptr;
+}
+
+unsigned punctavo_format_traits(std::size_t index) {
+    const banners::FormatEntry* format = formatAt(index);
+    if (format == nullptr) return 0;
+    return (format->text ? PUNCTAVO_FORMAT_TEXT : 0u) | (format->colour ? PUNCTAVO_FORMAT_COLOR : 0u) |
+           (format->everyPixel ? PUNCTAVO_FORMAT_EVERY_PIXEL : 0u) |
+           (format->lineEnds ? PUNCTAVO_FORMAT_LINE_ENDS : 0u);
+}
+
 punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,
                                 const punctavo_options* options, punctavo_bitmap** bitmap, char** error) {
     return guarded(error, [&] {
         require(context, "context");
         require(bitmap, "bitmap");
-        const OptionReader o(options);
+        const OptionReader o(options, PUNCTAVO_CALLS_RENDER);
         const ChosenFont font = chooseFont(*context->fonts, o);
         banners::PixelGrid grid =
             banners::textBitmap(lineRenderer(font, o), bannerLayout(o), decodedArgument(text, length));
@@ -413,6 +499,37 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
 }
 
 void punctavo_bitmap_free(punctavo_bitmap* bitmap) { delete static_cast<Bitmap*>(bitmap); }
+
+punctavo_status punctavo_draw_runs(punctavo_context* context, const char* text, std::size_t length,
+                                   const punctavo_options* options, punctavo_art_runs** runs, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(runs, "runs");
+        banners::RunsWriter* writer = nullptr;
+        BannerJob banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_RUNS), [&writer](const ArtSettings& art) {
+            auto made = std::make_unique<banners::RunsWriter>(art.colours);
+            made->setGradient(art.gradient);
+            writer = made.get();
+            return made;
+        });
+        banner.printer.print(decodedArgument(text, length));
+        auto made = std::make_unique<ArtRuns>();
+        made->cells = std::move(writer->rows());
+        for (const auto& row : made->cells) {
+            auto& runsOfRow = made->runs.emplace_back();
+            for (const banners::CellRun& run : row)
+                runsOfRow.push_back({run.text.data(), run.text.size(), packedRgb(run.colour), packedRgb(run.background),
+                                     static_cast<std::uint8_t>(run.ink), static_cast<std::uint8_t>(run.colour.has_value()),
+                                     static_cast<std::uint8_t>(run.background.has_value())});
+            made->entries.push_back({runsOfRow.empty() ? nullptr : runsOfRow.data(), runsOfRow.size()});
+        }
+        made->rows = made->entries.empty() ? nullptr : made->entries.data();
+        made->count = made->entries.size();
+        *runs = made.release();
+    });
+}
+
+void punctavo_art_runs_free(punctavo_art_runs* runs) { delete static_cast<ArtRuns*>(runs); }
 
 punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_options* options, char** art,
                               std::size_t* length, char** error) {
@@ -428,7 +545,7 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
         grid.ink.reserve(static_cast<std::size_t>(pixels));
         for (std::int64_t i = 0; i < pixels; ++i) grid.ink.push_back(bitmap->ink[i] != 0 ? 1 : 0);
 
-        const ArtSettings settings = artSettings(OptionReader(options));
+        const ArtSettings settings = artSettings(OptionReader(options, PUNCTAVO_CALLS_PACK));
         StringSink sink;
         const auto writer = settings.writer(sink, std::nullopt);
         settings.packing().write(grid, 0, *writer);
@@ -442,7 +559,7 @@ punctavo_status punctavo_banner_open(punctavo_context* context, const punctavo_o
     return guarded(error, [&] {
         require(context, "context");
         require(banner, "banner");
-        *banner = new punctavo_banner(*context->fonts, OptionReader(options));
+        *banner = new punctavo_banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_BANNER));
     });
 }
 
@@ -510,7 +627,7 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
         require(context, "context");
         require(art, "art");
         StringSink sink;
-        drawBanner(*context->fonts, OptionReader(options), decodedArgument(text, length), sink);
+        drawBanner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -519,7 +636,7 @@ punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char
                                            const punctavo_options* options, punctavo_write_fn write, void* user,
                                            char** error) {
     return written(context, write, user, error, [&](CallbackSink& sink) {
-        drawBanner(*context->fonts, OptionReader(options), decodedArgument(text, length), sink);
+        drawBanner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
     });
 }
 
@@ -528,12 +645,12 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
                                       char** error) {
     return written(context, write, user, error, [&](CallbackSink& sink) {
         const std::u32string text = decodedArgument(sample, length);
-        const OptionReader o(options);
+        const OptionReader o(options, PUNCTAVO_CALLS_BANNER);
         const ArtSettings settings = artSettings(o);
         if (banners::drawsEveryPixel(settings.format))
-            throw ApiError{PUNCTAVO_ERROR_CONFLICT,
-                           "a gallery writes the faces' names, which " +
-                               std::string(banners::nameOf(banners::kFormatNames, settings.format)) + " cannot show"};
+            throw ApiError{PUNCTAVO_ERROR_CONFLICT, "a gallery writes the faces' names, which " +
+                                                        std::string(banners::formatOf(settings.format).name) +
+                                                        " cannot show"};
         const banners::Packing packing = settings.packing();
         const banners::BannerLayout layout = bannerLayout(o);
         requireWidthFits(layout, packing, o);
@@ -552,8 +669,9 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
     return guarded(error, [&] {
         require(context, "context");
         require(art, "art");
-        const banners::PanelGrid grid = panelGrid(OptionReader(options), GridLimit::InMemory);
-        const ChosenFont font = chooseFont(*context->fonts, OptionReader(options));
+        const OptionReader o(options, PUNCTAVO_CALLS_PANEL);
+        const banners::PanelGrid grid = panelGrid(o, GridLimit::InMemory);
+        const ChosenFont font = chooseFont(*context->fonts, o);
         StringSink sink;
         // The window's box: plain symbols, every row ended by CR LF.
         banners::WriterSettings windowBox;
@@ -568,9 +686,10 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
                                      const punctavo_options* options, punctavo_write_fn write, void* user,
                                      char** error) {
     return written(context, write, user, error, [&](CallbackSink& sink) {
-        const banners::PanelGrid grid = panelGrid(OptionReader(options), GridLimit::Streamed);
-        const ArtSettings settings = artSettings(OptionReader(options));
-        const ChosenFont font = chooseFont(*context->fonts, OptionReader(options));
+        const OptionReader o(options, PUNCTAVO_CALLS_PANEL_WRITE);
+        const banners::PanelGrid grid = panelGrid(o, GridLimit::Streamed);
+        const ArtSettings settings = artSettings(o);
+        const ChosenFont font = chooseFont(*context->fonts, o);
         const Text line = textArgument(text, length);
         const auto writer = settings.writer(sink, line);
         banners::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });

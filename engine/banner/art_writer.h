@@ -22,9 +22,6 @@ enum class Format { Text, Ansi, Irc, Html, Svg, Png };
 // The way a colour that varies (rainbow, FROM:TO) runs through a block.
 enum class Gradient { Horizontal, Vertical };
 
-// True for the formats that draw every pixel as a square (svg, png).
-inline bool drawsEveryPixel(Format format) { return format == Format::Svg || format == Format::Png; }
-
 // Screen pixels per art pixel in svg and png unless asked otherwise.
 inline constexpr std::int32_t kDefaultScale = 8;
 
@@ -224,7 +221,7 @@ struct WriterSettings {
     std::optional<Text> title;
 };
 
-// The writer of a format. Without an ink colour, text and ansi keep the
+// The writer of a format (formats.cpp). Without an ink colour, text and ansi keep the
 // terminal's own colour and html, svg and png draw black.
 std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings);
 

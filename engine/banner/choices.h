@@ -20,8 +20,6 @@ using Choices = std::vector<std::pair<const char*, Value>>;
 
 inline const Choices<Pixels> kPixelNames{
     {"full", Pixels::Full}, {"half", Pixels::Half}, {"quadrant", Pixels::Quadrant}, {"braille", Pixels::Braille}};
-inline const Choices<Format> kFormatNames{{"text", Format::Text}, {"ansi", Format::Ansi}, {"irc", Format::Irc},
-                                           {"html", Format::Html},  {"svg", Format::Svg},   {"png", Format::Png}};
 inline const Choices<Gradient> kGradientNames{{"horizontal", Gradient::Horizontal}, {"vertical", Gradient::Vertical}};
 inline const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "engine/banner/formats.h"
 #include "engine/banner/terminal_columns.h"
 #include "engine/cp936.h"
 

@@ -19,7 +19,7 @@ struct PanelGrid {
 
 // Writes the art of `text` on the grid and finishes the writer; `stop` is
 // asked after every row and ends the job early when it says so.
-void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, Text text, ArtWriter& writer,
-                   const std::function<bool()>& stop = [] { return false; });
+void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, const Text& text,
+                   ArtWriter& writer, const std::function<bool()>& stop = [] { return false; });
 
 }  // namespace punctavo::banners

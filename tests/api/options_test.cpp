@@ -113,8 +113,9 @@ TEST_P(TableDescribes, TheOption) {
     EXPECT_EQ(punctavo_option_calls(index), d.calls);
 }
 
-constexpr unsigned kEveryDrawingCall =
-    PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr unsigned kEveryDrawingCall = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS |
+                                      PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+constexpr unsigned kLayoutCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS;
 
 INSTANTIATE_TEST_SUITE_P(
     Options, TableDescribes,
@@ -124,22 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
         Described{"pixel_size", PUNCTAVO_OPTION_INTEGER, true, 1, 2048, {}, "", "PIXELS", "font", kEveryDrawingCall},
         Described{"bold", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "font", kEveryDrawingCall},
         Described{"angle", PUNCTAVO_OPTION_INTEGER, true, -3600, 3600, {}, "0", "TENTHS", "font", kEveryDrawingCall},
-        Described{"width", PUNCTAVO_OPTION_INTEGER, true, 0, 1000000, {}, "0", "N", "layout",
-                  PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER},
+        Described{"width", PUNCTAVO_OPTION_INTEGER, true, 0, 1000000, {}, "0", "N", "layout", kLayoutCalls},
         Described{"align", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"left", "center", "centre", "right"}, "left", "SIDE",
-                  "layout", PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER},
+                  "layout", kLayoutCalls},
         Described{"pixels", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"full", "half", "quadrant", "braille"}, "half",
-                  "PACKING", "layout", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK},
-        Described{"paragraph", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "layout",
-                  PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER},
+                  "PACKING", "layout", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_RUNS},
+        Described{"border", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "layout",
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_RUNS},
+        Described{"paragraph", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "layout", kLayoutCalls},
         Described{"format", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"text", "ansi", "irc", "html", "svg", "png"}, "text",
                   "FORMAT", "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"gradient", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"horizontal", "vertical"}, "horizontal", "WAY",
-                  "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+                  "output",
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE | PUNCTAVO_CALLS_RUNS},
         Described{"color_depth", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"24", "256", "16"}, "24", "N", "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"background_color", PUNCTAVO_OPTION_COLOR, false, 0, 0, {}, "", "COLOUR", "output",
-                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE | PUNCTAVO_CALLS_RUNS},
         Described{"scale", PUNCTAVO_OPTION_INTEGER, true, 1, 1024, {}, "8", "N", "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"rows", PUNCTAVO_OPTION_INTEGER, true, 0, 2147483647, {}, "30", "N", "panel",
@@ -312,8 +314,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "option format needs text, ansi, irc, html, svg or png, got 'SVG'"},
         BadValue{"UnknownChoiceAsNumber", "color_depth", nullptr, 8, PUNCTAVO_ERROR_UNKNOWN_NAME,
                  "option color_depth needs 24, 256 or 16, got '8'"},
-        BadValue{"NumberForAText", "font", nullptr, 5, PUNCTAVO_ERROR_UNKNOWN_NAME,
+        BadValue{"NumberForAText", "font", nullptr, 5, PUNCTAVO_ERROR_WRONG_TYPE,
                  "option font takes a text, not a number"},
+        BadValue{"NumberForAColour", "background_color", nullptr, 5, PUNCTAVO_ERROR_WRONG_TYPE,
+                 "option background_color takes a colour, not a number"},
         BadValue{"BadColour", "color", "#12345", 0, PUNCTAVO_ERROR_UNKNOWN_NAME,
                  "option color: unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO)"},
         BadValue{"BackgroundColourRainbow", "background_color", "rainbow", 0, PUNCTAVO_ERROR_UNKNOWN_NAME,
@@ -416,7 +420,7 @@ TEST(CppBanner, OutlivesItsContext) {
 
 TEST(Statuses, EachHasItsOwnStaticText) {
     std::set<std::string> texts;
-    for (int status = PUNCTAVO_OK; status <= PUNCTAVO_ERROR_STOPPED; ++status) {
+    for (int status = PUNCTAVO_OK; status <= PUNCTAVO_ERROR_WRONG_TYPE; ++status) {
         const char* text = punctavo_status_string(static_cast<punctavo_status>(status));
         ASSERT_NE(text, nullptr) << status;
         EXPECT_STRNE(text, "") << status;
@@ -425,6 +429,18 @@ TEST(Statuses, EachHasItsOwnStaticText) {
         EXPECT_TRUE(texts.insert(text).second) << text;
     }
     EXPECT_STRNE(punctavo_status_string(static_cast<punctavo_status>(1000)), "");
+}
+
+TEST(Statuses, AreNamedWithoutPrefixUpToTheLast) {
+    EXPECT_STREQ(punctavo_status_name(PUNCTAVO_OK), "OK");
+    EXPECT_STREQ(punctavo_status_name(PUNCTAVO_ERROR_UNKNOWN_FACE), "UNKNOWN_FACE");
+    EXPECT_STREQ(punctavo_status_name(PUNCTAVO_ERROR_WRONG_TYPE), "WRONG_TYPE");
+    std::set<std::string> names;
+    int status = PUNCTAVO_OK;
+    for (; punctavo_status_name(static_cast<punctavo_status>(status)) != nullptr; ++status)
+        EXPECT_TRUE(names.insert(punctavo_status_name(static_cast<punctavo_status>(status))).second);
+    EXPECT_EQ(status, PUNCTAVO_ERROR_WRONG_TYPE + 1) << "the names end after the last status";
+    EXPECT_EQ(punctavo_status_name(static_cast<punctavo_status>(-1)), nullptr);
 }
 
 TEST(Version, OfTheHeaderIsTheLibrarys) {

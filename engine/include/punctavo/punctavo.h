@@ -47,7 +47,9 @@ typedef enum punctavo_status {
     PUNCTAVO_ERROR_SYSTEM,          /* fontconfig or FreeType could not be set up */
     PUNCTAVO_ERROR_CONFLICT,        /* options that do not go together: a colour with format text, crlf with
                                        html, svg or png, a border with svg or png */
-    PUNCTAVO_ERROR_STOPPED          /* the write function asked to stop */
+    PUNCTAVO_ERROR_STOPPED,         /* the write function asked to stop */
+    PUNCTAVO_ERROR_WRONG_TYPE       /* since 1.2: a number for an option that takes a text, a colour or a
+                                       choice of names */
 } punctavo_status;
 
 /* Receives art as it is made: `length` bytes at `bytes`, never part of a
@@ -57,15 +59,19 @@ typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 
 /* The version of the header; punctavo_version() gives the library's. */
 #define PUNCTAVO_VERSION_MAJOR 1
-#define PUNCTAVO_VERSION_MINOR 1
+#define PUNCTAVO_VERSION_MINOR 2
 #define PUNCTAVO_VERSION_PATCH 0
-#define PUNCTAVO_VERSION_STRING "1.1.0"
+#define PUNCTAVO_VERSION_STRING "1.2.0"
 
 /* The library's version, "major.minor.patch"; a static string. */
 PUNCTAVO_API const char *punctavo_version(void);
 
 /* A static one-line text saying what a status means. */
 PUNCTAVO_API const char *punctavo_status_string(punctavo_status status);
+/* The status's name without its prefix, "OK", "UNKNOWN_FACE", ...; NULL for a
+ * value that is no status, so that the names can be listed from 0 up.
+ * Since 1.2. */
+PUNCTAVO_API const char *punctavo_status_name(punctavo_status status);
 
 /* Frees a string the library returned; NULL is allowed. */
 PUNCTAVO_API void punctavo_string_free(char *string);
@@ -123,13 +129,16 @@ PUNCTAVO_API punctavo_status punctavo_options_copy(const punctavo_options *optio
 PUNCTAVO_API void punctavo_options_free(punctavo_options *options);
 
 /* Sets the option `name` from its text, as a user types it: integers in
- * decimal ("80", "-20"), flags as "0" or "1", a choice by its name. An
- * unknown name, a value of the wrong form or out of its range fails and
- * leaves the option as it was. */
+ * decimal ("80", "-20"), flags as "0" or "1", a choice by its name. The value
+ * is read once, here, and kept in its typed form. An unknown name, a value of
+ * the wrong form or out of its range fails and leaves the option as it was;
+ * an ink or background symbol that does not print (a control character, a
+ * character of no width) is out of range. */
 PUNCTAVO_API punctavo_status punctavo_options_set(punctavo_options *options, const char *name, const char *value,
                                                   char **error);
 /* Sets an integer or flag option, or a choice whose names are numbers
- * (color_depth), from a number. */
+ * (color_depth), from a number; any other option fails with
+ * PUNCTAVO_ERROR_WRONG_TYPE (PUNCTAVO_ERROR_UNKNOWN_NAME before 1.2). */
 PUNCTAVO_API punctavo_status punctavo_options_set_int(punctavo_options *options, const char *name, int64_t value,
                                                       char **error);
 /* Returns the option `name` to its default. */
@@ -139,6 +148,18 @@ PUNCTAVO_API punctavo_status punctavo_options_unset(punctavo_options *options, c
  * 1 when a value was set, 0 otherwise. Free *value with punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_options_get(const punctavo_options *options, const char *name, char **value,
                                                   int *is_set, char **error);
+
+/* How the messages of calls made with these options spell option names. */
+typedef enum punctavo_naming {
+    PUNCTAVO_NAMING_LIBRARY = 0,  /* background_color, as punctavo_options_set takes it */
+    PUNCTAVO_NAMING_COMMAND_LINE, /* --background-color */
+    PUNCTAVO_NAMING_CAMEL_CASE    /* backgroundColor */
+} punctavo_naming;
+
+/* Sets how messages name the options: the options' copies keep it. New
+ * options name them as the library does. Since 1.2. */
+PUNCTAVO_API punctavo_status punctavo_options_set_naming(punctavo_options *options, punctavo_naming naming,
+                                                         char **error);
 
 /* ---- The table of options ----------------------------------------------- */
 
@@ -155,8 +176,9 @@ enum {
     PUNCTAVO_CALLS_RENDER = 1 << 0,     /* punctavo_render */
     PUNCTAVO_CALLS_BANNER = 1 << 1,     /* punctavo_draw_banner, _write, punctavo_banner_*, punctavo_gallery_write */
     PUNCTAVO_CALLS_PACK = 1 << 2,       /* punctavo_pack */
-    PUNCTAVO_CALLS_PANEL = 1 << 3,      /* punctavo_panel */
-    PUNCTAVO_CALLS_PANEL_WRITE = 1 << 4 /* punctavo_panel_write */
+    PUNCTAVO_CALLS_PANEL = 1 << 3,       /* punctavo_panel */
+    PUNCTAVO_CALLS_PANEL_WRITE = 1 << 4, /* punctavo_panel_write */
+    PUNCTAVO_CALLS_RUNS = 1 << 5         /* punctavo_draw_runs, since 1.2 */
 };
 
 /* How many options there are; they are numbered from 0. Since 1.0, as are
@@ -182,6 +204,33 @@ PUNCTAVO_API const char *punctavo_option_help(size_t index);
 PUNCTAVO_API const char *punctavo_option_group(size_t index);
 /* The PUNCTAVO_CALLS_* bits of the calls that read it. */
 PUNCTAVO_API unsigned punctavo_option_calls(size_t index);
+
+/* ---- The table of formats ----------------------------------------------- */
+
+/* What a format is, as bits. */
+enum {
+    PUNCTAVO_FORMAT_TEXT = 1 << 0,        /* UTF-8 text; otherwise bytes that may hold NULs (png) */
+    PUNCTAVO_FORMAT_COLOR = 1 << 1,       /* shows color and background_color */
+    PUNCTAVO_FORMAT_EVERY_PIXEL = 1 << 2, /* draws every pixel as a square of scale pixels: no pixels packing,
+                                             ink or background symbols, or border */
+    PUNCTAVO_FORMAT_LINE_ENDS = 1 << 3    /* ends its lines as crlf says */
+};
+
+/* The formats the format option names, numbered from 0 in the order of its
+ * choices; the calls return NULL or 0 for an index beyond the count. Since 1.2. */
+PUNCTAVO_API size_t punctavo_format_count(void);
+/* The index of the format `name`, or punctavo_format_count() when there is none. */
+PUNCTAVO_API size_t punctavo_format_find(const char *name);
+/* Its name, as the format option takes it ("svg"). */
+PUNCTAVO_API const char *punctavo_format_name(size_t index);
+/* The usual file name extension, without the dot ("svg"). */
+PUNCTAVO_API const char *punctavo_format_extension(size_t index);
+/* The media type of a file of it ("image/svg+xml"). */
+PUNCTAVO_API const char *punctavo_format_media_type(size_t index);
+/* One line of help. */
+PUNCTAVO_API const char *punctavo_format_help(size_t index);
+/* The PUNCTAVO_FORMAT_* bits. */
+PUNCTAVO_API unsigned punctavo_format_traits(size_t index);
 
 /* ---- Bitmaps ----------------------------------------------------------- */
 
@@ -272,6 +321,42 @@ PUNCTAVO_API punctavo_status punctavo_banner_finish_write(punctavo_banner *banne
                                                           void *user, char **error);
 /* NULL is allowed. */
 PUNCTAVO_API void punctavo_banner_close(punctavo_banner *banner);
+
+/* ---- Banners as runs of cells ------------------------------------------- */
+
+/* A run of cells of one row that look alike: the same kind (ink or not) and
+ * the same colours. */
+typedef struct punctavo_run {
+    const char *text;          /* the cells' symbols, UTF-8, `length` bytes (no NUL after them) */
+    size_t length;
+    uint32_t color;            /* the ink's colour as 0xRRGGBB, when has_color is 1 */
+    uint32_t background_color; /* the colour behind the cells as 0xRRGGBB, when has_background_color is 1 */
+    uint8_t ink;               /* 1 for cells with ink, 0 for background cells and blank columns */
+    uint8_t has_color;
+    uint8_t has_background_color;
+} punctavo_run;
+
+typedef struct punctavo_art_row {
+    const punctavo_run *runs; /* left to right; NULL when count is 0 */
+    size_t count;
+} punctavo_art_row;
+
+typedef struct punctavo_art_runs {
+    const punctavo_art_row *rows; /* top to bottom; NULL when count is 0 */
+    size_t count;
+} punctavo_art_runs;
+
+/* The banner punctavo_draw_banner draws as format ansi, as rows of runs
+ * instead of bytes: each run's symbols with its colours in 24-bit, so that a
+ * page or a terminal library can show the art in its own way. Blank columns
+ * (a block's indent, a shorter row's end) are runs of spaces without ink.
+ * Reads the options of PUNCTAVO_CALLS_RUNS. Free *runs with
+ * punctavo_art_runs_free. Since 1.2. */
+PUNCTAVO_API punctavo_status punctavo_draw_runs(punctavo_context *context, const char *text, size_t length,
+                                                const punctavo_options *options, punctavo_art_runs **runs,
+                                                char **error);
+/* NULL is allowed. Since 1.2. */
+PUNCTAVO_API void punctavo_art_runs_free(punctavo_art_runs *runs);
 
 /* ---- The window's job -------------------------------------------------- */
 

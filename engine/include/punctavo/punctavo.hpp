@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -113,6 +114,11 @@ public:
     }
     Options& set(const std::string& name, int value) { return set(name, std::int64_t{value}); }
     Options& set(const std::string& name, bool value) { return set(name, std::int64_t{value ? 1 : 0}); }
+    // How the messages of calls with these options spell option names.
+    Options& setNaming(punctavo_naming naming) {
+        detail::call([&](char** error) { return punctavo_options_set_naming(get(), naming, error); });
+        return *this;
+    }
     Options& unset(const std::string& name) {
         detail::call([&](char** error) { return punctavo_options_unset(get(), name.c_str(), error); });
         return *this;
@@ -154,6 +160,35 @@ private:
         void operator()(punctavo_bitmap* bitmap) const { punctavo_bitmap_free(bitmap); }
     };
     std::unique_ptr<punctavo_bitmap, Free> bitmap_;
+};
+
+// A row of the library's table of formats.
+struct Format {
+    std::string name, extension, mediaType, help;
+    unsigned traits;  // PUNCTAVO_FORMAT_* bits
+    bool is(unsigned trait) const { return (traits & trait) != 0; }
+};
+
+inline std::vector<Format> formats() {
+    std::vector<Format> table;
+    for (std::size_t i = 0; i < punctavo_format_count(); ++i)
+        table.push_back({punctavo_format_name(i), punctavo_format_extension(i), punctavo_format_media_type(i),
+                         punctavo_format_help(i), punctavo_format_traits(i)});
+    return table;
+}
+
+// The format named `name`; throws for a name no format has.
+inline Format format(const std::string& name) {
+    for (Format& format : formats())
+        if (format.name == name) return format;
+    throw Error(PUNCTAVO_ERROR_UNKNOWN_NAME, "unknown format '" + name + "'");
+}
+
+// A run of cells that look alike; colours as 0xRRGGBB.
+struct Run {
+    std::string text;
+    bool ink;
+    std::optional<std::uint32_t> color, backgroundColor;
 };
 
 struct Face {
@@ -202,6 +237,24 @@ public:
     // Exactly what punctavo-cli prints for the text with these options.
     std::string banner(std::string_view text, const Options& options = {}) {
         return art(punctavo_draw_banner, text, options);
+    }
+
+    // The banner as rows of runs, each with its colours.
+    std::vector<std::vector<Run>> runs(std::string_view text, const Options& options = {}) {
+        punctavo_art_runs* drawn = nullptr;
+        detail::call([&](char** error) {
+            return punctavo_draw_runs(context_.get(), text.data(), text.size(), options.get(), &drawn, error);
+        });
+        const std::unique_ptr<punctavo_art_runs, void (*)(punctavo_art_runs*)> art(drawn, punctavo_art_runs_free);
+        std::vector<std::vector<Run>> rows(art->count);
+        for (std::size_t y = 0; y < art->count; ++y)
+            for (std::size_t i = 0; i < art->rows[y].count; ++i) {
+                const punctavo_run& run = art->rows[y].runs[i];
+                rows[y].push_back({std::string(run.text, run.length), run.ink != 0,
+                                   run.has_color ? std::optional(run.color) : std::nullopt,
+                                   run.has_background_color ? std::optional(run.background_color) : std::nullopt});
+            }
+        return rows;
     }
 
     // The window's art for the text, every row ended by CR LF.

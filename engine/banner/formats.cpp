@@ -1,0 +1,63 @@
+#include "engine/banner/formats.h"
+
+#include <algorithm>
+#include <array>
+
+namespace punctavo::banners {
+namespace {
+
+// Without an ink colour, html, svg and png draw black.
+InkColour colourOrBlack(const WriterSettings& s) { return s.colours.ink.value_or(*InkColour::named("black")); }
+
+const std::array<FormatEntry, 6> kFormats{{
+    {Format::Text, "text", "txt", "text/plain; charset=utf-8", "plain text, the terminal's own colours", true, false,
+     false, true,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<TerminalWriter>(out, s.lineEnd, TerminalColours{});
+     }},
+    {Format::Ansi, "ansi", "ans", "text/plain; charset=utf-8", "text with terminal colour codes", true, true, false,
+     true,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours);
+     }},
+    {Format::Irc, "irc", "txt", "text/plain; charset=utf-8", "text with mIRC colour codes, for IRC chat", true, true,
+     false, true,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<IrcWriter>(out, s.lineEnd, s.colours);
+     }},
+    {Format::Html, "html", "html", "text/html; charset=utf-8", "a web page with the art in colour", true, true, false,
+     false,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<HtmlWriter>(out, colourOrBlack(s), s.colours.background, s.title);
+     }},
+    {Format::Svg, "svg", "svg", "image/svg+xml", "a picture that scales without blur, a square per pixel", true, true,
+     true, false,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<SvgWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
+     }},
+    {Format::Png, "png", "png", "image/png", "an image, a square of pixels per pixel", false, true, true, false,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<PngWriter>(out, colourOrBlack(s), s.colours.background, s.scale);
+     }},
+}};
+
+}  // namespace
+
+std::span<const FormatEntry> formatTable() { return kFormats; }
+
+const FormatEntry& formatOf(Format format) {
+    return *std::find_if(kFormats.begin(), kFormats.end(), [format](const auto& f) { return f.format == format; });
+}
+
+const FormatEntry* formatNamed(std::string_view name) {
+    const auto found = std::find_if(kFormats.begin(), kFormats.end(), [name](const auto& f) { return name == f.name; });
+    return found == kFormats.end() ? nullptr : &*found;
+}
+
+std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings) {
+    auto writer = formatOf(format).writer(out, settings);
+    writer->setGradient(settings.gradient);
+    return writer;
+}
+
+}  // namespace punctavo::banners
