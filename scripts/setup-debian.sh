@@ -13,6 +13,8 @@ packages=(
   # toolchain and test frameworks
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind abigail-tools
+  # the C++ header built against libc++ too, in the consumer test
+  libc++-14-dev libc++abi-14-dev
   # the fuzz targets' coverage report (llvm-profdata-14, llvm-cov-14)
   llvm-14
   # text rendering engine

@@ -23,8 +23,6 @@ inline const Choices<Pixels> kPixelNames{
 inline const Choices<Gradient> kGradientNames{{"horizontal", Gradient::Horizontal}, {"vertical", Gradient::Vertical}};
 inline const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
-// The terminal columns of an East Asian ambiguous symbol.
-inline const Choices<std::int32_t> kAmbiguousWidths{{"1", 1}, {"2", 2}};
 inline const Choices<ColourDepth> kColourDepths{
     {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 

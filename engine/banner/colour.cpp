@@ -232,4 +232,9 @@ std::string sgrColour(Rgb rgb, ColourDepth depth, bool background) {
     return {};
 }
 
+Rgb shownColour(Rgb rgb, ColourDepth depth) {
+    if (depth == ColourDepth::TrueColour) return rgb;
+    return paletteColour(nearestInPalette(rgb, depth == ColourDepth::Palette256 ? 256 : 16));
+}
+
 }  // namespace punctavo::banners

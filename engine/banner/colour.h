@@ -59,5 +59,8 @@ int colourDistance(Rgb a, Rgb b);
 // The SGR parameters that set the foreground (or the background) to the
 // colour, or the nearest the depth has.
 std::string sgrColour(Rgb rgb, ColourDepth depth, bool background);
+// The colour a terminal of the depth shows for the colour: itself, or the
+// nearest it has, which sgrColour() writes as the same code.
+Rgb shownColour(Rgb rgb, ColourDepth depth);
 
 }  // namespace punctavo::banners

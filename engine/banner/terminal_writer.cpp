@@ -11,6 +11,9 @@ TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColou
     : out_(out), lineEnd_(std::move(lineEnd)), colours_(std::move(colours)) {}
 
 void TerminalWriter::setPen(Pen pen) {
+    // Colours the terminal shows alike are one pen: a code only where what it shows changes.
+    for (auto* colour : {&pen.ink, &pen.background})
+        if (*colour) **colour = shownColour(**colour, colours_.depth);
     if (pen == current_) return;
     // A colour the new pen lacks is only undone by a reset.
     const bool reset = (current_.ink && !pen.ink) || (current_.background && !pen.background);

@@ -18,7 +18,15 @@ flags=$(PKG_CONFIG_PATH=$libdir/pkgconfig pkg-config --define-variable=prefix="$
 cc -std=c99 -Wall -Wextra -Werror "$source/consumer.c" $flags -o "$prefix/c_consumer"
 "$prefix/c_consumer" | cmp - "$expected"
 
-cmake -S "$source" -B "$prefix/cpp" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$prefix/cpp" >/dev/null
-"$prefix/cpp/consumer" | cmp - "$expected"
+# The C++ program with the default compiler, and with clang and libc++, whose
+# <cxxabi.h> lacks libstdc++'s types.
+cpp_consumer() {
+  local name=$1
+  shift
+  cmake -S "$source" -B "$prefix/$name" -DCMAKE_PREFIX_PATH="$prefix" "$@" >/dev/null
+  cmake --build "$prefix/$name" >/dev/null
+  "$prefix/$name/consumer" | cmp - "$expected"
+}
+cpp_consumer cpp
+cpp_consumer libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
 echo "C and C++ consumers built and drew the banner"

@@ -1,6 +1,7 @@
 // Two contexts in two threads draw at the same time and each gets what one
 // context alone gets. Built with ThreadSanitizer by scripts/sanitize.sh.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <array>
 #include <string>
@@ -43,6 +44,18 @@ TEST(Threads, TwoContextsDrawAtOnceAsOneAlone) {
     for (auto& thread : threads) thread.join();
     for (const auto& result : results)
         for (const auto& round : result) EXPECT_EQ(round, expected);
+}
+
+// A thread ended inside a write is let go on ending, not caught and kept as the call's failure.
+TEST(Threads, AThreadEndedInAWriteEnds) {
+    punctavo::Context context;
+    bool returned = false;
+    std::thread thread([&] {
+        context.banner("Hi", punctavo::Options(), [](std::string_view) { pthread_exit(nullptr); });
+        returned = true;
+    });
+    thread.join();
+    EXPECT_FALSE(returned);
 }
 
 }  // namespace

@@ -48,6 +48,53 @@ INSTANTIATE_TEST_SUITE_P(
                                      sgr(kRedInk + ";" + kBlueBackground) + "⣿" + sgr("0") + "\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two neighbouring ink cells of a gradient: a code is written where what the
+// terminal shows changes, not where the colour asked for does.
+struct DepthCase {
+    const char* name;
+    const char* ink;
+    ColourDepth depth;
+    std::string expected;  // for: "▀" ink, "⣿" ink, the row's end
+};
+
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalWriterDepths : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(TerminalWriterDepths, WriteACodeWhereTheShownColourChanges) {
+    KeptBytes sink;
+    TerminalWriter writer(sink, "\n", {InkColour::named(GetParam().ink), std::nullopt, GetParam().depth});
+    writer.startBlock(1, 2);
+    writer.cell("▀", true);
+    writer.cell("⣿", true);
+    writer.endRow();
+    EXPECT_EQ(sink.bytes, GetParam().expected);
+}
+
+// #fe0000 is red's palette entry at 256 colours (196) and at 16 (bright red, 91).
+INSTANTIATE_TEST_SUITE_P(
+    Table, TerminalWriterDepths,
+    ::testing::Values(
+        DepthCase{"TrueColourTellsThemApart", "red:#fe0000", ColourDepth::TrueColour,
+                  sgr(kRedInk) + "▀" + sgr("38;2;254;0;0") + "⣿" + sgr("0") + "\n"},
+        DepthCase{"OneEntryOf256", "red:#fe0000", ColourDepth::Palette256, sgr("38;5;196") + "▀⣿" + sgr("0") + "\n"},
+        DepthCase{"TwoEntriesOf256", "red:blue", ColourDepth::Palette256,
+                  sgr("38;5;196") + "▀" + sgr("38;5;21") + "⣿" + sgr("0") + "\n"},
+        DepthCase{"OneEntryOf16", "red:#fe0000", ColourDepth::Palette16, sgr("91") + "▀⣿" + sgr("0") + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The writer keeps the shown colour as its pen and writes that colour's code.
+TEST(TerminalWriterDepths, AShownColourHasTheColoursCode) {
+    for (const ColourDepth depth : {ColourDepth::Palette256, ColourDepth::Palette16})
+        for (int red = 0; red < 256; red += 15)
+            for (int green = 0; green < 256; green += 15)
+                for (int blue = 0; blue < 256; blue += 15) {
+                    const Rgb rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)};
+                    ASSERT_EQ(sgrColour(shownColour(rgb, depth), depth, false), sgrColour(rgb, depth, false))
+                        << red << ',' << green << ',' << blue;
+                }
+}
+
 // Cells are handed on by the row's end, and a row cut short by finish() is not lost.
 TEST(TerminalWriterPieces, RowsReachTheSinkByTheirEndAndARowCutShortByFinish) {
     KeptBytes sink;

@@ -3,8 +3,6 @@
 #ifndef PUNCTAVO_PUNCTAVO_HPP
 #define PUNCTAVO_PUNCTAVO_HPP
 
-#include <cxxabi.h>
-
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -14,6 +12,12 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+// libstdc++ ends a thread (pthread_exit, cancellation) by unwinding it with
+// abi::__forced_unwind; other standard libraries have no such type, libc++
+// not even in its <cxxabi.h>.
+#if defined(__GLIBCXX__)
+#include <cxxabi.h>
+#endif
 
 #include "punctavo/punctavo.h"
 
@@ -61,8 +65,10 @@ void streamed(Write& write, Draw&& draw) {
             try {
                 self->write(std::string_view(bytes, length));
                 return 0;
+#if defined(__GLIBCXX__)
             } catch (abi::__forced_unwind&) {
-                throw;  // a thread being ended (pthread_exit, cancellation) must go on ending
+                throw;  // a thread being ended must go on ending
+#endif
             } catch (...) {
                 self->failure = std::current_exception();
                 return 1;
