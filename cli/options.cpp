@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -181,12 +183,18 @@ public:
     void words(std::vector<std::string>& target) { app_.add_option("TEXT", target)->transform(decoded_); }
 
     // Hands a typed value to the library, which checks it. As in the window,
-    // a count of rows or columns of 0 or below samples none.
+    // a count of rows or columns of 0 or below samples none: such a count is
+    // read here, once, and handed on as a number.
     static void setDrawing(Options& options, const std::string& name, const Text& value) {
-        const bool noneSampled =
-            (name == "rows" || name == "columns") && holdsNumber(value) && TextToNumber(value) <= 0;
         try {
-            options.drawing.set(name, noneSampled ? Text("0") : value);
+            if ((name == "rows" || name == "columns") && holdsNumber(value)) {
+                const double count = std::trunc(TextToNumber(value));
+                if (count <= std::numeric_limits<std::int32_t>::max()) {
+                    options.drawing.set(name, static_cast<std::int64_t>(std::max(count, 0.0)));
+                    return;
+                }
+            }
+            options.drawing.set(name, value);
         } catch (const punctavo::Error& refused) {
             throw usageError(refused.what());
         }
@@ -344,8 +352,7 @@ void setFlags(Options& o, const Declared& declared) {
 // The packing where punctavo-cli's own options settle it, or a usage error
 // when they and --pixels ask for two.
 void settlePixels(Options& o) {
-    const std::string format = o.value("format");
-    if (format == "svg" || format == "png") return;  // the library refuses --pixels there
+    if (o.format.is(PUNCTAVO_FORMAT_EVERY_PIXEL)) return;  // the library refuses --pixels there
     const auto fullOnly = [&](const std::string& reason) {
         if (o.typed("pixels") && o.value("pixels") != "full")
             throw usageError(reason + "; leave out --pixels " + o.value("pixels"));
@@ -362,6 +369,8 @@ void settle(Options& o, const Declared& declared) {
     else if (declared.listFonts->count()) o.action = Action::ListFonts;
     else if (declared.listValues->count()) o.action = Action::ListValues;
     setFlags(o, declared);
+    o.format = punctavo::format(o.value("format"));
+    o.crlf = typed(declared, "crlf");
 
     const bool gridTyped = typed(declared, "rows") || typed(declared, "columns");
     // --fit sizes the grid itself; a typed size would be silently ignored.
@@ -393,9 +402,8 @@ void settle(Options& o, const Declared& declared) {
     if (outputEncoding(o) == Encoding::Cp936 && !o.typed("ambiguous_width")) o.drawing.set("ambiguous_width", 2);
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
-    const std::string format = o.value("format");
-    if (o.sample && (format == "svg" || format == "png"))
-        throw usageError("--sample writes the faces' names, which --format " + format + " cannot show");
+    if (o.sample && o.format.is(PUNCTAVO_FORMAT_EVERY_PIXEL))
+        throw usageError("--sample writes the faces' names, which --format " + o.format.name + " cannot show");
 }
 
 }  // namespace
@@ -406,8 +414,8 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
 
 
 Encoding outputEncoding(const Options& o) {
-    const std::string format = o.value("format");
-    return format == "text" || format == "ansi" || format == "irc" ? o.encoding : Encoding::Utf8;
+    const bool terminalText = o.format.is(PUNCTAVO_FORMAT_TEXT) && o.format.is(PUNCTAVO_FORMAT_LINE_ENDS);
+    return terminalText ? o.encoding : Encoding::Utf8;
 }
 
 Options parseArguments(const std::vector<std::string>& args) {

@@ -24,6 +24,9 @@ struct Options {
     // The library's options as typed (--pixels full settled for code page 936),
     // their messages naming them as options of punctavo-cli.
     punctavo::Options drawing;
+    // The library's row of the format asked for (--format, else its default).
+    punctavo::Format format;
+    bool crlf = false;
     // The window's job instead of a banner.
     bool panel = false;
     std::optional<Text> sample;  // --list-fonts draws it in every face
@@ -48,7 +51,8 @@ std::string helpText();
 // for anything else.
 std::vector<std::string> valuesOf(const Text& option);
 
-// The encoding of what is written: code page 936 applies to text, ansi and irc only.
+// The encoding of what is written: code page 936 applies to the formats a
+// terminal shows as they are (text, ansi and irc), not to pages and pictures.
 Encoding outputEncoding(const Options& o);
 
 }  // namespace punctavo::cli

@@ -32,7 +32,7 @@ std::string oneLine(std::string message) {
     return message;
 }
 
-std::string lineEnd(const Options& o) { return o.value("crlf") == "1" ? kCrLf : "\n"; }
+std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
 // The library's context, opened on first use and kept for the run. Never
 // destroyed: it lives as long as the process, and closing fontconfig and

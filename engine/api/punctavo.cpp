@@ -206,10 +206,13 @@ struct BannerJob {
           printer(renderer, packing, layout, *writer) {
         requireWidthFits(layout, packing, o);
     }
-    // The art written to `out`; `title`: the text of an html page or an svg, when the whole text is known at the start.
+    // The art written to `out`; `title`: the whole text when it is known at the start, for the formats that show it.
     BannerJob(FontLibrary& fonts, const OptionReader& o, banners::ByteSink& out,
-              const std::optional<Text>& title = std::nullopt)
-        : BannerJob(fonts, o, [&](const ArtSettings& art) { return art.writer(out, title); }) {}
+              const std::u32string* title = nullptr)
+        : BannerJob(fonts, o, [&](const ArtSettings& art) {
+              const bool titled = title != nullptr && banners::formatOf(art.format).titled;
+              return art.writer(out, titled ? std::optional(encodeUtf8(*title)) : std::nullopt);
+          }) {}
 
     ChosenFont font;
     ArtSettings art;
@@ -222,7 +225,7 @@ struct BannerJob {
 
 // The whole banner of a text, its art written to `out`.
 void drawBanner(FontLibrary& fonts, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
-    BannerJob banner(fonts, o, out, encodeUtf8(text));
+    BannerJob banner(fonts, o, out, &text);
     banner.printer.print(text);
     banner.writer->finish();
 }
@@ -475,9 +478,13 @@ const char* punctavo_format_help(std::size_t index) {
 unsigned punctavo_format_traits(std::size_t index) {
     const banners::FormatEntry* format = formatAt(index);
     if (format == nullptr) return 0;
-    return (format->text ? PUNCTAVO_FORMAT_TEXT : 0u) | (format->colour ? PUNCTAVO_FORMAT_COLOR : 0u) |
-           (format->everyPixel ? PUNCTAVO_FORMAT_EVERY_PIXEL : 0u) |
-           (format->lineEnds ? PUNCTAVO_FORMAT_LINE_ENDS : 0u);
+    unsigned traits = 0;
+    for (const auto& [has, bit] : {std::pair{format->text, PUNCTAVO_FORMAT_TEXT},
+                                   std::pair{format->colour, PUNCTAVO_FORMAT_COLOR},
+                                   std::pair{format->everyPixel, PUNCTAVO_FORMAT_EVERY_PIXEL},
+                                   std::pair{format->lineEnds, PUNCTAVO_FORMAT_LINE_ENDS}})
+        if (has) traits |= bit;
+    return traits;
 }
 
 punctavo_status punctavo_render(punctavo_context* context, const char* text, std::size_t length,

@@ -11,31 +11,32 @@ InkColour colourOrBlack(const WriterSettings& s) { return s.colours.ink.value_or
 
 const std::array<FormatEntry, 6> kFormats{{
     {Format::Text, "text", "txt", "text/plain; charset=utf-8", "plain text, the terminal's own colours", true, false,
-     false, true,
+     false, true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<TerminalWriter>(out, s.lineEnd, TerminalColours{});
      }},
     {Format::Ansi, "ansi", "ans", "text/plain; charset=utf-8", "text with terminal colour codes", true, true, false,
-     true,
+     true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours);
      }},
     {Format::Irc, "irc", "txt", "text/plain; charset=utf-8", "text with mIRC colour codes, for IRC chat", true, true,
-     false, true,
+     false, true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<IrcWriter>(out, s.lineEnd, s.colours);
      }},
     {Format::Html, "html", "html", "text/html; charset=utf-8", "a web page with the art in colour", true, true, false,
-     false,
+     false, true,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<HtmlWriter>(out, colourOrBlack(s), s.colours.background, s.title);
      }},
     {Format::Svg, "svg", "svg", "image/svg+xml", "a picture that scales without blur, a square per pixel", true, true,
-     true, false,
+     true, false, true,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<SvgWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
      }},
     {Format::Png, "png", "png", "image/png", "an image, a square of pixels per pixel", false, true, true, false,
+     false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<PngWriter>(out, colourOrBlack(s), s.colours.background, s.scale);
      }},

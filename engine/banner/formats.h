@@ -21,6 +21,7 @@ struct FormatEntry {
     bool colour;           // shows the ink and background colours
     bool everyPixel;       // every pixel a square: no packing, symbols or frame
     bool lineEnds;         // its lines end as asked (LF or CR LF)
+    bool titled;           // carries the art's text as its title and text alternative
     std::unique_ptr<ArtWriter> (*writer)(ByteSink& out, const WriterSettings& settings);
 };
 

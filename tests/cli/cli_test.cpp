@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include <punctavo/punctavo.h>
+#include <punctavo/punctavo.hpp>
 
 #include "cli/run.h"
 #include "engine/cp936.h"
@@ -773,6 +773,21 @@ TEST(CliInfo, OffersEveryLibraryOption) {
         for (const char c : "--" + name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
         EXPECT_NE(man.find(escaped), std::string::npos) << name;
     }
+}
+
+// Every format of the library's table is in the help, the value list and the man page.
+TEST(CliInfo, OffersEveryLibraryFormat) {
+    const std::string help = run({"--help"}).out;
+    const auto formats = lines(run({"--list-values", "format"}).out);
+    std::ifstream manFile(PUNCTAVO_TEST_DATA "/../../../man/punctavo-cli.1");
+    const std::string man((std::istreambuf_iterator<char>(manFile)), std::istreambuf_iterator<char>());
+    std::vector<std::string> table;
+    for (const punctavo::Format& format : punctavo::formats()) {
+        table.push_back(format.name);
+        EXPECT_NE(help.find(format.name), std::string::npos) << format.name;
+        EXPECT_NE(man.find("\n.B " + format.name + "\n"), std::string::npos) << format.name;
+    }
+    EXPECT_EQ(formats, table);
 }
 
 TEST(CliInfo, ShortAndLongHelpAreTheSamePage) {
