@@ -157,6 +157,12 @@ const banners::FormatEntry* formatAt(std::size_t index) {
     return index < table.size() ? &table[index] : nullptr;
 }
 
+// A text of the format at `index`; NULL beyond the table.
+const char* formatText(std::size_t index, const char* banners::FormatEntry::*text) {
+    const banners::FormatEntry* format = formatAt(index);
+    return format != nullptr ? format->*text : nullptr;
+}
+
 const char* groupName(OptionGroup group) {
     switch (group) {
         case OptionGroup::Font: return "font";
@@ -455,25 +461,13 @@ std::size_t punctavo_format_find(const char* name) {
                              : banners::formatTable().size();
 }
 
-const char* punctavo_format_name(std::size_t index) {
-    const banners::FormatEntry* format = formatAt(index);
-    return format != nullptr ? format->name : nullptr;
-}
+const char* punctavo_format_name(std::size_t index) { return formatText(index, &banners::FormatEntry::name); }
 
-const char* punctavo_format_extension(std::size_t index) {
-    const banners::FormatEntry* format = formatAt(index);
-    return format != nullptr ? format->extension : nullptr;
-}
+const char* punctavo_format_extension(std::size_t index) { return formatText(index, &banners::FormatEntry::extension); }
 
-const char* punctavo_format_media_type(std::size_t index) {
-    const banners::FormatEntry* format = formatAt(index);
-    return format != nullptr ? format->mediaType : nullptr;
-}
+const char* punctavo_format_media_type(std::size_t index) { return formatText(index, &banners::FormatEntry::mediaType); }
 
-const char* punctavo_format_help(std::size_t index) {
-    const banners::FormatEntry* format = formatAt(index);
-    return format != nullptr ? format->help : nullptr;
-}
+const char* punctavo_format_help(std::size_t index) { return formatText(index, &banners::FormatEntry::help); }
 
 unsigned punctavo_format_traits(std::size_t index) {
     const banners::FormatEntry* format = formatAt(index);
