@@ -14,7 +14,7 @@ namespace {
 class CountingWriter : public ArtWriter {
 public:
     void space(std::int32_t columns) override { cells_ += columns; }
-    void cell(const Text&, bool) override { ++cells_; }
+    void cells(const Canvas& canvas, std::int32_t) override { cells_ += canvas.width; }
     void endRow() override {}
     void finish() override {}
     std::int64_t cells() const { return cells_; }

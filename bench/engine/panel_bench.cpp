@@ -90,7 +90,8 @@ void panelArt(benchmark::State& state, Format format, WriterSettings settings, T
     measure(state, [&] {
         CountingSink sink;
         const auto writer = makeWriter(format, sink, settings);
-        writePanelArt(panelFont(), grid, kText, *writer);
+        writePanelArt(panelFont(), grid, kText, {.ink = settings.colours.ink, .background = settings.colours.background},
+                      *writer);
         benchmark::DoNotOptimize(sink.bytes());
     });
 }

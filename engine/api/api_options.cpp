@@ -175,9 +175,19 @@ banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o
     return {font.drawing, font.description.escapement, int32Of(o, Option::Spacing)};
 }
 
+banners::FilterSettings filterSettings(const OptionReader& o) {
+    return {o.flag(Option::Flip),
+            o.flag(Option::Flop),
+            o.flag(Option::Border),
+            o.inkColour(),
+            o.chosen(Option::Gradient, banners::kGradientNames),
+            o.backgroundColour(),
+            int32Of(o, Option::AmbiguousWidth)};
+}
+
 banners::BannerLayout bannerLayout(const OptionReader& o) {
-    return {int32Of(o, Option::Width), o.chosen(Option::Align, banners::kAlignNames), o.flag(Option::Flip),
-            o.flag(Option::Flop), o.flag(Option::Paragraph)};
+    return {int32Of(o, Option::Width), o.chosen(Option::Align, banners::kAlignNames), o.flag(Option::Paragraph),
+            filterSettings(o)};
 }
 
 ArtSettings artSettings(const OptionReader& o) {
@@ -185,7 +195,7 @@ ArtSettings artSettings(const OptionReader& o) {
     art.colours.ink = o.inkColour();
     art.colours.background = o.backgroundColour();
     art.colours.depth = o.chosen(Option::ColorDepth, banners::kColourDepths);
-    art.gradient = o.chosen(Option::Gradient, banners::kGradientNames);
+    art.filters = filterSettings(o);
     // A colour alone asks for ansi.
     const bool coloured = art.colours.ink || art.colours.background;
     art.format = o.isSet(Option::Format) ? banners::formatTable()[o.choiceIndex(Option::Format)].format
@@ -210,12 +220,12 @@ ArtSettings artSettings(const OptionReader& o) {
 }
 
 banners::Packing ArtSettings::packing() const {
-    return banners::packingFor(format, pixels, ink, background, ambiguousColumns, border);
+    return banners::packingFor(format, pixels, ink, background, ambiguousColumns, banners::frameSides(filters));
 }
 
 std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
                                                         const std::optional<Text>& title) const {
-    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, gradient, scale, title});
+    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
 }
 
 void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o) {

@@ -13,6 +13,7 @@
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
 #include "engine/banner/panel_art.h"
+#include "engine/filters/filters.h"
 #include "engine/panel_font.h"
 #include "engine/text_renderer.h"
 #include "punctavo/punctavo.h"
@@ -42,6 +43,9 @@ ChosenFont chooseFont(FontLibrary& fonts, const OptionReader& o, const std::opti
 // The font drawn with the options' spacing.
 banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o);
 
+// What the filters are asked to do, of what the call reads.
+banners::FilterSettings filterSettings(const OptionReader& o);
+
 banners::BannerLayout bannerLayout(const OptionReader& o);
 
 struct ArtSettings {
@@ -52,8 +56,8 @@ struct ArtSettings {
     bool border = false;
     bool crlf = false;
     banners::TerminalColours colours;
-    banners::Gradient gradient = banners::Gradient::Horizontal;
     std::int32_t scale = banners::kDefaultScale;
+    banners::FilterSettings filters;
 
     banners::Packing packing() const;
     // `title`: the text of an html page or an svg, when it is known before the art is written.

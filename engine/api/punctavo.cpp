@@ -507,9 +507,8 @@ punctavo_status punctavo_draw_runs(punctavo_context* context, const char* text, 
         require(context, "context");
         require(runs, "runs");
         banners::RunsWriter* writer = nullptr;
-        BannerJob banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_RUNS), [&writer](const ArtSettings& art) {
-            auto made = std::make_unique<banners::RunsWriter>(art.colours);
-            made->setGradient(art.gradient);
+        BannerJob banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_RUNS), [&writer](const ArtSettings&) {
+            auto made = std::make_unique<banners::RunsWriter>();
             writer = made.get();
             return made;
         });
@@ -549,7 +548,9 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
         const ArtSettings settings = artSettings(OptionReader(options, PUNCTAVO_CALLS_PACK));
         StringSink sink;
         const auto writer = settings.writer(sink, std::nullopt);
-        settings.packing().write(grid, 0, *writer);
+        banners::Canvas canvas = settings.packing().pack(grid);
+        banners::applyFilters(canvas, settings.filters);
+        banners::writeCanvas(canvas, 0, *writer);
         writer->finish();
         handOut(sink.take(), art, length);
     });
@@ -678,7 +679,7 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
         banners::WriterSettings windowBox;
         windowBox.lineEnd = kCrLf;
         const auto writer = banners::makeWriter(banners::Format::Text, sink, windowBox);
-        banners::writePanelArt(font.drawing, grid, textArgument(text, length), *writer);
+        banners::writePanelArt(font.drawing, grid, textArgument(text, length), {}, *writer);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -693,7 +694,7 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
         const ChosenFont font = chooseFont(*context->fonts, o);
         const Text line = textArgument(text, length);
         const auto writer = settings.writer(sink, line);
-        banners::writePanelArt(font.drawing, grid, line, *writer, [&sink] { return sink.stopped(); });
+        banners::writePanelArt(font.drawing, grid, line, settings.filters, *writer, [&sink] { return sink.stopped(); });
     });
 }
 

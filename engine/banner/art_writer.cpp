@@ -1,8 +1,13 @@
 #include "engine/banner/art_writer.h"
 
 namespace punctavo::banners {
-void ArtWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    for (const bool cell : ink) this->cell(cell ? symbols.ink : symbols.background, cell);
+
+void writeCanvas(const Canvas& canvas, std::int32_t indent, ArtWriter& writer) {
+    for (std::int32_t y = 0; y < canvas.height; ++y) {
+        if (indent > 0) writer.space(indent);
+        writer.cells(canvas, y);
+        writer.endRow();
+    }
 }
 
 }  // namespace punctavo::banners

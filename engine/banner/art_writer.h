@@ -1,7 +1,6 @@
 #pragma once
-// The last stage of every job: the art as rows of cells, each cell the symbol
-// that stands for its pixels and whether any of them is ink, written in one
-// of the output formats.
+// The last stage of every job: the canvas's rows of cells written in one of
+// the output formats.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -13,14 +12,11 @@
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/spool.h"
-#include "engine/composer.h"
+#include "engine/canvas/canvas.h"
 
 namespace punctavo::banners {
 
 enum class Format { Text, Ansi, Irc, Html, Svg, Png };
-
-// The way a colour that varies (rainbow, FROM:TO) runs through a block.
-enum class Gradient { Horizontal, Vertical };
 
 // Screen pixels per art pixel in svg and png unless asked otherwise.
 inline constexpr std::int32_t kDefaultScale = 8;
@@ -28,47 +24,17 @@ inline constexpr std::int32_t kDefaultScale = 8;
 class ArtWriter {
 public:
     virtual ~ArtWriter() = default;
-    // Before the rows of a block: how many rows it has and how many cells each
-    // holds (a gradient spans them).
-    void startBlock(std::int32_t rows, std::int32_t cells) { blockRows_ = rows, blockCells_ = cells, rowIndex_ = 0; }
-    void setGradient(Gradient gradient) { gradient_ = gradient; }
     // Blank columns in the row: where a block is aligned, or made as wide as the others.
     virtual void space(std::int32_t columns) = 0;
-    virtual void cell(const Text& symbol, bool ink) = 0;
-    // Cells one after another in the row, one flag per cell (true for ink):
-    // the bytes cell() would write for each, written a run of cells at a time
-    // where the format allows.
-    virtual void cells(std::span<const bool> ink, const CellSymbols& symbols);
+    // The cells of row `y` of the canvas, after what the row holds so far.
+    virtual void cells(const Canvas& canvas, std::int32_t y) = 0;
     virtual void endRow() = 0;
     // After the last row: what the format needs to close.
     virtual void finish() = 0;
-
-protected:
-    // The ink's colour in the row's current cell.
-    Rgb cellColour(const InkColour& colour) const {
-        return gradient_ == Gradient::Vertical ? colour.at(rowIndex_, blockRows_) : colour.at(cellIndex_, blockCells_);
-    }
-    // True when the colour is the same in every cell of a row.
-    bool evenAlongRows(const InkColour& colour) const { return !colour.varies() || gradient_ == Gradient::Vertical; }
-    // Every cell counts, ink or not, so that colours follow the columns.
-    void nextCell() { ++cellIndex_; }
-    void nextCells(std::size_t count) { cellIndex_ += static_cast<std::int32_t>(count); }
-    void nextRow() { cellIndex_ = 0, ++rowIndex_; }
-
-private:
-    std::int32_t cellIndex_ = 0, blockCells_ = 0, rowIndex_ = 0, blockRows_ = 0;
-    Gradient gradient_ = Gradient::Horizontal;
 };
 
-// Calls run(cells) for each run of equal flags in `ink`, in order.
-template <typename Run>
-void forEachRun(std::span<const bool> ink, Run run) {
-    for (auto first = ink.begin(); first != ink.end();) {
-        const auto end = std::find(first, ink.end(), !*first);
-        run(std::span<const bool>(first, end));
-        first = end;
-    }
-}
+// Writes every row of the canvas after `indent` blank columns.
+void writeCanvas(const Canvas& canvas, std::int32_t indent, ArtWriter& writer);
 
 // The text with &, <, >, " and ' escaped for HTML and SVG, and what they cannot hold left out.
 std::string markupEscaped(const Text& text);
@@ -83,10 +49,10 @@ struct TerminalColours {
 // Text, or with colours ANSI text: SGR codes of the depth, a reset at every line end.
 class TerminalWriter : public ArtWriter {
 public:
-    TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
+    // Without `coloured`, the canvas's colours are left out (format text).
+    TerminalWriter(ByteSink& out, std::string lineEnd, ColourDepth depth, bool coloured);
     void space(std::int32_t columns) override;
-    void cell(const Text& symbol, bool ink) override;
-    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
     // A row's bytes reach the sink by its end.
     void endRow() override;
     void finish() override;
@@ -102,9 +68,9 @@ private:
 
     ByteSink& out_;
     std::string lineEnd_;
-    TerminalColours colours_;
+    ColourDepth depth_;
+    bool coloured_;
     Pen current_;  // the colours the terminal is set to
-    Text run_;     // a run's symbols, the buffer kept from run to run
     Text piece_;   // bytes not yet handed to the sink
 };
 
@@ -112,10 +78,9 @@ private:
 // nearest of them), the colours reset at every line end.
 class IrcWriter : public ArtWriter {
 public:
-    IrcWriter(ByteSink& out, std::string lineEnd, TerminalColours colours);
+    IrcWriter(ByteSink& out, std::string lineEnd);
     void space(std::int32_t columns) override;
-    void cell(const Text& symbol, bool ink) override;
-    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
     void endRow() override;
     void finish() override {}
 
@@ -128,7 +93,6 @@ private:
 
     ByteSink& out_;
     std::string lineEnd_;
-    TerminalColours colours_;
     Pen current_;
     Text run_;  // a run's symbols, the buffer kept from run to run
 };
@@ -138,10 +102,9 @@ private:
 class HtmlWriter : public ArtWriter {
 public:
     // `text` is the page's title and the art's text alternative.
-    HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text);
+    HtmlWriter(ByteSink& out, std::optional<Rgb> background, std::optional<Text> text);
     void space(std::int32_t columns) override;
-    void cell(const Text& symbol, bool ink) override;
-    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
     void endRow() override;
     void finish() override;
 
@@ -149,7 +112,6 @@ private:
     void setColour(std::optional<Rgb> colour);
 
     ByteSink& out_;
-    InkColour colour_;
     std::optional<Rgb> current_;  // the colour of the open <span>
     Text run_;                    // a run's symbols, the buffer kept from run to run
 };
@@ -162,11 +124,11 @@ class SvgWriter : public ArtWriter {
 public:
     // `text` is the picture's title and its text alternative; `scale` the
     // screen pixels of a cell at the document's own size (it scales freely).
+    // `colour`: the ink's colour as asked for; where it varies, each run names its own.
     SvgWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
               std::int32_t scale);
     void space(std::int32_t columns) override;
-    void cell(const Text& symbol, bool ink) override;
-    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
     void endRow() override;
     void finish() override;
 
@@ -190,10 +152,9 @@ private:
 // image past the format's limits is refused as soon as it grows past them.
 class PngWriter : public ArtWriter {
 public:
-    PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale);
+    PngWriter(ByteSink& out, std::optional<Rgb> background, std::int32_t scale);
     void space(std::int32_t columns) override;
-    void cell(const Text& symbol, bool ink) override;
-    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
     void endRow() override;
     void finish() override;
 
@@ -201,7 +162,6 @@ private:
     using Row = std::vector<std::optional<Rgb>>;  // the ink's colour in each cell, none for the background
 
     ByteSink& out_;
-    InkColour colour_;
     std::optional<Rgb> background_;
     std::int32_t scale_;
     std::vector<Row> rows_;
@@ -209,14 +169,13 @@ private:
     std::int64_t width_ = 0;  // cells in the widest row
 };
 
-// How a writer draws: what text, ansi and irc end lines with, the colours (ink
-// and background; the depth applies to ansi), the way a varying ink runs, the
-// scale of svg and png, and the title of html and svg when the art's text is
-// known before it is written.
+// How a writer draws: what text, ansi and irc end lines with, the colours
+// asked for (the cells' own come with the canvas; the depth applies to ansi),
+// the scale of svg and png, and the title of html and svg when the art's
+// text is known before it is written.
 struct WriterSettings {
     std::string lineEnd = "\n";
     TerminalColours colours;
-    Gradient gradient = Gradient::Horizontal;
     std::int32_t scale = kDefaultScale;
     std::optional<Text> title;
 };

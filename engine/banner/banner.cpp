@@ -212,7 +212,6 @@ void BannerPrinter::breakWord(std::u32string_view word) {
 
 void BannerPrinter::emit(PixelGrid block) {
     if (block.empty()) return;
-    if (layout_.flip || layout_.flop) block = mirrored(block, layout_.flip, layout_.flop);
     waiting_.push_back({blankLines_, std::move(block)});
     blankLines_ = 0;
     lineHasInk_ = true;
@@ -232,7 +231,9 @@ void BannerPrinter::writeBlocks() {
     for (const auto& block : waiting_) {
         if (printedAny_)
             for (std::int32_t row = 0; row <= block.blankLinesBefore; ++row) writer_.endRow();
-        packing_.write(block.art, indent(packing_.columns(block.art.width), within), writer_);
+        Canvas canvas = packing_.pack(block.art);
+        applyFilters(canvas, layout_.filters);
+        writeCanvas(canvas, indent(packing_.columns(block.art.width), within), writer_);
         printedAny_ = true;
     }
     waiting_.clear();

@@ -13,6 +13,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
+#include "engine/filters/filters.h"
 
 namespace punctavo::banners {
 
@@ -21,9 +22,8 @@ enum class Align { Left, Center, Right };
 struct BannerLayout {
     std::int32_t width = 0;  // terminal columns; 0 for no limit
     Align align = Align::Left;
-    bool flip = false;  // each block mirrored left to right
-    bool flop = false;  // each block mirrored top to bottom
     bool paragraphs = false;  // lines joined as words are, an empty line ending a paragraph
+    FilterSettings filters;   // what is done to each block's canvas
 };
 
 class BannerPrinter {

@@ -12,6 +12,7 @@
 #include "engine/banner/banner.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
+#include "engine/filters/filters.h"
 
 namespace punctavo::banners {
 

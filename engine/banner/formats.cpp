@@ -6,29 +6,29 @@
 namespace punctavo::banners {
 namespace {
 
-// Without an ink colour, html, svg and png draw black.
+// Without an ink colour, svg draws black.
 InkColour colourOrBlack(const WriterSettings& s) { return s.colours.ink.value_or(*InkColour::named("black")); }
 
 const std::array<FormatEntry, 6> kFormats{{
     {Format::Text, "text", "txt", "text/plain; charset=utf-8", "plain text, the terminal's own colours", true, false,
      false, true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
-         return std::make_unique<TerminalWriter>(out, s.lineEnd, TerminalColours{});
+         return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours.depth, false);
      }},
     {Format::Ansi, "ansi", "ans", "text/plain; charset=utf-8", "text with terminal colour codes", true, true, false,
      true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
-         return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours);
+         return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours.depth, true);
      }},
     {Format::Irc, "irc", "txt", "text/plain; charset=utf-8", "text with mIRC colour codes, for IRC chat", true, true,
      false, true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
-         return std::make_unique<IrcWriter>(out, s.lineEnd, s.colours);
+         return std::make_unique<IrcWriter>(out, s.lineEnd);
      }},
     {Format::Html, "html", "html", "text/html; charset=utf-8", "a web page with the art in colour", true, true, false,
      false, true,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
-         return std::make_unique<HtmlWriter>(out, colourOrBlack(s), s.colours.background, s.title);
+         return std::make_unique<HtmlWriter>(out, s.colours.background, s.title);
      }},
     {Format::Svg, "svg", "svg", "image/svg+xml", "a picture that scales without blur, a square per pixel", true, true,
      true, false, true,
@@ -38,7 +38,7 @@ const std::array<FormatEntry, 6> kFormats{{
     {Format::Png, "png", "png", "image/png", "an image, a square of pixels per pixel", false, true, true, false,
      false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
-         return std::make_unique<PngWriter>(out, colourOrBlack(s), s.colours.background, s.scale);
+         return std::make_unique<PngWriter>(out, s.colours.background, s.scale);
      }},
 }};
 
@@ -56,9 +56,7 @@ const FormatEntry* formatNamed(std::string_view name) {
 }
 
 std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings) {
-    auto writer = formatOf(format).writer(out, settings);
-    writer->setGradient(settings.gradient);
-    return writer;
+    return formatOf(format).writer(out, settings);
 }
 
 }  // namespace punctavo::banners

@@ -10,8 +10,7 @@ void writeGallery(const GalleryFaces& faces, const Packing& packing, const Banne
         const LineRenderer renderer = faces.rendererFor(family);
         if (!first) writer.endRow();
         first = false;
-        writer.cell(family, false);
-        writer.endRow();
+        writeCanvas(textRow(family), 0, writer);
         BannerPrinter(renderer, packing, layout, writer).print(sample);
     }
     writer.finish();

@@ -4,7 +4,7 @@
 namespace punctavo::banners {
 namespace {
 
-constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+constexpr Rgb kWhite{0xFF, 0xFF, 0xFF}, kBlack{0, 0, 0};
 
 // The text is the page's title and the art's text alternative; without one the title is the tool's name.
 std::string pageStart(Rgb background, const std::optional<Text>& text) {
@@ -45,8 +45,7 @@ std::string markupEscaped(const Text& text) {
     return html;
 }
 
-HtmlWriter::HtmlWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text)
-    : out_(out), colour_(colour) {
+HtmlWriter::HtmlWriter(ByteSink& out, std::optional<Rgb> background, std::optional<Text> text) : out_(out) {
     out_.write(pageStart(background.value_or(kWhite), text));
 }
 
@@ -62,29 +61,21 @@ void HtmlWriter::space(std::int32_t columns) {
     out_.write(std::string(static_cast<std::size_t>(columns), ' '));
 }
 
-void HtmlWriter::cell(const Text& symbol, bool ink) {
-    setColour(ink ? std::optional(cellColour(colour_)) : std::nullopt);
-    out_.write(markupEscaped(symbol));
-    nextCell();
-}
-
-void HtmlWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    // Ink whose colour varies along the row is coloured cell by cell; every other run is written at once.
-    const bool even = evenAlongRows(colour_);
-    const std::optional<Rgb> inkColour = even ? std::optional(cellColour(colour_)) : std::nullopt;
-    const CellSymbols escaped{markupEscaped(symbols.ink), markupEscaped(symbols.background)};
-    forEachRun(ink, [&](std::span<const bool> run) {
-        if (run[0] && !even) return ArtWriter::cells(run, symbols);
-        setColour(run[0] ? inkColour : std::nullopt);
-        out_.write(writeSymbolsInto(run_, run, escaped));
-        nextCells(run.size());
+void HtmlWriter::cells(const Canvas& canvas, std::int32_t y) {
+    const auto row = canvas.row(y);
+    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
+        // Without a colour of its own the ink is black.
+        setColour(row[first].ink ? std::optional(canvas.inkColour(base + first).value_or(kBlack)) : std::nullopt);
+        run_.clear();
+        appendSymbols(run_, canvas, row.subspan(first, end - first));
+        out_.write(markupEscaped(run_));
     });
 }
 
 void HtmlWriter::endRow() {
     setColour(std::nullopt);
     out_.write("\n");
-    nextRow();
 }
 
 void HtmlWriter::finish() { out_.write(kPageEnd); }

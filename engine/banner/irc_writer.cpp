@@ -45,8 +45,7 @@ std::string twoDigits(int number) {
 
 }  // namespace
 
-IrcWriter::IrcWriter(ByteSink& out, std::string lineEnd, TerminalColours colours)
-    : out_(out), lineEnd_(std::move(lineEnd)), colours_(std::move(colours)) {}
+IrcWriter::IrcWriter(ByteSink& out, std::string lineEnd) : out_(out), lineEnd_(std::move(lineEnd)) {}
 
 void IrcWriter::setPen(Pen pen, const Text& next) {
     if (pen == current_) return;
@@ -68,31 +67,22 @@ void IrcWriter::space(std::int32_t columns) {
     out_.write(std::string(static_cast<std::size_t>(columns), ' '));
 }
 
-void IrcWriter::cell(const Text& symbol, bool ink) {
-    const auto background = colours_.background ? std::optional(nearestMirc(*colours_.background)) : std::nullopt;
-    setPen({ink && colours_.ink ? std::optional(nearestMirc(cellColour(*colours_.ink))) : std::nullopt, background},
-           symbol);
-    out_.write(symbol);
-    nextCell();
-}
-
-void IrcWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    // Ink whose colour varies along the row takes a pen per cell; every other run is written at once.
-    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
-    const auto background = colours_.background ? std::optional(nearestMirc(*colours_.background)) : std::nullopt;
-    const auto inkColour = colours_.ink && even ? std::optional(nearestMirc(cellColour(*colours_.ink))) : std::nullopt;
-    forEachRun(ink, [&](std::span<const bool> run) {
-        if (run[0] && !even) return ArtWriter::cells(run, symbols);
-        setPen({run[0] ? inkColour : std::nullopt, background}, run[0] ? symbols.ink : symbols.background);
-        out_.write(writeSymbolsInto(run_, run, symbols));
-        nextCells(run.size());
+void IrcWriter::cells(const Canvas& canvas, std::int32_t y) {
+    const auto background = canvas.background ? std::optional(nearestMirc(*canvas.background)) : std::nullopt;
+    const auto row = canvas.row(y);
+    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
+        const auto ink = row[first].ink ? canvas.inkColour(base + first) : std::nullopt;
+        run_.clear();
+        appendSymbols(run_, canvas, row.subspan(first, end - first));
+        setPen({ink ? std::optional(nearestMirc(*ink)) : std::nullopt, background}, run_);
+        out_.write(run_);
     });
 }
 
 void IrcWriter::endRow() {
     setPen({}, "");
     out_.write(lineEnd_);
-    nextRow();
 }
 
 }  // namespace punctavo::banners

@@ -50,15 +50,6 @@ PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width) {
     return left;
 }
 
-PixelGrid mirrored(const PixelGrid& grid, bool leftRight, bool topBottom) {
-    PixelGrid turned{grid.width, grid.height, {}};
-    turned.ink.reserve(grid.ink.size());
-    for (std::int32_t y = 0; y < grid.height; ++y)
-        for (std::int32_t x = 0; x < grid.width; ++x)
-            turned.ink.push_back(grid.at(leftRight ? grid.width - 1 - x : x, topBottom ? grid.height - 1 - y : y));
-    return turned;
-}
-
 LineRenderer::LineRenderer(std::shared_ptr<const DrawingFont> font, std::int32_t escapement, std::int32_t spacing)
     : font_(std::move(font)), escapement_(escapement), spacing_(spacing) {}
 

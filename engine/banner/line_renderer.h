@@ -26,9 +26,6 @@ struct PixelGrid {
 // The grid's leftmost `width` columns.
 PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width);
 
-// The grid mirrored: left and right swapped, or top and bottom.
-PixelGrid mirrored(const PixelGrid& grid, bool leftRight, bool topBottom);
-
 class LineRenderer {
 public:
     // `spacing`: pixels more (or fewer) between characters.

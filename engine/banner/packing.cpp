@@ -18,20 +18,29 @@ constexpr std::array<const char*, 16> kQuadrants{" ", "▘", "▝", "▀", "▖"
 // The braille dot of each pixel of a 2 x 4 cell, by row and column.
 constexpr std::uint8_t kBrailleDots[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
-// The box symbols of --border; all are as wide as each other.
-constexpr struct {
-    const char *topLeft, *topRight, *bottomLeft, *bottomRight, *line, *side;
-} kFrame{"┌", "┐", "└", "┘", "─", "│"};
-
 // A cell without dots is a space, as in the other packings.
 Text brailleSymbol(unsigned dots) {
     return dots == 0 ? Text(" ") : encodeUtf8(std::u32string(1, static_cast<char32_t>(U'\u2800' + dots)));
 }
 
+// The symbol index of a cell mirrored: its pixels' bits swapped left and right, or top and bottom.
+unsigned mirroredQuadrant(unsigned cell, bool leftRight) {
+    return leftRight ? (cell & 5) << 1 | (cell & 10) >> 1 : (cell & 3) << 2 | (cell & 12) >> 2;
+}
+
+unsigned mirroredBraille(unsigned dots, bool leftRight) {
+    unsigned turned = 0;
+    for (std::int32_t dy = 0; dy < 4; ++dy)
+        for (std::int32_t dx = 0; dx < 2; ++dx)
+            if (dots & kBrailleDots[dy][dx])
+                turned |= leftRight ? kBrailleDots[dy][1 - dx] : kBrailleDots[3 - dy][dx];
+    return turned;
+}
+
 }  // namespace
 
-Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns, bool framed)
-    : pixels_(pixels), framed_(framed), frameColumns_(terminalColumns(kFrame.side, ambiguousColumns)) {
+Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns, std::int32_t frameSides)
+    : pixels_(pixels), frameSides_(frameSides) {
     switch (pixels_) {
         case Pixels::Full:
             cellWidth_ = 1, cellHeight_ = 1;
@@ -54,15 +63,13 @@ Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguou
 }
 
 std::int32_t Packing::columns(std::int32_t pixelWidth) const {
-    return (pixelWidth + cellWidth_ - 1) / cellWidth_ * cellColumns_ + frameSides();
+    return (pixelWidth + cellWidth_ - 1) / cellWidth_ * cellColumns_ + frameSides_;
 }
 
 std::int32_t Packing::pixelsWithin(std::int32_t columns) const {
     if (cellColumns_ == 0) return std::numeric_limits<std::int32_t>::max();
-    return std::max(columns - frameSides(), 0) / cellColumns_ * cellWidth_;
+    return std::max(columns - frameSides_, 0) / cellColumns_ * cellWidth_;
 }
-
-std::int32_t Packing::frameSides() const { return framed_ ? 2 * frameColumns_ : 0; }
 
 unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t top) const {
     const auto ink = [&](std::int32_t dx, std::int32_t dy) { return grid.at(left + dx, top + dy); };
@@ -83,36 +90,30 @@ unsigned Packing::cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t 
 }
 
 Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns,
-                   bool framed) {
+                   std::int32_t frameSides) {
     if (drawsEveryPixel(format)) return Packing(Pixels::Full, "#", " ");
-    return Packing(pixels, std::move(ink), std::move(background), ambiguousColumns, framed);
+    return Packing(pixels, std::move(ink), std::move(background), ambiguousColumns, frameSides);
 }
 
-void Packing::write(const PixelGrid& grid, std::int32_t indent, ArtWriter& writer) const {
-    const std::int32_t cells = (grid.width + cellWidth_ - 1) / cellWidth_;
-    // A line of the frame: its corners and as many lines as span the cells' columns.
-    const auto frameLine = [&](const char* left, const char* right) {
-        if (indent > 0) writer.space(indent);
-        const std::int32_t inner = cells * cellColumns_;
-        Text line = left;
-        for (std::int32_t i = 0; i < inner / frameColumns_; ++i) line += kFrame.line;
-        line.append(static_cast<std::size_t>(inner % frameColumns_), ' ');
-        writer.cell(line + right, false);
-        writer.endRow();
-    };
-    writer.startBlock((grid.height + cellHeight_ - 1) / cellHeight_ + (framed_ ? 2 : 0), cells);
-    if (framed_) frameLine(kFrame.topLeft, kFrame.topRight);
-    for (std::int32_t top = 0; top < grid.height; top += cellHeight_) {
-        if (indent > 0) writer.space(indent);
-        if (framed_) writer.cell(kFrame.side, false);
+Canvas Packing::pack(const PixelGrid& grid) const {
+    Canvas canvas;
+    canvas.width = canvas.blockWidth = (grid.width + cellWidth_ - 1) / cellWidth_;
+    canvas.height = canvas.blockHeight = (grid.height + cellHeight_ - 1) / cellHeight_;
+    canvas.symbols = symbols_;
+    canvas.cellColumns = cellColumns_;
+    if (pixels_ == Pixels::Quadrant || pixels_ == Pixels::Half || pixels_ == Pixels::Braille)
+        for (unsigned cell = 0; cell < symbols_.size(); ++cell) {
+            const bool braille = pixels_ == Pixels::Braille;
+            canvas.flipped.push_back(braille ? mirroredBraille(cell, true) : mirroredQuadrant(cell, true));
+            canvas.flopped.push_back(braille ? mirroredBraille(cell, false) : mirroredQuadrant(cell, false));
+        }
+    canvas.cells.reserve(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height));
+    for (std::int32_t top = 0; top < grid.height; top += cellHeight_)
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
             const unsigned cell = cellAt(grid, left, top);
-            writer.cell(symbols_[cell], cell != 0);
+            canvas.cells.push_back({cell, cell != 0});
         }
-        if (framed_) writer.cell(kFrame.side, false);
-        writer.endRow();
-    }
-    if (framed_) frameLine(kFrame.bottomLeft, kFrame.bottomRight);
+    return canvas;
 }
 
 }  // namespace punctavo::banners

@@ -5,31 +5,48 @@
 namespace punctavo::banners {
 namespace {
 
-// The composer's sink: every cell out to the writer.
+// The composer's sink: each piece of a row as a canvas of one row, through
+// the filters, to the writer.
 class PanelCells : public OutputSink, public ComposerMonitor {
 public:
-    PanelCells(ArtWriter& writer, const std::function<bool()>& stop) : writer_(writer), stop_(stop) {}
+    PanelCells(const PanelGrid& grid, const FilterSettings& filters, ArtWriter& writer,
+               const std::function<bool()>& stop)
+        : filters_(filters), writer_(writer), stop_(stop) {
+        piece_.symbols = {grid.background, grid.ink};
+        piece_.height = 1;
+        piece_.blockWidth = grid.columns, piece_.blockHeight = grid.rows;
+    }
 
     void clear() override {}
-    void appendCells(std::span<const bool> ink, const CellSymbols& symbols) override {
-        writer_.cells(ink, symbols);
+    void appendCells(std::span<const bool> ink, const CellSymbols&) override {
+        piece_.width = static_cast<std::int32_t>(ink.size());
+        piece_.cells.resize(ink.size());
+        for (std::size_t i = 0; i < ink.size(); ++i) piece_.cells[i] = {ink[i], ink[i]};
+        applyFilters(piece_, filters_);
+        writer_.cells(piece_, 0);
+        piece_.left += piece_.width;
     }
-    void endRow() override { writer_.endRow(); }
+    void endRow() override {
+        writer_.endRow();
+        piece_.left = 0;
+        ++piece_.top;
+    }
 
     void rowFinished(std::int32_t, std::int32_t) override {}
     bool shouldStop() override { return stop_(); }
 
 private:
+    const FilterSettings& filters_;
     ArtWriter& writer_;
     const std::function<bool()>& stop_;
+    Canvas piece_;  // kept from piece to piece
 };
 
 }  // namespace
 
 void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, const Text& text,
-                   ArtWriter& writer, const std::function<bool()>& stop) {
-    PanelCells cells(writer, stop);
-    writer.startBlock(grid.rows, grid.columns);
+                   const FilterSettings& filters, ArtWriter& writer, const std::function<bool()>& stop) {
+    PanelCells cells(grid, filters, writer, stop);
     runPanelJob(std::move(font), text, {grid.rows, grid.columns}, {grid.ink, grid.background}, cells, &cells);
     writer.finish();
 }

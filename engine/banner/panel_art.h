@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/banner/art_writer.h"
+#include "engine/filters/filters.h"
 #include "engine/text_renderer.h"
 
 namespace punctavo::banners {
@@ -19,7 +20,9 @@ struct PanelGrid {
 
 // Writes the art of `text` on the grid and finishes the writer; `stop` is
 // asked after every row and ends the job early when it says so.
+// `filters`: the colours the cells are given.
 void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, const Text& text,
-                   ArtWriter& writer, const std::function<bool()>& stop = [] { return false; });
+                   const FilterSettings& filters, ArtWriter& writer,
+                   const std::function<bool()>& stop = [] { return false; });
 
 }  // namespace punctavo::banners

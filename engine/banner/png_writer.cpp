@@ -52,29 +52,23 @@ void checkSide(std::int64_t pixels, const char* side) {
 
 }  // namespace
 
-PngWriter::PngWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::int32_t scale)
-    : out_(out), colour_(colour), background_(background), scale_(scale) {}
+PngWriter::PngWriter(ByteSink& out, std::optional<Rgb> background, std::int32_t scale)
+    : out_(out), background_(background), scale_(scale) {}
 
 void PngWriter::space(std::int32_t columns) {
     checkSide((static_cast<std::int64_t>(row_.size()) + columns) * scale_, "wide");
     row_.insert(row_.end(), static_cast<std::size_t>(columns), {});
 }
 
-void PngWriter::cell(const Text&, bool ink) {
-    checkSide((static_cast<std::int64_t>(row_.size()) + 1) * scale_, "wide");
-    row_.push_back(ink ? std::optional(cellColour(colour_)) : std::nullopt);
-    nextCell();
-}
-
-void PngWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    checkSide((static_cast<std::int64_t>(row_.size()) + static_cast<std::int64_t>(ink.size())) * scale_, "wide");
-    // Ink whose colour varies along the row goes cell by cell; every other run at once.
-    const bool even = evenAlongRows(colour_);
-    const std::optional<Rgb> inkColour = even ? std::optional(cellColour(colour_)) : std::nullopt;
-    forEachRun(ink, [&](std::span<const bool> run) {
-        if (run[0] && !even) return ArtWriter::cells(run, symbols);
-        row_.insert(row_.end(), run.size(), run[0] ? inkColour : std::nullopt);
-        nextCells(run.size());
+void PngWriter::cells(const Canvas& canvas, std::int32_t y) {
+    const auto row = canvas.row(y);
+    checkSide((static_cast<std::int64_t>(row_.size()) + static_cast<std::int64_t>(row.size())) * scale_, "wide");
+    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
+        // Without a colour of its own the ink is black.
+        const auto colour = row[first].ink ? std::optional(canvas.inkColour(base + first).value_or(Rgb{}))
+                                           : std::nullopt;
+        row_.insert(row_.end(), end - first, colour);
     });
 }
 
@@ -83,7 +77,6 @@ void PngWriter::endRow() {
     width_ = std::max(width_, static_cast<std::int64_t>(row_.size()));
     rows_.push_back(std::move(row_));
     row_.clear();
-    nextRow();
 }
 
 void PngWriter::finish() {

@@ -2,8 +2,6 @@
 
 namespace punctavo::banners {
 
-RunsWriter::RunsWriter(TerminalColours colours) : colours_(std::move(colours)) {}
-
 void RunsWriter::add(std::string_view text, bool ink, std::optional<Rgb> colour, std::optional<Rgb> background) {
     if (text.empty()) return;
     if (!row_.empty() && row_.back().ink == ink && row_.back().colour == colour &&
@@ -18,26 +16,20 @@ void RunsWriter::space(std::int32_t columns) {
     add(std::string(static_cast<std::size_t>(columns), ' '), false, std::nullopt, std::nullopt);
 }
 
-void RunsWriter::cell(const Text& symbol, bool ink) {
-    add(symbol, ink, ink && colours_.ink ? std::optional(cellColour(*colours_.ink)) : std::nullopt,
-        colours_.background);
-    nextCell();
-}
-
-void RunsWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
-    const std::optional<Rgb> inkColour = colours_.ink && even ? std::optional(cellColour(*colours_.ink)) : std::nullopt;
-    forEachRun(ink, [&](std::span<const bool> run) {
-        if (run[0] && !even) return ArtWriter::cells(run, symbols);
-        add(writeSymbolsInto(run_, run, symbols), run[0], run[0] ? inkColour : std::nullopt, colours_.background);
-        nextCells(run.size());
+void RunsWriter::cells(const Canvas& canvas, std::int32_t y) {
+    const auto row = canvas.row(y);
+    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
+        run_.clear();
+        appendSymbols(run_, canvas, row.subspan(first, end - first));
+        const bool ink = row[first].ink;
+        add(run_, ink, ink ? canvas.inkColour(base + first) : std::nullopt, canvas.background);
     });
 }
 
 void RunsWriter::endRow() {
     rows_.push_back(std::move(row_));
     row_.clear();
-    nextRow();
 }
 
 }  // namespace punctavo::banners

@@ -21,10 +21,8 @@ using RunRows = std::vector<std::vector<CellRun>>;
 // every cell of the art, none behind blank columns, the ink's colour on ink.
 class RunsWriter : public ArtWriter {
 public:
-    explicit RunsWriter(TerminalColours colours);
     void space(std::int32_t columns) override;
-    void cell(const Text& symbol, bool ink) override;
-    void cells(std::span<const bool> ink, const CellSymbols& symbols) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
     void endRow() override;
     void finish() override {}
 
@@ -34,7 +32,6 @@ private:
     // Appends to the row's last run when it looks the same.
     void add(std::string_view text, bool ink, std::optional<Rgb> colour, std::optional<Rgb> background);
 
-    TerminalColours colours_;
     RunRows rows_;
     std::vector<CellRun> row_;
     Text run_;  // a run's symbols, the buffer kept from run to run

@@ -21,30 +21,18 @@ void SvgWriter::space(std::int32_t columns) {
     x_ += columns;
 }
 
-void SvgWriter::cell(const Text&, bool ink) {
-    const Rgb colour = cellColour(colour_);
-    nextCell();
-    if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
-    if (ink && runStart_ < 0) {
-        runStart_ = x_;
-        runColour_ = colour;
-    }
-    ++x_;
-}
-
-void SvgWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    // Ink whose colour varies along the row goes cell by cell; every other run at once.
-    const bool even = evenAlongRows(colour_);
-    const Rgb colour = even ? cellColour(colour_) : Rgb{};
-    forEachRun(ink, [&](std::span<const bool> run) {
-        if (run[0] && !even) return ArtWriter::cells(run, symbols);
-        if (runStart_ >= 0 && (!run[0] || colour != runColour_)) endRun();
-        if (run[0] && runStart_ < 0) {
+void SvgWriter::cells(const Canvas& canvas, std::int32_t y) {
+    const auto row = canvas.row(y);
+    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
+        const bool ink = row[first].ink;
+        const Rgb colour = ink ? canvas.inkColour(base + first).value_or(colour_.at(0, 1)) : Rgb{};
+        if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
+        if (ink && runStart_ < 0) {
             runStart_ = x_;
             runColour_ = colour;
         }
-        x_ += static_cast<std::int32_t>(run.size());
-        nextCells(run.size());
+        x_ += static_cast<std::int32_t>(end - first);
     });
 }
 
@@ -53,7 +41,6 @@ void SvgWriter::endRow() {
     width_ = std::max(width_, x_);
     x_ = 0;
     ++y_;
-    nextRow();
 }
 
 void SvgWriter::finish() {

@@ -7,13 +7,13 @@ namespace {
 constexpr std::size_t kPieceBytes = 4096;
 }  // namespace
 
-TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, TerminalColours colours)
-    : out_(out), lineEnd_(std::move(lineEnd)), colours_(std::move(colours)) {}
+TerminalWriter::TerminalWriter(ByteSink& out, std::string lineEnd, ColourDepth depth, bool coloured)
+    : out_(out), lineEnd_(std::move(lineEnd)), depth_(depth), coloured_(coloured) {}
 
 void TerminalWriter::setPen(Pen pen) {
     // Colours the terminal shows alike are one pen: a code only where what it shows changes.
     for (auto* colour : {&pen.ink, &pen.background})
-        if (*colour) **colour = shownColour(**colour, colours_.depth);
+        if (*colour) **colour = shownColour(**colour, depth_);
     if (pen == current_) return;
     // A colour the new pen lacks is only undone by a reset.
     const bool reset = (current_.ink && !pen.ink) || (current_.background && !pen.background);
@@ -22,7 +22,7 @@ void TerminalWriter::setPen(Pen pen) {
     for (const auto& [colour, background] : {std::pair{pen.ink, false}, std::pair{pen.background, true}}) {
         if (!colour) continue;
         if (sequence.back() != '[') sequence += ';';
-        sequence += sgrColour(*colour, colours_.depth, background);
+        sequence += sgrColour(*colour, depth_, background);
     }
     put(sequence + 'm');
 }
@@ -44,34 +44,23 @@ void TerminalWriter::space(std::int32_t columns) {
     if (piece_.size() >= kPieceBytes) passOn();
 }
 
-void TerminalWriter::cell(const Text& symbol, bool ink) {
+void TerminalWriter::cells(const Canvas& canvas, std::int32_t y) {
     // The background is behind every cell, ink or not: a half, quadrant or braille symbol leaves some of it showing.
-    if (colours_.ink || colours_.background)
-        setPen({ink && colours_.ink ? std::optional(cellColour(*colours_.ink)) : std::nullopt, colours_.background});
-    put(symbol);
-    nextCell();
-}
-
-void TerminalWriter::cells(std::span<const bool> ink, const CellSymbols& symbols) {
-    // Ink whose colour varies along the row takes a pen per cell; every other run is written at once.
-    const bool even = !colours_.ink || evenAlongRows(*colours_.ink);
-    const std::optional<Rgb> inkColour = colours_.ink && even ? std::optional(cellColour(*colours_.ink)) : std::nullopt;
-    const auto write = [&](std::span<const bool> run) {
-        if (run[0] && !even) return ArtWriter::cells(run, symbols);
-        setPen({run[0] ? inkColour : std::nullopt, colours_.background});
-        put(writeSymbolsInto(run_, run, symbols));
-        nextCells(run.size());
-    };
-    // Without an ink colour every cell has the same pen: the whole piece is one run.
-    if (!colours_.ink && !ink.empty()) write(ink);
-    else forEachRun(ink, write);
+    const std::optional<Rgb> background = coloured_ ? canvas.background : std::nullopt;
+    const auto row = canvas.row(y);
+    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
+        const bool ink = row[first].ink && coloured_;
+        setPen({ink ? canvas.inkColour(base + first) : std::nullopt, background});
+        appendSymbols(piece_, canvas, row.subspan(first, end - first));
+        if (piece_.size() >= kPieceBytes) passOn();
+    });
 }
 
 void TerminalWriter::endRow() {
     setPen({});
     put(lineEnd_);
     passOn();
-    nextRow();
 }
 
 void TerminalWriter::finish() { passOn(); }

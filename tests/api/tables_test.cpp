@@ -40,6 +40,8 @@ struct FormatRow {
     unsigned traits;
 };
 
+void PrintTo(const FormatRow& row, std::ostream* os) { *os << row.name; }
+
 class FormatDescribes : public ::testing::TestWithParam<FormatRow> {};
 
 TEST_P(FormatDescribes, TheFormat) {
@@ -217,6 +219,8 @@ TEST(OptionCalls, EverySettingIsListed) {
     for (std::size_t i = 0; i < punctavo_option_count(); ++i) EXPECT_TRUE(listed.count(punctavo_option_name(i)))
         << punctavo_option_name(i);
 }
+
+void PrintTo(const Setting& s, std::ostream* os) { *os << s.name << '=' << s.value; }
 
 class OptionCalls : public ::testing::TestWithParam<Setting> {};
 

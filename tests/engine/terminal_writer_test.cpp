@@ -5,6 +5,7 @@
 
 #include "engine/banner/art_writer.h"
 #include "tests/support/byte_sink_double.h"
+#include "tests/support/canvas_row.h"
 
 namespace punctavo::banners {
 namespace {
@@ -26,12 +27,11 @@ class TerminalWriterColours : public ::testing::TestWithParam<WriterCase> {};
 
 TEST_P(TerminalWriterColours, WriteTheCodes) {
     KeptBytes sink;
-    TerminalWriter writer(sink, "\n", {GetParam().ink, GetParam().background, ColourDepth::TrueColour});
-    writer.startBlock(1, 3);
+    TerminalWriter writer(sink, "\n", ColourDepth::TrueColour, true);
     writer.space(2);
-    writer.cell("▀", true);
-    writer.cell(" ", false);
-    writer.cell("⣿", true);
+    writer.cells(canvasRow({{"▀", true}, {" ", false}, {"⣿", true}},
+                           {.ink = GetParam().ink, .background = GetParam().background}),
+                 0);
     writer.endRow();
     EXPECT_EQ(sink.bytes, GetParam().expected);
 }
@@ -63,10 +63,8 @@ class TerminalWriterDepths : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(TerminalWriterDepths, WriteACodeWhereTheShownColourChanges) {
     KeptBytes sink;
-    TerminalWriter writer(sink, "\n", {InkColour::named(GetParam().ink), std::nullopt, GetParam().depth});
-    writer.startBlock(1, 2);
-    writer.cell("▀", true);
-    writer.cell("⣿", true);
+    TerminalWriter writer(sink, "\n", GetParam().depth, true);
+    writer.cells(canvasRow({{"▀", true}, {"⣿", true}}, {.ink = InkColour::named(GetParam().ink)}), 0);
     writer.endRow();
     EXPECT_EQ(sink.bytes, GetParam().expected);
 }
@@ -98,13 +96,11 @@ TEST(TerminalWriterDepths, AShownColourHasTheColoursCode) {
 // Cells are handed on by the row's end, and a row cut short by finish() is not lost.
 TEST(TerminalWriterPieces, RowsReachTheSinkByTheirEndAndARowCutShortByFinish) {
     KeptBytes sink;
-    TerminalWriter writer(sink, "\n", {});
-    writer.startBlock(2, 2);
-    writer.cell("#", true);
-    writer.cell(" ", false);
+    TerminalWriter writer(sink, "\n", ColourDepth::TrueColour, false);
+    writer.cells(canvasRow({{"#", true}, {" ", false}}), 0);
     writer.endRow();
     EXPECT_EQ(sink.bytes, "# \n");
-    writer.cell("#", true);
+    writer.cells(canvasRow({{"#", true}}), 0);
     writer.finish();
     EXPECT_EQ(sink.bytes, "# \n#");
 }
@@ -112,9 +108,9 @@ TEST(TerminalWriterPieces, RowsReachTheSinkByTheirEndAndARowCutShortByFinish) {
 // A row of very many cells is not held whole before it reaches the sink.
 TEST(TerminalWriterPieces, ALongRowIsHandedOnAsItGrows) {
     KeptBytes sink;
-    TerminalWriter writer(sink, "\n", {});
-    writer.startBlock(1, 100000);
-    for (int i = 0; i < 100000; ++i) writer.cell("#", true);
+    TerminalWriter writer(sink, "\n", ColourDepth::TrueColour, false);
+    const Canvas cell = canvasRow({{"#", true}});
+    for (int i = 0; i < 100000; ++i) writer.cells(cell, 0);
     EXPECT_GE(sink.bytes.size(), 90000u);
     writer.endRow();
     EXPECT_EQ(sink.bytes, std::string(100000, '#') + "\n");

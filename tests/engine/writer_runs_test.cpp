@@ -1,12 +1,16 @@
-// Cells handed to a writer in pieces of a row write the same bytes as the
-// same cells handed one at a time, in every format, with symbols of any
-// length and colours that vary along the row or not.
+// A row handed to a writer in pieces, each a canvas placed in its row as the
+// panel job hands them, writes the same bytes as the whole row at once, in
+// every format, with symbols of any length and colours that vary along the
+// row or not.
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "engine/banner/art_writer.h"
+#include "engine/banner/formats.h"
+#include "engine/filters/filters.h"
 #include "tests/support/byte_sink_double.h"
+#include "tests/support/canvas_row.h"
 
 namespace punctavo::banners {
 namespace {
@@ -67,28 +71,27 @@ std::unique_ptr<ArtWriter> writerFor(const FormatCase& format, ByteSink& sink) {
     WriterSettings settings;
     settings.colours.ink = format.ink;
     settings.colours.background = format.background;
-    settings.gradient = format.gradient;
     settings.scale = 1;
     return makeWriter(format.format, sink, settings);
 }
 
-// Every row as pieces of `piece` cells (0 for the whole row at once), or one cell() per cell.
-std::string written(const FormatCase& format, const SymbolCase& symbols, std::size_t piece, bool cellByCell) {
+// Every row as pieces of `piece` cells (0 for the whole row at once).
+std::string written(const FormatCase& format, const SymbolCase& symbols, std::size_t piece) {
     KeptBytes sink;
     const auto writer = writerFor(format, sink);
-    writer->startBlock(static_cast<std::int32_t>(kRows.size()), static_cast<std::int32_t>(kRows[0].size()));
-    const CellSymbols cellSymbols{symbols.ink, symbols.background};
-    for (const auto& row : kRows) {
+    const FilterSettings colours{.ink = format.ink, .gradient = format.gradient, .background = format.background};
+    const auto rows = static_cast<std::int32_t>(kRows.size());
+    for (std::int32_t y = 0; y < rows; ++y) {
+        const auto& row = kRows[static_cast<std::size_t>(y)];
         writer->space(2);
-        const std::unique_ptr<bool[]> flags(new bool[row.size()]);
-        std::copy(row.begin(), row.end(), flags.get());
-        const std::span<const bool> ink(flags.get(), row.size());
-        if (cellByCell) {
-            for (const bool cell : ink) writer->cell(cell ? symbols.ink : symbols.background, cell);
-        } else {
-            const std::size_t size = piece == 0 ? ink.size() : piece;
-            for (std::size_t first = 0; first < ink.size(); first += size)
-                writer->cells(ink.subspan(first, std::min(size, ink.size() - first)), cellSymbols);
+        const std::size_t size = piece == 0 ? row.size() : piece;
+        for (std::size_t first = 0; first < row.size(); first += size) {
+            std::vector<std::pair<Text, bool>> cells;
+            for (std::size_t x = first; x < std::min(first + size, row.size()); ++x)
+                cells.emplace_back(row[x] ? symbols.ink : symbols.background, row[x]);
+            writer->cells(canvasRow(cells, colours, static_cast<std::int32_t>(first),
+                                    static_cast<std::int32_t>(row.size()), y, rows),
+                          0);
         }
         writer->endRow();
     }
@@ -98,11 +101,11 @@ std::string written(const FormatCase& format, const SymbolCase& symbols, std::si
 
 class WriterRuns : public ::testing::TestWithParam<std::tuple<FormatCase, SymbolCase>> {};
 
-TEST_P(WriterRuns, PiecesWriteWhatSingleCellsWrite) {
+TEST_P(WriterRuns, PiecesWriteWhatTheWholeRowWrites) {
     const auto& [format, symbols] = GetParam();
-    const std::string expected = written(format, symbols, 0, true);
-    for (const std::size_t piece : {0, 1, 2, 3, 4, 7})
-        EXPECT_EQ(written(format, symbols, piece, false), expected) << "pieces of " << piece << " cells";
+    const std::string expected = written(format, symbols, 0);
+    for (const std::size_t piece : {1, 2, 3, 4, 7})
+        EXPECT_EQ(written(format, symbols, piece), expected) << "pieces of " << piece << " cells";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WriterRuns, ::testing::Combine(::testing::ValuesIn(kFormats),
