@@ -48,6 +48,16 @@ std::string helpText();
 // for anything else.
 std::vector<std::string> valuesOf(const Text& option);
 
+// A named option as declared: "-r" (or "" for none), "--rows", and whether a value follows it.
+struct DeclaredOption {
+    std::string shortName;
+    std::string longName;
+    bool takesValue;
+};
+
+// Every named option, from the same declarations.
+std::vector<DeclaredOption> declaredOptions();
+
 // The encoding of what is written: code page 936 applies to text, ansi and irc only.
 Encoding outputEncoding(const Options& o);
 
