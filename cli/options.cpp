@@ -466,4 +466,18 @@ std::vector<std::string> valuesOf(const Text& option) {
     throw usageError("no value list for '" + option + "' (use " + known + ")");
 }
 
+std::vector<DeclaredOption> declaredOptions() {
+    Options o;
+    std::vector<std::string> words;
+    ValueLists lists;
+    CLI::App app("", kProgram);
+    declare(app, o, words, lists);
+    std::vector<DeclaredOption> declared;
+    for (const CLI::Option* option : app.get_options())
+        if (!option->get_lnames().empty())
+            declared.push_back({option->get_snames().empty() ? "" : "-" + option->get_snames().front(),
+                                "--" + option->get_lnames().front(), takesValue(option)});
+    return declared;
+}
+
 }  // namespace punctavo::cli

@@ -51,6 +51,16 @@ std::string helpText();
 // for anything else.
 std::vector<std::string> valuesOf(const Text& option);
 
+// A named option as declared: "-r" (or "" for none), "--rows", and whether a value follows it.
+struct DeclaredOption {
+    std::string shortName;
+    std::string longName;
+    bool takesValue;
+};
+
+// Every named option, from the same declarations.
+std::vector<DeclaredOption> declaredOptions();
+
 // The encoding of what is written: code page 936 applies to the formats a
 // terminal shows as they are (text, ansi and irc), not to pages and pictures.
 Encoding outputEncoding(const Options& o);

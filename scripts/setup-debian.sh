@@ -24,6 +24,8 @@ packages=(
   # punctavo-cli's option parser (header-only); the terminal and the browser its
   # tests show its art in, the PNG reader for the browser's screenshots, and xmllint for its pages
   libcli11-dev tmux chromium libpng-dev libxml2-utils
+  # the tests' reader of punctavo-cli's golden table, a JSON file (header-only)
+  nlohmann-json3-dev
   # window program
   qt6-base-dev qt6-base-dev-tools fontconfig
   # faces whose full names are no family and style words (DejaVu Sans ExtraLight), for the face name tests

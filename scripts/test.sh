@@ -25,7 +25,7 @@ in_x "$root/tests/package/package_test.sh" || status=$?
 # The npm package: the engine built for WebAssembly, packed, installed into an
 # empty folder and tested there with Node's test runner.
 tarball=$("$root/scripts/wasm.sh" | tail -1)
-"$root/tests/wasm/run.sh" "$tarball"
+"$root/tests/wasm/run.sh" "$tarball" "$root/build"
 "$root/tests/web/run.sh" "$tarball" "$root/build"
 
 in_x "$root/scripts/sanitize.sh"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "cli/run.h"
-#include "tests/cli/golden_rows.h"
+#include "tests/cli/golden_cases.h"
 
 namespace punctavo::cli {
 namespace {
@@ -42,7 +42,28 @@ TEST_P(CliGolden, ArtMatchesTheRecordedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliGolden, ::testing::ValuesIn(golden::goldenRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
+
+// The library's view of a row, which its own golden tests read.
+TEST(GoldenArguments, MapEveryKindOfArgumentToItsOption) {
+    using Json = nlohmann::ordered_json;
+    const Json call = golden::libraryCall({"call",
+                                           {"--panel", "-f", "DejaVu Serif", "--bold", "--size=20", "--background-color",
+                                            "navy", "-r", "16", "Ab"}});
+    EXPECT_EQ(call["job"], "panel");
+    EXPECT_EQ(call["text"], "Ab");
+    EXPECT_EQ(call["standard_input"], false);
+    EXPECT_EQ(call["options"], Json({{"font", "DejaVu Serif"}, {"bold", true}, {"size", "20"},
+                                     {"background_color", "navy"}, {"rows", "16"}}));
+    EXPECT_EQ(call["cli_options"], Json::object());
+    // punctavo-cli's own options, and standard input decoded as they say.
+    const Json own = golden::libraryCall({"own", {"--fit", "--encoding=cp936", "-w", "30"}, "\xB5\xE3\n"});
+    EXPECT_EQ(own["job"], "banner");
+    EXPECT_EQ(own["text"], "点");
+    EXPECT_EQ(own["standard_input"], true);
+    EXPECT_EQ(own["options"], Json({{"width", "30"}}));
+    EXPECT_EQ(own["cli_options"], Json({{"fit", true}, {"encoding", "cp936"}}));
+}
 
 }  // namespace
 }  // namespace punctavo::cli

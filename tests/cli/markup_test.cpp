@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "cli/run.h"
-#include "tests/cli/golden_rows.h"
+#include "tests/cli/golden_cases.h"
 
 namespace punctavo::cli {
 namespace {
@@ -57,7 +57,7 @@ TEST_P(CliMarkupGolden, Parses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliMarkupGolden, ::testing::ValuesIn(markupRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 // A text whose title and text alternative are those of `same`: control
 // characters are left out, as the art leaves them out; invalid bytes are U+FFFD.
