@@ -202,6 +202,14 @@ const char* typeName(punctavo_option_type type) {
     return "text";
 }
 
+// The library's statuses' names, numbered from 0.
+std::vector<std::string> statusNames() {
+    std::vector<std::string> names;
+    for (int status = 0; const char* name = punctavo_status_name(static_cast<punctavo_status>(status)); ++status)
+        names.emplace_back(name);
+    return names;
+}
+
 py::list optionTable() {
     py::list table;
     for (const OptionRow& row : optionRows()) {
@@ -278,6 +286,7 @@ PYBIND11_MODULE(_punctavo, m) {
 
     for (const char* name : {"Bitmap", "Face"}) m.attr(name).attr("__module__") = "punctavo";
 
+    m.def("status_names", &statusNames, "The library's statuses' names, numbered from 0.");
     m.def("option_table", &optionTable, "The library's table of options, one dict each.");
     m.def("fonts", &fonts, kFontsDoc);
     m.def("banner", &banner, py::arg("text"), py::arg("options"));

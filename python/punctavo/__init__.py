@@ -11,9 +11,10 @@ help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
 FontNotFound (a LookupError) for an unknown font, OptionError (a ValueError)
-for a value refused or options that do not go together. Each thread draws
-with fonts of its own, opened on its first call (fontconfig and FreeType);
-drawing releases the GIL.
+for a value refused or options that do not go together. A keyword of the
+wrong type is a TypeError (OptionTypeError when the library refuses it). Each
+thread draws with fonts of its own, opened on its first call (fontconfig and
+FreeType); drawing releases the GIL.
 """
 import keyword as _keyword
 
@@ -24,6 +25,7 @@ from ._errors import (
     FontNotFound,
     FontSystemError,
     OptionError,
+    OptionTypeError,
     OutOfMemory,
     Status,
     TextTooLarge,
@@ -31,8 +33,8 @@ from ._errors import (
 from ._punctavo import Bitmap, Face, __version__, fonts
 
 __all__ = [
-    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OutOfMemory",
-    "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "option_table", "panel", "render", "write",
+    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OptionTypeError",
+    "OutOfMemory", "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "option_table", "panel", "render", "write",
 ]
 
 
