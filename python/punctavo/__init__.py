@@ -5,8 +5,8 @@
 
 render() gives the banner punctavo-cli prints, bitmap() its pixels, panel()
 the art of the window's draw button, write() the banner written to a file as
-it is made, fonts() the faces to draw with; Renderer keeps options for many
-texts. Their keywords are the library's options, listed by each function's
+it is made, fonts() the faces to draw with, formats() what format= can
+write; Renderer keeps options for many texts. Their keywords are the library's options, listed by each function's
 help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
@@ -17,6 +17,7 @@ thread draws with fonts of its own, opened on its first call (fontconfig and
 FreeType); drawing releases the GIL.
 """
 import keyword as _keyword
+import typing as _typing
 
 from . import _punctavo
 from ._errors import (
@@ -34,7 +35,8 @@ from ._punctavo import Bitmap, Face, __version__, fonts
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OptionTypeError",
-    "OutOfMemory", "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "option_table", "panel", "render", "write",
+    "OutOfMemory", "Format", "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "formats", "option_table", "panel",
+    "render", "write",
 ]
 
 
@@ -43,6 +45,36 @@ def option_table() -> list:
     choices, numbered (a choice taken as an int), default, value_name, help,
     group and calls (the library's PUNCTAVO_CALLS_* bits)."""
     return _punctavo.option_table()
+
+
+class Format(_typing.NamedTuple):
+    """A format that format= names, a row of the library's table of formats.
+
+    `extension` is the usual file name extension, without the dot. `text` is
+    True for UTF-8 text, which render() gives as a str, False for bytes;
+    `color` for a format that shows color and background_color;
+    `every_pixel` for one that draws every pixel as a square of `scale`
+    pixels (no pixels packing, ink or background symbols, or border);
+    `line_ends` for one that ends its lines as crlf says."""
+
+    name: str
+    extension: str
+    media_type: str
+    help: str
+    text: bool
+    color: bool
+    every_pixel: bool
+    line_ends: bool
+
+
+_FORMATS = [Format(**row) for row in _punctavo.format_table()]
+# The formats render() gives as bytes, for the help.
+_BYTE_FORMATS = " or ".join(f'format="{entry.name}"' for entry in _FORMATS if not entry.text)
+
+
+def formats() -> list:
+    """The formats format= takes, in the order of its choices, each a Format."""
+    return list(_FORMATS)
 
 
 _TABLE = _punctavo.option_table()
@@ -123,13 +155,13 @@ def _write(text, file, values):
     _punctavo.write(text, _options(values, BANNER, "write"), file.write)
 
 
-render = _generated("render", ["text"], BANNER, _render, """\
+render = _generated("render", ["text"], BANNER, _render, f"""\
 The banner of `text`, exactly as punctavo-cli prints it with the same options.
 
 Every line of `text` (lines end at CR, LF or CR LF) is drawn in the font; a
 line wider than `width` wraps at spaces into blocks. An html page and an svg
-carry `text` as their title and text alternative. Returns a str, or with
-format="png" the image as bytes.""")
+carry `text` as their title and text alternative. Returns a str, or bytes for
+a format that formats() says is not text ({_BYTE_FORMATS}).""")
 
 bitmap = _generated("bitmap", ["text"], RENDER, _bitmap, """\
 The pixels of `text` as render() would pack them with pixels="full".
@@ -146,11 +178,11 @@ sampled from pixel (1, 1) on a grid of `rows` by `columns` pixels: `ink` for
 every ink pixel, `background` for any other, every row ended by CR LF; at
 most 16777216 cells in all.""")
 
-write = _generated("write", ["text", "file"], BANNER, _write, """\
+write = _generated("write", ["text", "file"], BANNER, _write, f"""\
 Writes the banner of `text` to `file` piece by piece as it is made.
 
 The same art as render(), handed to file.write() as str pieces (bytes with
-format="png"), so that a long text's art is never held whole. An exception
+{_BYTE_FORMATS}), so that a long text's art is never held whole. An exception
 that file.write() raises stops the drawing and comes out here.""")
 
 
@@ -178,7 +210,7 @@ class Renderer:
         return dict(self._given)
 
     def render(self, text):
-        """The banner of `text`: a str, or bytes with format="png"."""
+        """The banner of `text`, a str or bytes as render() gives it."""
         return _punctavo.banner(text, self._options)
 
     def bitmap(self, text):

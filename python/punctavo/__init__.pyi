@@ -1,6 +1,6 @@
-# Made by python/make_stubs.py from the library's table of options.
+# Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
-from typing import IO, Any, Iterator, Literal, Optional, Union, overload
+from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, Union, overload
 
 __version__: str
 
@@ -47,7 +47,18 @@ class Face:
     @property
     def names(self) -> list[tuple[str, str]]: ...
 
+class Format(NamedTuple):
+    name: str
+    extension: str
+    media_type: str
+    help: str
+    text: bool
+    color: bool
+    every_pixel: bool
+    line_ends: bool
+
 def fonts() -> list[Face]: ...
+def formats() -> list[Format]: ...
 def option_table() -> list[dict[str, Any]]: ...
 def keywords(calls: int) -> list[dict[str, Any]]: ...
 

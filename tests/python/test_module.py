@@ -57,7 +57,7 @@ def test_none_leaves_every_option_at_its_default():
 
 def test_the_stubs_are_made_from_the_table():
     assert make_stubs.stub_text(punctavo) == CHECKED_IN_STUB.read_text(), \
-        "run python/make_stubs.py python/punctavo/__init__.pyi with the built module"
+        "run PYTHONPATH=BUILD/python python3 -P python/make_stubs.py python/punctavo/__init__.pyi"
 
 
 def test_the_stubs_and_the_type_marker_are_installed_beside_the_module():
