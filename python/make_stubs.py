@@ -50,6 +50,7 @@ def keywords(calls: int) -> list[dict[str, Any]]: ...
 BANNER: int
 RENDER: int
 PANEL: int
+RUNS: int
 '''
 
 
@@ -103,15 +104,17 @@ def stub_text(punctavo) -> str:
     banner = punctavo.keywords(punctavo.BANNER)
     parts = [HEAD.format(
         statuses="\n".join(f"    {status.name} = {status.value}" for status in punctavo.Status),
-        records=record(punctavo.Format))]
+        records="\n".join(record(kind) for kind in (punctavo.Format, punctavo.Run)))]
     parts.extend(render_stubs(punctavo, banner))
     parts.append(function("bitmap", "text: str", punctavo.keywords(punctavo.RENDER), "Bitmap"))
     parts.append(function("panel", "text: str", punctavo.keywords(punctavo.PANEL), "str"))
+    parts.append(function("runs", "text: str", punctavo.keywords(punctavo.RUNS), "list[list[Run]]"))
     parts.append(function("write", "text: str,\n    file: IO[Any]", banner, "None"))
     init = function("__init__", "self", banner, "None").replace("\n", "\n    ")
     parts.append("class Renderer:\n    @property\n    def options(self) -> dict[str, Any]: ...\n    "
                  + init + "\n    def render(self, text: str) -> Union[str, bytes]: ...\n"
-                 "    def bitmap(self, text: str) -> Bitmap: ...")
+                 "    def bitmap(self, text: str) -> Bitmap: ...\n"
+                 "    def runs(self, text: str) -> list[list[Run]]: ...")
     return "\n".join(parts) + "\n"
 
 

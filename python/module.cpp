@@ -139,6 +139,29 @@ Bitmap bitmap(const py::object& text, const OptionSet& set) {
     return released([&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
 }
 
+// A 0xRRGGBB colour as (r, g, b), or None.
+py::object rgbOf(const std::optional<std::uint32_t>& colour) {
+    if (!colour) return py::none();
+    return py::make_tuple(*colour >> 16, (*colour >> 8) & 0xFF, *colour & 0xFF);
+}
+
+// The banner as a list of rows, each a list of make(text, ink, color, background_color).
+py::list runs(const py::object& text, const OptionSet& set, const py::object& make) {
+    const std::string utf8 = textOf(text);
+    const auto rows = released([&](PyThreadState*) { return threadContext().runs(utf8, set.options); });
+    py::list made(rows.size());
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        py::list row(rows[y].size());
+        for (std::size_t i = 0; i < rows[y].size(); ++i) {
+            const punctavo::Run& run = rows[y][i];
+            row[i] = make(strOf(run.text.data(), run.text.size()), py::bool_(run.ink), rgbOf(run.color),
+                          rgbOf(run.backgroundColor));
+        }
+        made[y] = row;
+    }
+    return made;
+}
+
 py::str panel(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
     const std::string art = released([&](PyThreadState*) { return threadContext().panel(utf8, set.options); });
@@ -262,6 +285,7 @@ PYBIND11_MODULE(_punctavo, m) {
     m.attr("CALLS_PACK") = int{PUNCTAVO_CALLS_PACK};
     m.attr("CALLS_PANEL") = int{PUNCTAVO_CALLS_PANEL};
     m.attr("CALLS_PANEL_WRITE") = int{PUNCTAVO_CALLS_PANEL_WRITE};
+    m.attr("CALLS_RUNS") = int{PUNCTAVO_CALLS_RUNS};
 
     // The library's failures as the package's exceptions (punctavo/_errors.py).
     py::register_exception_translator([](std::exception_ptr raised) {
@@ -311,5 +335,6 @@ PYBIND11_MODULE(_punctavo, m) {
     m.def("banner", &banner, py::arg("text"), py::arg("options"));
     m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
     m.def("panel", &panel, py::arg("text"), py::arg("options"));
+    m.def("runs", &runs, py::arg("text"), py::arg("options"), py::arg("make"));
     m.def("write", &writeBanner, py::arg("text"), py::arg("options"), py::arg("write"));
 }

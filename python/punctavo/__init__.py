@@ -3,10 +3,11 @@
     >>> import punctavo
     >>> print(punctavo.render("Hi"))
 
-render() gives the banner punctavo-cli prints, bitmap() its pixels, panel()
-the art of the window's draw button, write() the banner written to a file as
-it is made, fonts() the faces to draw with, formats() what format= can
-write; Renderer keeps options for many texts. Their keywords are the library's options, listed by each function's
+render() gives the banner punctavo-cli prints, bitmap() its pixels, runs()
+its rows as runs of cells with their colours, panel() the art of the window's
+draw button, write() the banner written to a file as it is made, fonts() the
+faces to draw with, formats() what format= can write; Renderer keeps options
+for many texts. Their keywords are the library's options, listed by each function's
 help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
@@ -35,8 +36,8 @@ from ._punctavo import Bitmap, Face, __version__, fonts
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OptionTypeError",
-    "OutOfMemory", "Format", "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "formats", "option_table", "panel",
-    "render", "write",
+    "OutOfMemory", "Format", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "fonts", "formats", "option_table",
+    "panel", "render", "runs", "write",
 ]
 
 
@@ -77,11 +78,23 @@ def formats() -> list:
     return list(_FORMATS)
 
 
+class Run(_typing.NamedTuple):
+    """Cells of a row of runs() that look alike: their symbols, whether they
+    are ink, and their colours as (red, green, blue), each 0 to 255, or None
+    where the art gives none (the terminal's own colour)."""
+
+    text: str
+    ink: bool
+    color: _typing.Optional[tuple[int, int, int]]
+    background_color: _typing.Optional[tuple[int, int, int]]
+
+
 _TABLE = _punctavo.option_table()
-# The calls whose options render() and write(), bitmap() and panel() take, as keywords() takes them.
+# The calls whose options render() and write(), bitmap(), panel() and runs() take, as keywords() takes them.
 BANNER = _punctavo.CALLS_BANNER
 RENDER = _punctavo.CALLS_RENDER
 PANEL = _punctavo.CALLS_PANEL
+RUNS = _punctavo.CALLS_RUNS
 
 
 def keywords(calls: int) -> list:
@@ -151,6 +164,10 @@ def _panel(text, values):
     return _punctavo.panel(text, _options(values, PANEL, "panel"))
 
 
+def _runs(text, values):
+    return _punctavo.runs(text, _options(values, RUNS, "runs"), Run)
+
+
 def _write(text, file, values):
     _punctavo.write(text, _options(values, BANNER, "write"), file.write)
 
@@ -178,6 +195,16 @@ sampled from pixel (1, 1) on a grid of `rows` by `columns` pixels: `ink` for
 every ink pixel, `background` for any other, every row ended by CR LF; at
 most 16777216 cells in all.""")
 
+runs = _generated("runs", ["text"], RUNS, _runs, """\
+The banner of `text` as rows of runs, for a program that shows colours its own way.
+
+The art render() gives with format="ansi", as a list of rows, top first,
+each a list of Runs, left first: a row's texts joined are a line of the
+banner. Colours are (red, green, blue) tuples in 24 bits, whatever a
+terminal shows, or None where the art gives none, so f"rgb{run.color}" is
+a style that terminal libraries read. Blank columns (a block's indent, a
+shorter row's end) are runs of spaces without ink.""")
+
 write = _generated("write", ["text", "file"], BANNER, _write, f"""\
 Writes the banner of `text` to `file` piece by piece as it is made.
 
@@ -192,8 +219,8 @@ class Renderer:
         >>> big = punctavo.Renderer(size=24, pixels="quadrant")
         >>> print(big.render("Hi"))
 
-    render(text) and bitmap(text) draw with them, as the module's functions
-    do with the same keywords; `options` is a dict of those given."""
+    render(text), bitmap(text) and runs(text) draw with them, as the module's
+    functions do with the same keywords; `options` is a dict of those given."""
 
     def _keep(self, values):
         values = values or {}
@@ -216,6 +243,10 @@ class Renderer:
     def bitmap(self, text):
         """The pixels of `text`; the options bitmap() takes apply."""
         return _punctavo.bitmap(text, self._options)
+
+    def runs(self, text):
+        """The rows of runs of `text`; the options runs() takes apply."""
+        return _punctavo.runs(text, self._options, Run)
 
     def __repr__(self):
         given = ", ".join(f"{name}={value!r}" for name, value in self._given.items())

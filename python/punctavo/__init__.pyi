@@ -57,6 +57,12 @@ class Format(NamedTuple):
     every_pixel: bool
     line_ends: bool
 
+class Run(NamedTuple):
+    text: str
+    ink: bool
+    color: Optional[tuple[int, int, int]]
+    background_color: Optional[tuple[int, int, int]]
+
 def fonts() -> list[Face]: ...
 def formats() -> list[Format]: ...
 def option_table() -> list[dict[str, Any]]: ...
@@ -65,6 +71,7 @@ def keywords(calls: int) -> list[dict[str, Any]]: ...
 BANNER: int
 RENDER: int
 PANEL: int
+RUNS: int
 
 @overload
 def render(
@@ -162,6 +169,32 @@ def panel(
     rows: Optional[int] = None,
     columns: Optional[int] = None,
 ) -> str: ...
+def runs(
+    text: str,
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    width: Optional[int] = None,
+    paragraph: Optional[bool] = None,
+    align: Optional[Literal["left", "center", "centre", "right"]] = None,
+    spacing: Optional[int] = None,
+    border: Optional[bool] = None,
+    flip: Optional[bool] = None,
+    flop: Optional[bool] = None,
+    pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+    ink: Optional[str] = None,
+    background: Optional[str] = None,
+    ambiguous_width: Optional[int] = None,
+    color: Optional[str] = None,
+    gradient: Optional[Literal["horizontal", "vertical"]] = None,
+    background_color: Optional[str] = None,
+) -> list[list[Run]]: ...
 def write(
     text: str,
     file: IO[Any],
@@ -228,3 +261,4 @@ class Renderer:
     ) -> None: ...
     def render(self, text: str) -> Union[str, bytes]: ...
     def bitmap(self, text: str) -> Bitmap: ...
+    def runs(self, text: str) -> list[list[Run]]: ...

@@ -52,6 +52,11 @@ CASES = [
     ("nul_in_color", "render", {"color": "red\x00x"}, punctavo.OptionError, None),
     ("nul_in_ink", "render", {"ink": "#\x00X"}, punctavo.OptionError, None),
     ("nul_in_panel_ink", "panel", {"ink": "#\x00X"}, punctavo.OptionError, None),
+    ("unknown_face_in_runs", "runs", {"font": "No Such Face"}, punctavo.FontNotFound,
+     "unknown font face 'No Such Face'"),
+    ("unknown_color_in_runs", "runs", {"color": "ultraviolet"}, punctavo.OptionError, None),
+    ("ink_with_pixels_half_in_runs", "runs", {"ink": "#", "pixels": "half"}, punctavo.OptionError, None),
+    ("size_zero_in_runs", "runs", {"size": 0}, punctavo.OptionError, "option size needs 1 to 1638 points, got '0'"),
 ]
 
 
@@ -78,6 +83,8 @@ TYPE_CASES = [
     ("unknown_keyword", "render", {"rows": 3}, "render() got an unexpected keyword argument 'rows'"),
     ("border_in_bitmap", "bitmap", {"border": True}, "bitmap() got an unexpected keyword argument 'border'"),
     ("banner_keyword_in_panel", "panel", {"width": 3}, "panel() got an unexpected keyword argument 'width'"),
+    ("format_in_runs", "runs", {"format": "svg"}, "runs() got an unexpected keyword argument 'format'"),
+    ("colour_not_str_in_runs", "runs", {"color": 0xFF0000}, "color must be a str"),
 ]
 
 
@@ -87,7 +94,7 @@ def test_a_keyword_of_the_wrong_type_or_name_is_a_type_error(name, function, opt
         getattr(punctavo, function)("Hi", **options)
 
 
-@pytest.mark.parametrize("function", ["render", "bitmap", "panel"])
+@pytest.mark.parametrize("function", ["render", "bitmap", "panel", "runs"])
 @pytest.mark.parametrize("text", [42, b"Hi", None], ids=["int", "bytes", "none"])
 def test_text_must_be_a_str(function, text):
     with pytest.raises(TypeError, match="^text must be str"):
