@@ -7,8 +7,8 @@ render() gives the banner punctavo-cli prints, bitmap() its pixels, runs()
 its rows as runs of cells with their colours, panel() the art of the window's
 draw button, write() the banner written to a file as it is made, fonts() the
 faces to draw with, formats() what format= can write; Renderer keeps options
-for many texts. Their keywords are the library's options, listed by each function's
-help, None for an option's default.
+for many texts. Their keywords are the library's options, listed by each
+function's help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
 FontNotFound (a LookupError) for an unknown font, OptionError (a ValueError)
@@ -35,9 +35,9 @@ from ._errors import (
 from ._punctavo import Bitmap, Face, __version__, fonts
 
 __all__ = [
-    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OptionTypeError",
-    "OutOfMemory", "Format", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "fonts", "formats", "option_table",
-    "panel", "render", "runs", "write",
+    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
+    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "fonts", "formats",
+    "option_table", "panel", "render", "runs", "write",
 ]
 
 
