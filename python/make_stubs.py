@@ -1,11 +1,12 @@
-"""Writes punctavo/__init__.pyi from the module's table of options:
-make_stubs.py OUTPUT, with the built package importable."""
+"""Writes punctavo/__init__.pyi from the module's tables of options and
+formats: make_stubs.py OUTPUT, with the built package importable."""
+import inspect
 import sys
 
 HEAD = '''\
-# Made by python/make_stubs.py from the library's table of options.
+# Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
-from typing import IO, Any, Iterator, Literal, Optional, Union, overload
+from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, Union, overload
 
 __version__: str
 
@@ -18,6 +19,7 @@ class Error(Exception):
 
 class FontNotFound(Error, LookupError): ...
 class OptionError(Error, ValueError): ...
+class OptionTypeError(Error, TypeError): ...
 class FontFileError(Error, ValueError): ...
 class TextTooLarge(Error, ValueError): ...
 class OutOfMemory(Error, MemoryError): ...
@@ -39,13 +41,16 @@ class Face:
     @property
     def names(self) -> list[tuple[str, str]]: ...
 
+{records}
 def fonts() -> list[Face]: ...
+def formats() -> list[Format]: ...
 def option_table() -> list[dict[str, Any]]: ...
 def keywords(calls: int) -> list[dict[str, Any]]: ...
 
 BANNER: int
 RENDER: int
 PANEL: int
+RUNS: int
 '''
 
 
@@ -74,25 +79,42 @@ def function(name: str, leading: str, rows: list, returns: str, format_as: str =
     return f"def {name}(\n    {leading},\n    *,\n{keyword_list(rows, format_as)}\n) -> {returns}: ..."
 
 
+def record(kind) -> str:
+    """A named tuple's class, its fields as the package annotates them."""
+    fields = "".join(f"    {name}: {inspect.formatannotation(annotation)}\n"
+                     for name, annotation in kind.__annotations__.items())
+    return f"class {kind.__name__}(NamedTuple):\n{fields}"
+
+
+def render_stubs(punctavo, banner: list) -> list:
+    """render() as an overload for each kind of format: str for the text
+    formats, bytes for the others, format=None with the default format's kind."""
+    default = next(row["default"] for row in banner if row["name"] == "format")
+    kinds = []
+    for text, returns in ((False, "bytes"), (True, "str")):
+        names = [entry.name for entry in punctavo.formats() if entry.text is text]
+        if names:
+            literal = "Literal[" + ", ".join(f'"{name}"' for name in names) + "]"
+            kinds.append((f"Optional[{literal}] = None" if default in names else literal, returns))
+    made = [function("render", "text: str", banner, returns, format_as) for format_as, returns in kinds]
+    return made if len(made) == 1 else ["@overload\n" + stub for stub in made]
+
+
 def stub_text(punctavo) -> str:
     banner = punctavo.keywords(punctavo.BANNER)
-    formats = next((row["choices"] for row in banner if row["name"] == "format"), ())
-    others = [f'"{f}"' for f in formats if f != "png"]
     parts = [HEAD.format(
-        statuses="\n".join(f"    {status.name} = {status.value}" for status in punctavo.Status))]
-    if "png" in formats:
-        parts.append("@overload\n" + function("render", "text: str", banner, "bytes", 'Literal["png"]'))
-        parts.append("@overload\n" + function("render", "text: str", banner, "str",
-                                              f"Optional[Literal[{', '.join(others)}]] = None"))
-    else:
-        parts.append(function("render", "text: str", banner, "str"))
+        statuses="\n".join(f"    {status.name} = {status.value}" for status in punctavo.Status),
+        records="\n".join(record(kind) for kind in (punctavo.Format, punctavo.Run)))]
+    parts.extend(render_stubs(punctavo, banner))
     parts.append(function("bitmap", "text: str", punctavo.keywords(punctavo.RENDER), "Bitmap"))
     parts.append(function("panel", "text: str", punctavo.keywords(punctavo.PANEL), "str"))
+    parts.append(function("runs", "text: str", punctavo.keywords(punctavo.RUNS), "list[list[Run]]"))
     parts.append(function("write", "text: str,\n    file: IO[Any]", banner, "None"))
     init = function("__init__", "self", banner, "None").replace("\n", "\n    ")
     parts.append("class Renderer:\n    @property\n    def options(self) -> dict[str, Any]: ...\n    "
                  + init + "\n    def render(self, text: str) -> Union[str, bytes]: ...\n"
-                 "    def bitmap(self, text: str) -> Bitmap: ...")
+                 "    def bitmap(self, text: str) -> Bitmap: ...\n"
+                 "    def runs(self, text: str) -> list[list[Run]]: ...")
     return "\n".join(parts) + "\n"
 
 

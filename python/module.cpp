@@ -62,12 +62,12 @@ std::string textOf(py::handle text) {
 // Options as the package hands them to a call, checked once.
 struct OptionSet {
     punctavo::Options options;
-    bool png = false;
+    bool text = true;  // the format writes UTF-8 text, else bytes
 };
 
 OptionSet optionSet(const py::dict& values, unsigned calls, const std::string& function) {
     OptionSet set{optionsOf(values, calls, function)};
-    set.png = set.options.value("format") == "png";
+    set.text = punctavo::format(set.options.value("format")).is(PUNCTAVO_FORMAT_TEXT);
     return set;
 }
 
@@ -126,17 +126,40 @@ struct RowIterator {
     std::int32_t next = 0;
 };
 
-// A str, or for format "png" the image's bytes.
+// A str, or bytes for a format of bytes.
 py::object banner(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
     const std::string art = released([&](PyThreadState*) { return threadContext().banner(utf8, set.options); });
-    if (set.png) return py::bytes(art);
+    if (!set.text) return py::bytes(art);
     return strOf(art.data(), art.size());
 }
 
 Bitmap bitmap(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
     return released([&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
+}
+
+// A 0xRRGGBB colour as (r, g, b), or None.
+py::object rgbOf(const std::optional<std::uint32_t>& colour) {
+    if (!colour) return py::none();
+    return py::make_tuple(*colour >> 16, (*colour >> 8) & 0xFF, *colour & 0xFF);
+}
+
+// The banner as a list of rows, each a list of make(text, ink, color, background_color).
+py::list runs(const py::object& text, const OptionSet& set, const py::object& make) {
+    const std::string utf8 = textOf(text);
+    const auto rows = released([&](PyThreadState*) { return threadContext().runs(utf8, set.options); });
+    py::list made(rows.size());
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        py::list row(rows[y].size());
+        for (std::size_t i = 0; i < rows[y].size(); ++i) {
+            const punctavo::Run& run = rows[y][i];
+            row[i] = make(strOf(run.text.data(), run.text.size()), py::bool_(run.ink), rgbOf(run.color),
+                          rgbOf(run.backgroundColor));
+        }
+        made[y] = row;
+    }
+    return made;
 }
 
 py::str panel(const py::object& text, const OptionSet& set) {
@@ -151,15 +174,15 @@ py::str panel(const py::object& text, const OptionSet& set) {
 struct Sink {
     PyThreadState* state;
     PyObject* write;
-    bool png;
+    bool text;
 
     static int piece(void* user, const char* bytes, std::size_t length) {
         auto* sink = static_cast<Sink*>(user);
         PyEval_RestoreThread(sink->state);
         PyObject* written = nullptr;
         if (PyErr_CheckSignals() == 0) {  // Ctrl-C stops a long banner
-            PyObject* data = sink->png ? PyBytes_FromStringAndSize(bytes, static_cast<Py_ssize_t>(length))
-                                       : PyUnicode_DecodeUTF8(bytes, static_cast<Py_ssize_t>(length), "surrogatepass");
+            PyObject* data = sink->text ? PyUnicode_DecodeUTF8(bytes, static_cast<Py_ssize_t>(length), "surrogatepass")
+                                        : PyBytes_FromStringAndSize(bytes, static_cast<Py_ssize_t>(length));
             written = data ? PyObject_CallOneArg(sink->write, data) : nullptr;
             Py_XDECREF(data);
             Py_XDECREF(written);
@@ -169,12 +192,12 @@ struct Sink {
     }
 };
 
-// The banner handed to `write` piece by piece: a str each, or bytes for png.
+// The banner handed to `write` piece by piece: a str each, or bytes for a format of bytes.
 void writeBanner(const py::object& text, const OptionSet& set, const py::object& write) {
     const std::string utf8 = textOf(text);
     try {
         released([&](PyThreadState* state) {
-            Sink sink{state, write.ptr(), set.png};
+            Sink sink{state, write.ptr(), set.text};
             punctavo::detail::call([&](char** error) {
                 return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
                                                   &Sink::piece, &sink, error);
@@ -200,6 +223,32 @@ const char* typeName(punctavo_option_type type) {
         case PUNCTAVO_OPTION_COLOR: return "color";
     }
     return "text";
+}
+
+// The library's table of formats, one dict each, its traits as flags.
+py::list formatTable() {
+    py::list table;
+    for (const punctavo::Format& format : punctavo::formats()) {
+        py::dict entry;
+        entry["name"] = format.name;
+        entry["extension"] = format.extension;
+        entry["media_type"] = format.mediaType;
+        entry["help"] = format.help;
+        entry["text"] = format.is(PUNCTAVO_FORMAT_TEXT);
+        entry["color"] = format.is(PUNCTAVO_FORMAT_COLOR);
+        entry["every_pixel"] = format.is(PUNCTAVO_FORMAT_EVERY_PIXEL);
+        entry["line_ends"] = format.is(PUNCTAVO_FORMAT_LINE_ENDS);
+        table.append(entry);
+    }
+    return table;
+}
+
+// The library's statuses' names, numbered from 0.
+std::vector<std::string> statusNames() {
+    std::vector<std::string> names;
+    for (int status = 0; const char* name = punctavo_status_name(static_cast<punctavo_status>(status)); ++status)
+        names.emplace_back(name);
+    return names;
 }
 
 py::list optionTable() {
@@ -236,6 +285,7 @@ PYBIND11_MODULE(_punctavo, m) {
     m.attr("CALLS_PACK") = int{PUNCTAVO_CALLS_PACK};
     m.attr("CALLS_PANEL") = int{PUNCTAVO_CALLS_PANEL};
     m.attr("CALLS_PANEL_WRITE") = int{PUNCTAVO_CALLS_PANEL_WRITE};
+    m.attr("CALLS_RUNS") = int{PUNCTAVO_CALLS_RUNS};
 
     // The library's failures as the package's exceptions (punctavo/_errors.py).
     py::register_exception_translator([](std::exception_ptr raised) {
@@ -278,10 +328,13 @@ PYBIND11_MODULE(_punctavo, m) {
 
     for (const char* name : {"Bitmap", "Face"}) m.attr(name).attr("__module__") = "punctavo";
 
+    m.def("status_names", &statusNames, "The library's statuses' names, numbered from 0.");
+    m.def("format_table", &formatTable, "The library's table of formats, one dict each.");
     m.def("option_table", &optionTable, "The library's table of options, one dict each.");
     m.def("fonts", &fonts, kFontsDoc);
     m.def("banner", &banner, py::arg("text"), py::arg("options"));
     m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
     m.def("panel", &panel, py::arg("text"), py::arg("options"));
+    m.def("runs", &runs, py::arg("text"), py::arg("options"), py::arg("make"));
     m.def("write", &writeBanner, py::arg("text"), py::arg("options"), py::arg("write"));
 }

@@ -3,19 +3,22 @@
     >>> import punctavo
     >>> print(punctavo.render("Hi"))
 
-render() gives the banner punctavo-cli prints, bitmap() its pixels, panel()
-the art of the window's draw button, write() the banner written to a file as
-it is made, fonts() the faces to draw with; Renderer keeps options for many
-texts. Their keywords are the library's options, listed by each function's
-help, None for an option's default.
+render() gives the banner punctavo-cli prints, bitmap() its pixels, runs()
+its rows as runs of cells with their colours, panel() the art of the window's
+draw button, write() the banner written to a file as it is made, fonts() the
+faces to draw with, formats() what format= can write; Renderer keeps options
+for many texts. Their keywords are the library's options, listed by each
+function's help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
 FontNotFound (a LookupError) for an unknown font, OptionError (a ValueError)
-for a value refused or options that do not go together. Each thread draws
-with fonts of its own, opened on its first call (fontconfig and FreeType);
-drawing releases the GIL.
+for a value refused or options that do not go together. A keyword of the
+wrong type is a TypeError (OptionTypeError when the library refuses it). Each
+thread draws with fonts of its own, opened on its first call (fontconfig and
+FreeType); drawing releases the GIL.
 """
 import keyword as _keyword
+import typing as _typing
 
 from . import _punctavo
 from ._errors import (
@@ -24,6 +27,7 @@ from ._errors import (
     FontNotFound,
     FontSystemError,
     OptionError,
+    OptionTypeError,
     OutOfMemory,
     Status,
     TextTooLarge,
@@ -31,8 +35,9 @@ from ._errors import (
 from ._punctavo import Bitmap, Face, __version__, fonts
 
 __all__ = [
-    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "OptionError", "OutOfMemory",
-    "Renderer", "Status", "TextTooLarge", "bitmap", "fonts", "option_table", "panel", "render", "write",
+    "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
+    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "fonts", "formats",
+    "option_table", "panel", "render", "runs", "write",
 ]
 
 
@@ -43,11 +48,53 @@ def option_table() -> list:
     return _punctavo.option_table()
 
 
+class Format(_typing.NamedTuple):
+    """A format that format= names, a row of the library's table of formats.
+
+    `extension` is the usual file name extension, without the dot. `text` is
+    True for UTF-8 text, which render() gives as a str, False for bytes;
+    `color` for a format that shows color and background_color;
+    `every_pixel` for one that draws every pixel as a square of `scale`
+    pixels (no pixels packing, ink or background symbols, or border);
+    `line_ends` for one that ends its lines as crlf says."""
+
+    name: str
+    extension: str
+    media_type: str
+    help: str
+    text: bool
+    color: bool
+    every_pixel: bool
+    line_ends: bool
+
+
+_FORMATS = [Format(**row) for row in _punctavo.format_table()]
+# The formats render() gives as bytes, for the help.
+_BYTE_FORMATS = " or ".join(f'format="{entry.name}"' for entry in _FORMATS if not entry.text)
+
+
+def formats() -> list:
+    """The formats format= takes, in the order of its choices, each a Format."""
+    return list(_FORMATS)
+
+
+class Run(_typing.NamedTuple):
+    """Cells of a row of runs() that look alike: their symbols, whether they
+    are ink, and their colours as (red, green, blue), each 0 to 255, or None
+    where the art gives none (the terminal's own colour)."""
+
+    text: str
+    ink: bool
+    color: _typing.Optional[tuple[int, int, int]]
+    background_color: _typing.Optional[tuple[int, int, int]]
+
+
 _TABLE = _punctavo.option_table()
-# The calls whose options render() and write(), bitmap() and panel() take, as keywords() takes them.
+# The calls whose options render() and write(), bitmap(), panel() and runs() take, as keywords() takes them.
 BANNER = _punctavo.CALLS_BANNER
 RENDER = _punctavo.CALLS_RENDER
 PANEL = _punctavo.CALLS_PANEL
+RUNS = _punctavo.CALLS_RUNS
 
 
 def keywords(calls: int) -> list:
@@ -117,17 +164,21 @@ def _panel(text, values):
     return _punctavo.panel(text, _options(values, PANEL, "panel"))
 
 
+def _runs(text, values):
+    return _punctavo.runs(text, _options(values, RUNS, "runs"), Run)
+
+
 def _write(text, file, values):
     _punctavo.write(text, _options(values, BANNER, "write"), file.write)
 
 
-render = _generated("render", ["text"], BANNER, _render, """\
+render = _generated("render", ["text"], BANNER, _render, f"""\
 The banner of `text`, exactly as punctavo-cli prints it with the same options.
 
 Every line of `text` (lines end at CR, LF or CR LF) is drawn in the font; a
 line wider than `width` wraps at spaces into blocks. An html page and an svg
-carry `text` as their title and text alternative. Returns a str, or with
-format="png" the image as bytes.""")
+carry `text` as their title and text alternative. Returns a str, or bytes for
+a format that formats() says is not text ({_BYTE_FORMATS}).""")
 
 bitmap = _generated("bitmap", ["text"], RENDER, _bitmap, """\
 The pixels of `text` as render() would pack them with pixels="full".
@@ -144,11 +195,21 @@ sampled from pixel (1, 1) on a grid of `rows` by `columns` pixels: `ink` for
 every ink pixel, `background` for any other, every row ended by CR LF; at
 most 16777216 cells in all.""")
 
-write = _generated("write", ["text", "file"], BANNER, _write, """\
+runs = _generated("runs", ["text"], RUNS, _runs, """\
+The banner of `text` as rows of runs, for a program that shows colours its own way.
+
+The art render() gives with format="ansi", as a list of rows, top first,
+each a list of Runs, left first: a row's texts joined are a line of the
+banner. Colours are (red, green, blue) tuples in 24 bits, whatever a
+terminal shows, or None where the art gives none, so f"rgb{run.color}" is
+a style that terminal libraries read. Blank columns (a block's indent, a
+shorter row's end) are runs of spaces without ink.""")
+
+write = _generated("write", ["text", "file"], BANNER, _write, f"""\
 Writes the banner of `text` to `file` piece by piece as it is made.
 
 The same art as render(), handed to file.write() as str pieces (bytes with
-format="png"), so that a long text's art is never held whole. An exception
+{_BYTE_FORMATS}), so that a long text's art is never held whole. An exception
 that file.write() raises stops the drawing and comes out here.""")
 
 
@@ -158,8 +219,8 @@ class Renderer:
         >>> big = punctavo.Renderer(size=24, pixels="quadrant")
         >>> print(big.render("Hi"))
 
-    render(text) and bitmap(text) draw with them, as the module's functions
-    do with the same keywords; `options` is a dict of those given."""
+    render(text), bitmap(text) and runs(text) draw with them, as the module's
+    functions do with the same keywords; `options` is a dict of those given."""
 
     def _keep(self, values):
         values = values or {}
@@ -176,12 +237,16 @@ class Renderer:
         return dict(self._given)
 
     def render(self, text):
-        """The banner of `text`: a str, or bytes with format="png"."""
+        """The banner of `text`, a str or bytes as render() gives it."""
         return _punctavo.banner(text, self._options)
 
     def bitmap(self, text):
         """The pixels of `text`; the options bitmap() takes apply."""
         return _punctavo.bitmap(text, self._options)
+
+    def runs(self, text):
+        """The rows of runs of `text`; the options runs() takes apply."""
+        return _punctavo.runs(text, self._options, Run)
 
     def __repr__(self):
         given = ", ".join(f"{name}={value!r}" for name, value in self._given.items())

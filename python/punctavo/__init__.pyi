@@ -1,6 +1,6 @@
-# Made by python/make_stubs.py from the library's table of options.
+# Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
-from typing import IO, Any, Iterator, Literal, Optional, Union, overload
+from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, Union, overload
 
 __version__: str
 
@@ -17,6 +17,7 @@ class Status(enum.IntEnum):
     SYSTEM = 9
     CONFLICT = 10
     STOPPED = 11
+    WRONG_TYPE = 12
 
 class Error(Exception):
     status: Union[Status, int]
@@ -24,6 +25,7 @@ class Error(Exception):
 
 class FontNotFound(Error, LookupError): ...
 class OptionError(Error, ValueError): ...
+class OptionTypeError(Error, TypeError): ...
 class FontFileError(Error, ValueError): ...
 class TextTooLarge(Error, ValueError): ...
 class OutOfMemory(Error, MemoryError): ...
@@ -45,13 +47,31 @@ class Face:
     @property
     def names(self) -> list[tuple[str, str]]: ...
 
+class Format(NamedTuple):
+    name: str
+    extension: str
+    media_type: str
+    help: str
+    text: bool
+    color: bool
+    every_pixel: bool
+    line_ends: bool
+
+class Run(NamedTuple):
+    text: str
+    ink: bool
+    color: Optional[tuple[int, int, int]]
+    background_color: Optional[tuple[int, int, int]]
+
 def fonts() -> list[Face]: ...
+def formats() -> list[Format]: ...
 def option_table() -> list[dict[str, Any]]: ...
 def keywords(calls: int) -> list[dict[str, Any]]: ...
 
 BANNER: int
 RENDER: int
 PANEL: int
+RUNS: int
 
 @overload
 def render(
@@ -149,6 +169,32 @@ def panel(
     rows: Optional[int] = None,
     columns: Optional[int] = None,
 ) -> str: ...
+def runs(
+    text: str,
+    *,
+    font: Optional[str] = None,
+    size: Optional[int] = None,
+    pixel_size: Optional[int] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    underline: Optional[bool] = None,
+    strikeout: Optional[bool] = None,
+    angle: Optional[int] = None,
+    width: Optional[int] = None,
+    paragraph: Optional[bool] = None,
+    align: Optional[Literal["left", "center", "centre", "right"]] = None,
+    spacing: Optional[int] = None,
+    border: Optional[bool] = None,
+    flip: Optional[bool] = None,
+    flop: Optional[bool] = None,
+    pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+    ink: Optional[str] = None,
+    background: Optional[str] = None,
+    ambiguous_width: Optional[int] = None,
+    color: Optional[str] = None,
+    gradient: Optional[Literal["horizontal", "vertical"]] = None,
+    background_color: Optional[str] = None,
+) -> list[list[Run]]: ...
 def write(
     text: str,
     file: IO[Any],
@@ -215,3 +261,4 @@ class Renderer:
     ) -> None: ...
     def render(self, text: str) -> Union[str, bytes]: ...
     def bitmap(self, text: str) -> Bitmap: ...
+    def runs(self, text: str) -> list[list[Run]]: ...

@@ -5,6 +5,10 @@ import sys
 
 import punctavo
 
+# Whether each format writes text, not bytes, and the format of format=None.
+TEXT = {entry.name: entry.text for entry in punctavo.formats()}
+DEFAULT_FORMAT = next(row["default"] for row in punctavo.keywords(punctavo.BANNER) if row["name"] == "format")
+
 
 def parser() -> argparse.ArgumentParser:
     made = argparse.ArgumentParser(prog="python3 -m punctavo", description="Dot-matrix text art.")
@@ -27,11 +31,11 @@ def main(arguments=None) -> int:
     words = parsed.pop("text")
     text = " ".join(words) if words else sys.stdin.read().removesuffix("\n")
     try:
-        if parsed.get("format") == "png":
+        if TEXT.get(parsed["format"] or DEFAULT_FORMAT, True):  # a name of no format is the library's to refuse
+            punctavo.write(text, sys.stdout, **parsed)
+        else:
             sys.stdout.flush()
             punctavo.write(text, sys.stdout.buffer, **parsed)
-        else:
-            punctavo.write(text, sys.stdout, **parsed)
     except punctavo.Error as error:
         print(f"punctavo: {error}", file=sys.stderr)
         return 1

@@ -1,22 +1,10 @@
 """The exceptions the library's failures raise, each with the library's status."""
 import enum
 
+from ._punctavo import status_names
 
-class Status(enum.IntEnum):
-    """The library's punctavo_status."""
-
-    OK = 0
-    NULL_ARGUMENT = 1
-    OUT_OF_RANGE = 2
-    UNKNOWN_NAME = 3
-    UNKNOWN_FACE = 4
-    FONT_FILE = 5
-    NO_FACE = 6
-    TOO_LARGE = 7
-    OUT_OF_MEMORY = 8
-    SYSTEM = 9
-    CONFLICT = 10
-    STOPPED = 11
+Status = enum.IntEnum("Status", [(name, number) for number, name in enumerate(status_names())])
+Status.__doc__ = "The library's punctavo_status."
 
 
 class Error(Exception):
@@ -43,6 +31,10 @@ class TextTooLarge(Error, ValueError):
     """The text is too large to draw."""
 
 
+class OptionTypeError(Error, TypeError):
+    """A number for an option that takes a text, a colour or a choice of names."""
+
+
 class OutOfMemory(Error, MemoryError):
     """The library ran out of memory."""
 
@@ -56,6 +48,7 @@ _KINDS = {
     Status.OUT_OF_RANGE: OptionError,
     Status.UNKNOWN_NAME: OptionError,
     Status.CONFLICT: OptionError,
+    Status.WRONG_TYPE: OptionTypeError,
     Status.FONT_FILE: FontFileError,
     Status.TOO_LARGE: TextTooLarge,
     Status.OUT_OF_MEMORY: OutOfMemory,
@@ -74,6 +67,7 @@ def error_of(status: int, message: str) -> Error:
 
 
 # Shown as the package's own names in tracebacks.
-for _kind in (Status, Error, FontNotFound, OptionError, FontFileError, TextTooLarge, OutOfMemory, FontSystemError):
+for _kind in (Status, Error, FontNotFound, OptionError, OptionTypeError, FontFileError, TextTooLarge, OutOfMemory,
+              FontSystemError):
     _kind.__module__ = "punctavo"
 del _kind

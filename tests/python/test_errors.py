@@ -5,6 +5,7 @@ import re
 import pytest
 
 import punctavo
+from punctavo._errors import error_of
 
 # (name, call, its options, the exception, the library's message or None)
 CASES = [
@@ -51,6 +52,11 @@ CASES = [
     ("nul_in_color", "render", {"color": "red\x00x"}, punctavo.OptionError, None),
     ("nul_in_ink", "render", {"ink": "#\x00X"}, punctavo.OptionError, None),
     ("nul_in_panel_ink", "panel", {"ink": "#\x00X"}, punctavo.OptionError, None),
+    ("unknown_face_in_runs", "runs", {"font": "No Such Face"}, punctavo.FontNotFound,
+     "unknown font face 'No Such Face'"),
+    ("unknown_color_in_runs", "runs", {"color": "ultraviolet"}, punctavo.OptionError, None),
+    ("ink_with_pixels_half_in_runs", "runs", {"ink": "#", "pixels": "half"}, punctavo.OptionError, None),
+    ("size_zero_in_runs", "runs", {"size": 0}, punctavo.OptionError, "option size needs 1 to 1638 points, got '0'"),
 ]
 
 
@@ -77,6 +83,8 @@ TYPE_CASES = [
     ("unknown_keyword", "render", {"rows": 3}, "render() got an unexpected keyword argument 'rows'"),
     ("border_in_bitmap", "bitmap", {"border": True}, "bitmap() got an unexpected keyword argument 'border'"),
     ("banner_keyword_in_panel", "panel", {"width": 3}, "panel() got an unexpected keyword argument 'width'"),
+    ("format_in_runs", "runs", {"format": "svg"}, "runs() got an unexpected keyword argument 'format'"),
+    ("colour_not_str_in_runs", "runs", {"color": 0xFF0000}, "color must be a str"),
 ]
 
 
@@ -86,7 +94,7 @@ def test_a_keyword_of_the_wrong_type_or_name_is_a_type_error(name, function, opt
         getattr(punctavo, function)("Hi", **options)
 
 
-@pytest.mark.parametrize("function", ["render", "bitmap", "panel"])
+@pytest.mark.parametrize("function", ["render", "bitmap", "panel", "runs"])
 @pytest.mark.parametrize("text", [42, b"Hi", None], ids=["int", "bytes", "none"])
 def test_text_must_be_a_str(function, text):
     with pytest.raises(TypeError, match="^text must be str"):
@@ -113,11 +121,30 @@ def test_errors_are_punctavo_errors_and_the_builtin_kind(name, options, kind, bu
 
 
 def test_every_error_kind_is_a_punctavo_error():
-    for kind in [punctavo.FontNotFound, punctavo.OptionError, punctavo.FontFileError, punctavo.TextTooLarge,
-                 punctavo.OutOfMemory, punctavo.FontSystemError]:
+    for kind in [punctavo.FontNotFound, punctavo.OptionError, punctavo.OptionTypeError, punctavo.FontFileError,
+                 punctavo.TextTooLarge, punctavo.OutOfMemory, punctavo.FontSystemError]:
         assert issubclass(kind, punctavo.Error)
+    assert issubclass(punctavo.OptionTypeError, TypeError)
     assert issubclass(punctavo.OutOfMemory, MemoryError)
     assert issubclass(punctavo.FontSystemError, RuntimeError)
+
+
+def test_the_statuses_are_the_librarys():
+    assert punctavo.Status.OK == 0 and punctavo.Status.UNKNOWN_FACE == 4 and punctavo.Status.WRONG_TYPE == 12
+    assert list(punctavo.Status) == sorted(punctavo.Status) == list(range(len(punctavo.Status)))
+
+
+# The library refuses a number for a text option with WRONG_TYPE; the module's
+# own checks come first, so the mapping is tried as the library raises it.
+def test_a_wrong_type_from_the_library_is_a_type_error():
+    raised = error_of(punctavo.Status.WRONG_TYPE, "option font needs a text")
+    assert type(raised) is punctavo.OptionTypeError and isinstance(raised, TypeError)
+    assert raised.status is punctavo.Status.WRONG_TYPE and str(raised) == "option font needs a text"
+
+
+def test_a_status_newer_than_the_module_keeps_its_number():
+    raised = error_of(len(punctavo.Status), "a new failure")
+    assert type(raised) is punctavo.Error and raised.status == len(punctavo.Status)
 
 
 @pytest.mark.parametrize("text", ["\ud800", "a\udcffb", "\ud83d\ude00"[0]], ids=["lone_high", "escaped_byte", "half_pair"])

@@ -17,7 +17,4 @@ def test_art_matches_the_recorded_file(call):
     if call.skip:
         pytest.skip(call.skip)
     art = getattr(punctavo, call.function)(call.text, **call.options)
-    if call.options.get("format") == "png":
-        assert art == call.expected
-    else:
-        assert art.encode(call.encoding) == call.expected
+    assert (art if isinstance(art, bytes) else art.encode(call.encoding)) == call.expected  # test_formats checks which

@@ -51,3 +51,9 @@ def test_every_banner_option_is_an_argument():
     page = run("--help").stdout.decode()
     for row in punctavo.keywords(punctavo.BANNER):
         assert "--" + row["name"].replace("_", "-") in page
+
+
+def test_a_format_no_table_names_is_refused_by_the_library():
+    ran = run("--format", "pdf", "Hi")
+    assert (ran.returncode, ran.stdout) == (1, b"")
+    assert ran.stderr.startswith(b"punctavo: option format needs ") and ran.stderr.endswith(b"got 'pdf'\n")

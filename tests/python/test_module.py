@@ -20,7 +20,7 @@ import make_stubs  # noqa: E402
 
 # Each function and the calls whose options it takes.
 FUNCTIONS = [("render", punctavo.BANNER), ("bitmap", punctavo.RENDER), ("panel", punctavo.PANEL),
-             ("write", punctavo.BANNER)]
+             ("runs", punctavo.RUNS), ("write", punctavo.BANNER)]
 
 
 def test_fonts_lists_each_family_once_in_order():
@@ -57,7 +57,7 @@ def test_none_leaves_every_option_at_its_default():
 
 def test_the_stubs_are_made_from_the_table():
     assert make_stubs.stub_text(punctavo) == CHECKED_IN_STUB.read_text(), \
-        "run python/make_stubs.py python/punctavo/__init__.pyi with the built module"
+        "run PYTHONPATH=BUILD/python python3 -P python/make_stubs.py python/punctavo/__init__.pyi"
 
 
 def test_the_stubs_and_the_type_marker_are_installed_beside_the_module():
@@ -95,6 +95,11 @@ def test_a_larger_pixel_size_draws_taller():
     assert heights == sorted(heights) and len(set(heights)) == 3
 
 
+def taken(function, options: dict) -> dict:
+    """The options that `function` takes."""
+    return {k: v for k, v in options.items() if k in inspect.signature(function).parameters}
+
+
 PRESETS = [
     ("quadrant", {"size": 20, "pixels": "quadrant"}),
     ("svg", {"format": "svg", "scale": 2, "color": "red"}),
@@ -108,8 +113,8 @@ def test_a_renderer_draws_as_the_functions_with_its_options(name, options):
     renderer = punctavo.Renderer(**options)
     assert renderer.render("Hello there") == punctavo.render("Hello there", **options)
     drawn = renderer.bitmap("Hello there")
-    bitmap_options = {k: v for k, v in options.items() if k in inspect.signature(punctavo.bitmap).parameters}
-    assert (numpy.asarray(drawn) == numpy.asarray(punctavo.bitmap("Hello there", **bitmap_options))).all()
+    assert (numpy.asarray(drawn) == numpy.asarray(punctavo.bitmap("Hello there", **taken(punctavo.bitmap, options)))).all()
+    assert renderer.runs("Hello there") == punctavo.runs("Hello there", **taken(punctavo.runs, options))
 
 
 def test_a_renderer_keeps_the_options_given():
@@ -207,6 +212,7 @@ DAEMONS = {
     "render": 'punctavo.render("Dot matrix " * 4)',
     "bitmap": 'punctavo.bitmap("Hi")',
     "panel": 'punctavo.panel("Hi")',
+    "runs": 'punctavo.runs("Dot matrix " * 4, color="rainbow")',
     "fonts": "punctavo.fonts()",
     "write": 'punctavo.write("Dot matrix " * 4, io.StringIO())',
 }
