@@ -20,6 +20,25 @@ test('writes a PNG image as bytes', () => {
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 });
 
+test('the ranges of the integer options are read whole', () => {
+  const range = (key) => {
+    const { lowest, highest } = punctavo.options.find((option) => option.key === key);
+    return [lowest, highest];
+  };
+  assert.deepEqual(range('rows'), [0, 2147483647]);
+  assert.deepEqual(range('columns'), [0, 2147483647]);
+  assert.deepEqual(range('angle'), [-3600, 3600]);
+  assert.deepEqual(range('bold'), [0, 1]);
+  // The numbers read are the ones the library's own message gives for a value beyond them.
+  for (const option of punctavo.options.filter((each) => each.type === 'integer')) {
+    assert.ok(Number.isSafeInteger(option.lowest) && option.lowest <= option.highest, option.key);
+    const refused = (value) => assert.throws(() => punctavo[option.calls[0]]('Hi', { [option.key]: value }),
+      (error) => error instanceof RangeError && error.message.includes(`needs ${option.lowest} to ${option.highest}`));
+    refused(option.lowest - 1);
+    refused(option.highest + 1);
+  }
+});
+
 test('gives the ink pixels of a text', () => {
   const { width, height, ink } = punctavo.bitmap('l', { size: 20 });
   assert.ok(width > 0 && height > 0);
@@ -58,6 +77,22 @@ for (const refusal of refusals) {
 
 test('a text that is no string is a TypeError', () => {
   for (const text of [42, null, undefined, {}, ['Hi']]) assert.throws(() => punctavo.render(text), TypeError);
+});
+
+test("errors carry the library's status names", () => {
+  const statusOf = (call) => {
+    try {
+      call();
+    } catch (error) {
+      return [error.constructor, error.status];
+    }
+    return undefined;
+  };
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { size: 0 })), [RangeError, 'OUT_OF_RANGE']);
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { pixels: 'sixel' })), [RangeError, 'UNKNOWN_NAME']);
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { font: 'No Such Face' })), [FontNotFoundError, 'UNKNOWN_FACE']);
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { color: 'red', format: 'text' })), [TypeError, 'CONFLICT']);
+  assert.deepEqual(statusOf(() => punctavo.render('', { format: 'png' })), [RangeError, 'TOO_LARGE']);
 });
 
 test('errors carry the status and the classes are on the module too', () => {

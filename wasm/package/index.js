@@ -17,15 +17,10 @@ export class FontNotFoundError extends PunctavoError {}
 /** Bytes or a file that hold no font FreeType can read. */
 export class FontFileError extends PunctavoError {}
 
-// The C API's status codes, in its order.
-const Status = {
-  OK: 0, NULL_ARGUMENT: 1, OUT_OF_RANGE: 2, UNKNOWN_NAME: 3, UNKNOWN_FACE: 4, FONT_FILE: 5, NO_FACE: 6,
-  TOO_LARGE: 7, OUT_OF_MEMORY: 8, SYSTEM: 9, CONFLICT: 10, STOPPED: 11,
-};
+// The error each status (by the library's name for it) is thrown as; any other is a PunctavoError.
 const errorClassOf = {
-  [Status.NULL_ARGUMENT]: TypeError, [Status.OUT_OF_RANGE]: RangeError, [Status.UNKNOWN_NAME]: RangeError,
-  [Status.UNKNOWN_FACE]: FontNotFoundError, [Status.FONT_FILE]: FontFileError, [Status.TOO_LARGE]: RangeError,
-  [Status.OUT_OF_MEMORY]: RangeError, [Status.CONFLICT]: TypeError,
+  NULL_ARGUMENT: TypeError, OUT_OF_RANGE: RangeError, UNKNOWN_NAME: RangeError, UNKNOWN_FACE: FontNotFoundError,
+  FONT_FILE: FontFileError, TOO_LARGE: RangeError, OUT_OF_MEMORY: RangeError, CONFLICT: TypeError, WRONG_TYPE: TypeError,
 };
 const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
 // Which calls read an option (the C API's PUNCTAVO_CALLS_* bits) and which JavaScript call each bit is.
@@ -47,10 +42,20 @@ class Punctavo {
     this.FontNotFoundError = FontNotFoundError;
     this.FontFileError = FontFileError;
     this.version = module.UTF8ToString(module._punctavo_version());
+    this._statusNames = this._readStatusNames();
     this.options = this._readTable();
     this._byKey = new Map(this.options.map((option) => [option.key, option]));
     // Each option's name as a C string, kept for the module's life.
     this._cNames = new Map(this.options.map((option) => [option.key, this._cString(option.name)]));
+  }
+
+  // The library's status names by code: punctavo_status_name gives them from 0 up, then NULL.
+  _readStatusNames() {
+    const names = [];
+    for (let pointer; (pointer = this._m._punctavo_status_name(names.length)); ) {
+      names.push(this._m.UTF8ToString(pointer));
+    }
+    return names;
   }
 
   /** The options as the library's table describes them, keyed in camelCase. */
@@ -72,8 +77,8 @@ class Punctavo {
         choices: [],
       };
       if (m._punctavo_option_range(i, this._scratch, this._scratch + 8)) {
-        option.lowest = m.HEAP32[this._scratch >> 2];
-        option.highest = m.HEAP32[(this._scratch + 8) >> 2];
+        option.lowest = this._int64(this._scratch);
+        option.highest = this._int64(this._scratch + 8);
       }
       for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(text(m._punctavo_option_choice(i, c)));
       // A choice whose names are numbers ("1", "2") takes them as numbers too.
@@ -81,6 +86,13 @@ class Punctavo {
       options.push(option);
     }
     return options;
+  }
+
+  // The int64_t at `at`, read whole; beyond the integers a JavaScript number holds exactly, the nearest of them.
+  _int64(at) {
+    const value = new DataView(this._m.HEAPU8.buffer).getBigInt64(at, true);
+    const most = BigInt(Number.MAX_SAFE_INTEGER);
+    return Number(value > most ? most : value < -most ? -most : value);
   }
 
   _cString(text) {
@@ -99,13 +111,13 @@ class Punctavo {
 
   // Throws the error a failed call reported, freeing its message.
   _check(status, errorAt) {
-    if (status === Status.OK) return;
+    const statusName = this._statusNames[status] ?? String(status);
+    if (statusName === 'OK') return;
     const m = this._m;
     const pointer = m.HEAPU32[errorAt >> 2];
     const message = m.UTF8ToString(pointer || m._punctavo_status_string(status));
     if (pointer) m._punctavo_string_free(pointer);
-    const statusName = Object.keys(Status).find((name) => Status[name] === status) ?? String(status);
-    const ErrorClass = errorClassOf[status] ?? PunctavoError;
+    const ErrorClass = errorClassOf[statusName] ?? PunctavoError;
     const ours = ErrorClass === PunctavoError || ErrorClass.prototype instanceof PunctavoError;
     const error = ours ? new ErrorClass(message, statusName) : new ErrorClass(message);
     error.status = statusName;
