@@ -20,6 +20,25 @@ test('writes a PNG image as bytes', () => {
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 });
 
+test('each format of the table renders as its text trait says: a string or bytes', () => {
+  const formatOption = punctavo.options.find((option) => option.key === 'format');
+  assert.deepEqual(punctavo.formats.map((format) => format.name), formatOption.choices);
+  for (const format of punctavo.formats) {
+    assert.match(format.extension, /^[a-z]+$/, format.name);
+    assert.match(format.mediaType, /^[a-z]+\/[a-z+]+/, format.name);
+    const art = punctavo.render('Hi', { format: format.name });
+    if (format.text) assert.equal(typeof art, 'string', format.name);
+    else assert.ok(art instanceof Uint8Array, format.name);
+  }
+  assert.deepEqual(punctavo.formats.filter((format) => !format.text).map((format) => format.name), ['png']);
+  const text = punctavo.formats.find((format) => format.name === 'text');
+  assert.deepEqual(text, {
+    name: 'text', extension: 'txt', mediaType: 'text/plain; charset=utf-8', help: text.help,
+    text: true, color: false, everyPixel: false, lineEnds: true,
+  });
+  assert.equal(typeof punctavo.render('Hi', { color: 'red' }), 'string');
+});
+
 test('the ranges of the integer options are read whole', () => {
   const range = (key) => {
     const { lowest, highest } = punctavo.options.find((option) => option.key === key);

@@ -25,6 +25,8 @@ const errorClassOf = {
 const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
 // Which calls read an option (the C API's PUNCTAVO_CALLS_* bits) and which JavaScript call each bit is.
 const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3 };
+// What a format is (the C API's PUNCTAVO_FORMAT_* bits).
+const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3 };
 // Font files the package ships, so that drawing needs no set-up.
 const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
@@ -44,6 +46,8 @@ class Punctavo {
     this.version = module.UTF8ToString(module._punctavo_version());
     this._statusNames = this._readStatusNames();
     this.options = this._readTable();
+    this.formats = this._readFormats();
+    this._formatNamed = new Map(this.formats.map((format) => [format.name, format]));
     this._byKey = new Map(this.options.map((option) => [option.key, option]));
     // Each option's name as a C string, kept for the module's life.
     this._cNames = new Map(this.options.map((option) => [option.key, this._cString(option.name)]));
@@ -58,21 +62,24 @@ class Punctavo {
     return names;
   }
 
+  _text(pointer) {
+    return pointer ? this._m.UTF8ToString(pointer) : '';
+  }
+
   /** The options as the library's table describes them, keyed in camelCase. */
   _readTable() {
     const m = this._m;
-    const text = (pointer) => (pointer ? m.UTF8ToString(pointer) : '');
     const options = [];
     for (let i = 0, count = m._punctavo_option_count(); i < count; ++i) {
-      const name = text(m._punctavo_option_name(i));
+      const name = this._text(m._punctavo_option_name(i));
       const option = {
         key: camelCase(name),
         name,
         type: optionTypes[m._punctavo_option_type_of(i)],
-        default: text(m._punctavo_option_default(i)),
-        valueName: text(m._punctavo_option_value_name(i)),
-        help: text(m._punctavo_option_help(i)),
-        group: text(m._punctavo_option_group(i)),
+        default: this._text(m._punctavo_option_default(i)),
+        valueName: this._text(m._punctavo_option_value_name(i)),
+        help: this._text(m._punctavo_option_help(i)),
+        group: this._text(m._punctavo_option_group(i)),
         calls: Object.keys(callBits).filter((call) => m._punctavo_option_calls(i) & callBits[call]),
         choices: [],
       };
@@ -80,12 +87,29 @@ class Punctavo {
         option.lowest = this._int64(this._scratch);
         option.highest = this._int64(this._scratch + 8);
       }
-      for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(text(m._punctavo_option_choice(i, c)));
+      for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(this._text(m._punctavo_option_choice(i, c)));
       // A choice whose names are numbers ("1", "2") takes them as numbers too.
       option.numbered = option.type === 'choice' && option.choices.every((choice) => /^[0-9]+$/.test(choice));
       options.push(option);
     }
     return options;
+  }
+
+  /** The formats the format option names, as the library's table describes them. */
+  _readFormats() {
+    const m = this._m;
+    const formats = [];
+    for (let i = 0, count = m._punctavo_format_count(); i < count; ++i) {
+      const traits = m._punctavo_format_traits(i);
+      formats.push({
+        name: this._text(m._punctavo_format_name(i)),
+        extension: this._text(m._punctavo_format_extension(i)),
+        mediaType: this._text(m._punctavo_format_media_type(i)),
+        help: this._text(m._punctavo_format_help(i)),
+        ...Object.fromEntries(Object.entries(formatBits).map(([trait, bit]) => [trait, (traits & bit) !== 0])),
+      });
+    }
+    return formats;
   }
 
   // The int64_t at `at`, read whole; beyond the integers a JavaScript number holds exactly, the nearest of them.
@@ -198,7 +222,7 @@ class Punctavo {
     }
   }
 
-  // The art a call returned: text, or bytes for a PNG image.
+  // The art a call returned: a string, or bytes for a format of bytes.
   _takeArt(asBytes) {
     const m = this._m;
     const art = m.HEAPU32[this._scratch >> 2];
@@ -208,11 +232,16 @@ class Punctavo {
     return asBytes ? bytes : new TextDecoder().decode(bytes);
   }
 
-  /** The banner of `text`, exactly as punctavo-cli prints it: a string, or a Uint8Array for format "png". */
+  /**
+   * The banner of `text`, exactly as punctavo-cli prints it: a string, or a Uint8Array for a format that is
+   * not text ("png"; see `formats`).
+   */
   render(text, options) {
     return this._draw('render', text, options, (context, textAt, length, handle, errorAt) => {
       this._check(this._m._punctavo_draw_banner(context, textAt, length, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
-      return this._takeArt(options?.format === 'png');
+      // Without a format the art is in the option's default format (or in ansi, once a colour is set: text too).
+      const format = this._formatNamed.get(options?.format ?? this._byKey.get('format').default);
+      return this._takeArt(!format.text);
     });
   }
 
