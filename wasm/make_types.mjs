@@ -48,11 +48,24 @@ const declarations = `// Made by wasm/make_types.mjs from the library's tables o
 ${optionsFor('RenderOptions', 'render')}
 ${optionsFor('BitmapOptions', 'bitmap')}
 ${optionsFor('PanelOptions', 'panel')}
+${optionsFor('RunsOptions', 'runs')}
 export interface Bitmap {
   width: number;
   height: number;
   /** ink[y * width + x] is 1 for an ink pixel and 0 for any other. */
   ink: Uint8Array;
+}
+
+/** Cells of one row that look alike: the same kind and the same colours. */
+export interface Run {
+  /** The cells' symbols. */
+  text: string;
+  /** True for cells with ink; false for background cells and blank columns. */
+  ink: boolean;
+  /** The ink's colour, '#rrggbb', or null for none. */
+  color: string | null;
+  /** The colour behind the cells, '#rrggbb', or null for none. */
+  backgroundColor: string | null;
 }
 
 export interface FormatDescription {
@@ -91,7 +104,7 @@ export interface OptionDescription {
   valueName: string;
   help: string;
   group: string;
-  calls: ('render' | 'bitmap' | 'panel')[];
+  calls: ('render' | 'bitmap' | 'panel' | 'runs')[];
   choices: string[];
   /** A choice whose names are numbers, taken as numbers too. */
   numbered: boolean;
@@ -119,6 +132,8 @@ export interface Punctavo {
   readonly FontFileError: typeof FontFileError;
   /** The banner of \`text\`, exactly as punctavo-cli prints it. */
 ${renderOverloads}
+  /** The banner as render draws it in format ansi, as rows of runs of cells that look alike. */
+  runs(text: string, options?: RunsOptions): Run[][];
   /** The text's ink pixels. */
   bitmap(text: string, options?: BitmapOptions): Bitmap;
   /** The window's job: the text on the 270 × 78 panel sampled on rows × columns, rows ended by CR LF. */

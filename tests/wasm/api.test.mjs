@@ -58,6 +58,39 @@ test('the ranges of the integer options are read whole', () => {
   }
 });
 
+// The art's rows as render writes them in format text, each ended by a line feed.
+const joined = (rows) => rows.map((row) => `${row.map((run) => run.text).join('')}\n`).join('');
+
+test('the runs joined are the plain banner', () => {
+  const cases = [
+    ['Hello', {}],
+    ['', {}],
+    ['Hi\nthere you', { width: 5, align: 'right' }],
+    ['点阵 Ab', { pixels: 'braille', border: true }],
+    ['x', { ink: '#', background: '.' }],
+    ['Hue', { color: 'red:blue', backgroundColor: 'navy' }],
+  ];
+  for (const [text, options] of cases) {
+    const { color, backgroundColor, ...plain } = options;
+    assert.equal(joined(punctavo.runs(text, options)), punctavo.render(text, { ...plain, format: 'text' }), text);
+  }
+  for (const run of punctavo.runs('Hello').flat()) {
+    assert.deepEqual([run.color, run.backgroundColor], [null, null]);
+    assert.equal(/^ +$/.test(run.text), !run.ink, JSON.stringify(run));
+  }
+});
+
+test('the runs carry the colours as #rrggbb', () => {
+  const runs = punctavo.runs('Hue', { color: 'red:blue', backgroundColor: 'navy' }).flat();
+  const inked = runs.filter((run) => run.ink);
+  assert.equal(inked[0].color, '#ff0000');
+  assert.equal(inked.at(-1).color, '#0000ff');
+  assert.ok(new Set(inked.map((run) => run.color)).size > 2);
+  assert.ok(runs.filter((run) => !run.ink).every((run) => run.color === null));
+  assert.deepEqual([...new Set(runs.map((run) => run.backgroundColor))], ['#000080']);
+  assert.ok(punctavo.runs('Ab', { color: '#012345' }).flat().filter((run) => run.ink).every((run) => run.color === '#012345'));
+});
+
 test('gives the ink pixels of a text', () => {
   const { width, height, ink } = punctavo.bitmap('l', { size: 20 });
   assert.ok(width > 0 && height > 0);
@@ -79,6 +112,8 @@ const refusals = [
   { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/ },
   { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'" },
   { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'" },
+  { name: "an option runs doesn't read", call: 'runs', options: { format: 'html' }, error: TypeError, message: "runs() takes no option 'format'" },
+  { name: 'runs of an unknown colour', call: 'runs', options: { color: 'nocolor' }, error: RangeError, message: /^option color: / },
   { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/ },
   { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/ },
   { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'" },
@@ -153,6 +188,7 @@ test('100,000 calls leave the heap where it was', () => {
     () => punctavo.render('Hi', { pixels: 'braille' }),
     () => punctavo.panel('Ab', { rows: 4, columns: 4 }),
     () => punctavo.bitmap('A'),
+    () => punctavo.runs('Hi', { color: 'rainbow', backgroundColor: 'navy' }),
     () => assert.throws(() => punctavo.render('Hi', { size: 0 })),
     () => assert.throws(() => punctavo.render('Hi', { font: 'No Such Face' })),
   ];

@@ -24,7 +24,7 @@ const errorClassOf = {
 };
 const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
 // Which calls read an option (the C API's PUNCTAVO_CALLS_* bits) and which JavaScript call each bit is.
-const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3 };
+const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5 };
 // What a format is (the C API's PUNCTAVO_FORMAT_* bits).
 const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3 };
 // Font files the package ships, so that drawing needs no set-up.
@@ -242,6 +242,41 @@ class Punctavo {
       // Without a format the art is in the option's default format (or in ansi, once a colour is set: text too).
       const format = this._formatNamed.get(options?.format ?? this._byKey.get('format').default);
       return this._takeArt(!format.text);
+    });
+  }
+
+  /**
+   * The banner as `render` draws it in format ansi, as rows of runs of cells that look alike:
+   * [[{ text, ink, color, backgroundColor }]], each colour '#rrggbb' or null for none.
+   */
+  runs(text, options) {
+    return this._draw('runs', text, options, (context, textAt, length, handle, errorAt) => {
+      const m = this._m;
+      this._check(m._punctavo_draw_runs(context, textAt, length, handle, this._scratch, errorAt), errorAt);
+      const art = m.HEAPU32[this._scratch >> 2];
+      const [rows, rowCount] = [m.HEAPU32[art >> 2], m.HEAPU32[(art >> 2) + 1]];
+      const decoder = new TextDecoder();
+      const colour = (has, rgb) => (has ? `#${rgb.toString(16).padStart(6, '0')}` : null);
+      const result = [];
+      for (let r = 0; r < rowCount; ++r) {
+        const [runs, runCount] = [m.HEAPU32[(rows >> 2) + 2 * r], m.HEAPU32[(rows >> 2) + 2 * r + 1]];
+        const row = [];
+        for (let i = 0; i < runCount; ++i) {
+          // A punctavo_run: text, length, color, background_color, then ink, has_color and has_background_color
+          // as bytes, padded to 20.
+          const run = runs + 20 * i;
+          const [symbols, symbolsLength, color, background] = m.HEAPU32.subarray(run >> 2, (run >> 2) + 4);
+          row.push({
+            text: decoder.decode(m.HEAPU8.subarray(symbols, symbols + symbolsLength)),
+            ink: m.HEAPU8[run + 16] === 1,
+            color: colour(m.HEAPU8[run + 17], color),
+            backgroundColor: colour(m.HEAPU8[run + 18], background),
+          });
+        }
+        result.push(row);
+      }
+      m._punctavo_art_runs_free(art);
+      return result;
     });
   }
 
