@@ -27,9 +27,6 @@ let controls;
 let faceList;
 const addedFaces = [];
 
-// The output options the art on the page shows: its colours.
-const colourKeys = ['color', 'gradient', 'backgroundColor'];
-
 // Draws the art as the page shows it, without the options that only shape the downloads:
 // text, in colour once one is chosen.
 function drawArt() {
@@ -38,14 +35,12 @@ function drawArt() {
     art.textContent = punctavo.panel(text, controls.optionsFor('panel'));
     return;
   }
-  const options = controls.optionsFor('render', 'output');
-  const chosen = controls.optionsFor('render');
-  if (chosen.color === undefined && chosen.backgroundColor === undefined) {
-    art.textContent = punctavo.render(text, { ...options, format: 'text' });
+  const options = controls.optionsFor('runs');
+  if (options.color === undefined && options.backgroundColor === undefined) {
+    art.textContent = punctavo.render(text, { ...controls.optionsFor('render', 'output'), format: 'text' });
     return;
   }
-  for (const key of colourKeys) if (chosen[key] !== undefined) options[key] = chosen[key];
-  art.replaceChildren(...colouredArt(punctavo.render(text, { ...options, format: 'ansi', colorDepth: '24' })));
+  art.replaceChildren(...colouredArt(punctavo.runs(text, options)));
 }
 
 // The CJK face arrives after the first art of a text that needs it (or of any text, with `anyText`),

@@ -230,6 +230,7 @@ test('a coloured banner shows coloured spans holding the plain art\'s characters
   assert.equal(runs[0], 'rgb(255, 0, 0)');
   assert.ok(new Set(runs).size > 2, `a gradient of colours, not ${[...new Set(runs)]}`);
   assert.deepEqual([...new Set(await styles('backgroundColor'))], ['rgb(0, 0, 128)']);
+  assert.equal(await page.locator('#art *').count(), await page.locator('#art > span').count());
   await page.locator('#option-color').fill('');
   await page.locator('#option-backgroundColor').fill('');
   // The plain art holds the same characters as the coloured one: wait for its spans to go.
