@@ -1,5 +1,5 @@
 // Writes the package's TypeScript declarations (index.d.ts) from the
-// library's option table, each option's help as its doc comment:
+// library's tables of options and formats, each option's help as its doc comment:
 //   node wasm/make_types.mjs PACKAGE_DIR
 import { writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
@@ -31,16 +31,58 @@ const optionsFor = (name, call) =>
     .map((option) => `${docOf(option)}\n  ${option.key}?: ${typeOf(option)};`).join('\n') +
   '\n}\n';
 
-const declarations = `// Made by wasm/make_types.mjs from the library's option table.
+// render's overloads: a string for the formats of text, a Uint8Array for the others; the default format's
+// overload takes no format.
+const formatOption = punctavo.options.find((option) => option.key === 'format');
+const defaultIsText = punctavo.formats.find((format) => format.name === formatOption.default).text;
+const renderOverload = (isText, type) => {
+  const names = punctavo.formats.filter((format) => format.text === isText).map((format) => JSON.stringify(format.name));
+  if (names.length === 0) return [];
+  const optional = isText === defaultIsText ? '?' : '';
+  return [`  render(text: string, options${optional}: RenderOptions & { format${optional}: ${names.join(' | ')} }): ${type};`];
+};
+const renderOverloads = [...renderOverload(true, 'string'), ...renderOverload(false, 'Uint8Array')].join('\n');
+
+const declarations = `// Made by wasm/make_types.mjs from the library's tables of options and formats.
 
 ${optionsFor('RenderOptions', 'render')}
 ${optionsFor('BitmapOptions', 'bitmap')}
 ${optionsFor('PanelOptions', 'panel')}
+${optionsFor('RunsOptions', 'runs')}
 export interface Bitmap {
   width: number;
   height: number;
   /** ink[y * width + x] is 1 for an ink pixel and 0 for any other. */
   ink: Uint8Array;
+}
+
+/** Cells of one row that look alike: the same kind and the same colours. */
+export interface Run {
+  /** The cells' symbols. */
+  text: string;
+  /** True for cells with ink; false for background cells and blank columns. */
+  ink: boolean;
+  /** The ink's colour, '#rrggbb', or null for none. */
+  color: string | null;
+  /** The colour behind the cells, '#rrggbb', or null for none. */
+  backgroundColor: string | null;
+}
+
+export interface FormatDescription {
+  /** As the format option takes it. */
+  name: string;
+  /** A file's usual extension, without the dot. */
+  extension: string;
+  mediaType: string;
+  help: string;
+  /** render gives a string; otherwise a Uint8Array. */
+  text: boolean;
+  /** Shows color and backgroundColor. */
+  color: boolean;
+  /** Draws every pixel as a square of scale pixels: no pixels packing, ink or background symbols, or border. */
+  everyPixel: boolean;
+  /** Ends its lines as crlf says. */
+  lineEnds: boolean;
 }
 
 export interface Face {
@@ -62,7 +104,7 @@ export interface OptionDescription {
   valueName: string;
   help: string;
   group: string;
-  calls: ('render' | 'bitmap' | 'panel')[];
+  calls: ('render' | 'bitmap' | 'panel' | 'runs')[];
   choices: string[];
   /** A choice whose names are numbers, taken as numbers too. */
   numbered: boolean;
@@ -83,12 +125,15 @@ export interface Punctavo {
   readonly version: string;
   /** The options as the library's table describes them. */
   readonly options: OptionDescription[];
+  /** The formats the format option names, as the library's table describes them. */
+  readonly formats: FormatDescription[];
   readonly PunctavoError: typeof PunctavoError;
   readonly FontNotFoundError: typeof FontNotFoundError;
   readonly FontFileError: typeof FontFileError;
   /** The banner of \`text\`, exactly as punctavo-cli prints it. */
-  render(text: string, options?: RenderOptions & { format?: Exclude<RenderOptions['format'], 'png'> }): string;
-  render(text: string, options: RenderOptions & { format: 'png' }): Uint8Array;
+${renderOverloads}
+  /** The banner as render draws it in format ansi, as rows of runs of cells that look alike. */
+  runs(text: string, options?: RunsOptions): Run[][];
   /** The text's ink pixels. */
   bitmap(text: string, options?: BitmapOptions): Bitmap;
   /** The window's job: the text on the 270 × 78 panel sampled on rows × columns, rows ended by CR LF. */

@@ -27,9 +27,6 @@ let controls;
 let faceList;
 const addedFaces = [];
 
-// The output options the art on the page shows: its colours.
-const colourKeys = ['color', 'gradient', 'backgroundColor'];
-
 // Draws the art as the page shows it, without the options that only shape the downloads:
 // text, in colour once one is chosen.
 function drawArt() {
@@ -38,14 +35,12 @@ function drawArt() {
     art.textContent = punctavo.panel(text, controls.optionsFor('panel'));
     return;
   }
-  const options = controls.optionsFor('render', 'output');
-  const chosen = controls.optionsFor('render');
-  if (chosen.color === undefined && chosen.backgroundColor === undefined) {
-    art.textContent = punctavo.render(text, { ...options, format: 'text' });
+  const options = controls.optionsFor('runs');
+  if (options.color === undefined && options.backgroundColor === undefined) {
+    art.textContent = punctavo.render(text, { ...controls.optionsFor('render', 'output'), format: 'text' });
     return;
   }
-  for (const key of colourKeys) if (chosen[key] !== undefined) options[key] = chosen[key];
-  art.replaceChildren(...colouredArt(punctavo.render(text, { ...options, format: 'ansi', colorDepth: '24' })));
+  art.replaceChildren(...colouredArt(punctavo.runs(text, options)));
 }
 
 // The CJK face arrives after the first art of a text that needs it (or of any text, with `anyText`),
@@ -147,21 +142,35 @@ async function takeLocalFonts() {
   }
 }
 
+// The formats the page saves as files; ansi is copied instead.
+const savedFormats = new Set(['text', 'html', 'svg', 'png']);
+
 let downloaded = '';  // the last download's object URL, freed at the next
 function download(format) {
   try {
-    const options = { ...controls.optionsFor('render'), format };
-    const data = punctavo.render(textBox.value, options);
-    const type = { text: 'text/plain;charset=utf-8', html: 'text/html;charset=utf-8', svg: 'image/svg+xml', png: 'image/png' }[format];
+    const data = punctavo.render(textBox.value, { ...controls.optionsFor('render'), format: format.name });
     if (downloaded) URL.revokeObjectURL(downloaded);
-    downloaded = URL.createObjectURL(new Blob([data], { type }));
+    downloaded = URL.createObjectURL(new Blob([data], { type: format.mediaType }));
     const link = document.createElement('a');
     link.href = downloaded;
-    link.download = `punctavo.${format === 'text' ? 'txt' : format}`;
+    link.download = `punctavo.${format.extension}`;
     link.click();
   } catch (error) {
     tell(error.message, true);
   }
+}
+
+// A button for each format the page saves, in the table's order, named by the format's file extension.
+function addDownloadButtons() {
+  const buttons = punctavo.formats.filter((format) => savedFormats.has(format.name)).map((format) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    Object.assign(button.dataset, { download: format.name, text: 'download', value: format.extension });
+    button.textContent = say('download', format.extension);
+    button.addEventListener('click', () => download(format));
+    return button;
+  });
+  $('share').before(...buttons);
 }
 
 async function copy(text, done) {
@@ -190,6 +199,7 @@ async function start() {
   }
   tell('');
   controls = new Controls($('options'), punctavo.options, 'faces');
+  addDownloadButtons();
   faceList = new FaceList({
     list: $('face-list'),
     search: $('face-search'),
@@ -237,9 +247,6 @@ async function start() {
     }
   });
   $('share').addEventListener('click', () => copy(location.href, 'linkCopied'));
-  for (const button of document.querySelectorAll('[data-download]')) {
-    button.addEventListener('click', () => download(button.dataset.download));
-  }
 }
 
 start();

@@ -20,6 +20,77 @@ test('writes a PNG image as bytes', () => {
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 });
 
+test('each format of the table renders as its text trait says: a string or bytes', () => {
+  const formatOption = punctavo.options.find((option) => option.key === 'format');
+  assert.deepEqual(punctavo.formats.map((format) => format.name), formatOption.choices);
+  for (const format of punctavo.formats) {
+    assert.match(format.extension, /^[a-z]+$/, format.name);
+    assert.match(format.mediaType, /^[a-z]+\/[a-z+]+/, format.name);
+    const art = punctavo.render('Hi', { format: format.name });
+    if (format.text) assert.equal(typeof art, 'string', format.name);
+    else assert.ok(art instanceof Uint8Array, format.name);
+  }
+  assert.deepEqual(punctavo.formats.filter((format) => !format.text).map((format) => format.name), ['png']);
+  const text = punctavo.formats.find((format) => format.name === 'text');
+  assert.deepEqual(text, {
+    name: 'text', extension: 'txt', mediaType: 'text/plain; charset=utf-8', help: text.help,
+    text: true, color: false, everyPixel: false, lineEnds: true,
+  });
+  assert.equal(typeof punctavo.render('Hi', { color: 'red' }), 'string');
+});
+
+test('the ranges of the integer options are read whole', () => {
+  const range = (key) => {
+    const { lowest, highest } = punctavo.options.find((option) => option.key === key);
+    return [lowest, highest];
+  };
+  assert.deepEqual(range('rows'), [0, 2147483647]);
+  assert.deepEqual(range('columns'), [0, 2147483647]);
+  assert.deepEqual(range('angle'), [-3600, 3600]);
+  assert.deepEqual(range('bold'), [0, 1]);
+  // The numbers read are the ones the library's own message gives for a value beyond them.
+  for (const option of punctavo.options.filter((each) => each.type === 'integer')) {
+    assert.ok(Number.isSafeInteger(option.lowest) && option.lowest <= option.highest, option.key);
+    const refused = (value) => assert.throws(() => punctavo[option.calls[0]]('Hi', { [option.key]: value }),
+      (error) => error instanceof RangeError && error.message.includes(`needs ${option.lowest} to ${option.highest}`));
+    refused(option.lowest - 1);
+    refused(option.highest + 1);
+  }
+});
+
+// The art's rows as render writes them in format text, each ended by a line feed.
+const joined = (rows) => rows.map((row) => `${row.map((run) => run.text).join('')}\n`).join('');
+
+test('the runs joined are the plain banner', () => {
+  const cases = [
+    ['Hello', {}],
+    ['', {}],
+    ['Hi\nthere you', { width: 5, align: 'right' }],
+    ['点阵 Ab', { pixels: 'braille', border: true }],
+    ['x', { ink: '#', background: '.' }],
+    ['Hue', { color: 'red:blue', backgroundColor: 'navy' }],
+  ];
+  for (const [text, options] of cases) {
+    const { color, backgroundColor, ...plain } = options;
+    assert.equal(joined(punctavo.runs(text, options)), punctavo.render(text, { ...plain, format: 'text' }), text);
+  }
+  for (const run of punctavo.runs('Hello').flat()) {
+    assert.deepEqual([run.color, run.backgroundColor], [null, null]);
+    assert.equal(/^ +$/.test(run.text), !run.ink, JSON.stringify(run));
+  }
+});
+
+test('the runs carry the colours as #rrggbb', () => {
+  const runs = punctavo.runs('Hue', { color: 'red:blue', backgroundColor: 'navy' }).flat();
+  const inked = runs.filter((run) => run.ink);
+  assert.equal(inked[0].color, '#ff0000');
+  assert.equal(inked.at(-1).color, '#0000ff');
+  assert.ok(new Set(inked.map((run) => run.color)).size > 2);
+  assert.ok(runs.filter((run) => !run.ink).every((run) => run.color === null));
+  assert.deepEqual([...new Set(runs.map((run) => run.backgroundColor))], ['#000080']);
+  assert.ok(punctavo.runs('Ab', { color: '#012345' }).flat().filter((run) => run.ink).every((run) => run.color === '#012345'));
+});
+
 test('gives the ink pixels of a text', () => {
   const { width, height, ink } = punctavo.bitmap('l', { size: 20 });
   assert.ok(width > 0 && height > 0);
@@ -41,6 +112,8 @@ const refusals = [
   { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/ },
   { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'" },
   { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'" },
+  { name: "an option runs doesn't read", call: 'runs', options: { format: 'html' }, error: TypeError, message: "runs() takes no option 'format'" },
+  { name: 'runs of an unknown colour', call: 'runs', options: { color: 'nocolor' }, error: RangeError, message: /^option color: / },
   { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/ },
   { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/ },
   { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'" },
@@ -58,6 +131,22 @@ for (const refusal of refusals) {
 
 test('a text that is no string is a TypeError', () => {
   for (const text of [42, null, undefined, {}, ['Hi']]) assert.throws(() => punctavo.render(text), TypeError);
+});
+
+test("errors carry the library's status names", () => {
+  const statusOf = (call) => {
+    try {
+      call();
+    } catch (error) {
+      return [error.constructor, error.status];
+    }
+    return undefined;
+  };
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { size: 0 })), [RangeError, 'OUT_OF_RANGE']);
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { pixels: 'sixel' })), [RangeError, 'UNKNOWN_NAME']);
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { font: 'No Such Face' })), [FontNotFoundError, 'UNKNOWN_FACE']);
+  assert.deepEqual(statusOf(() => punctavo.render('Hi', { color: 'red', format: 'text' })), [TypeError, 'CONFLICT']);
+  assert.deepEqual(statusOf(() => punctavo.render('', { format: 'png' })), [RangeError, 'TOO_LARGE']);
 });
 
 test('errors carry the status and the classes are on the module too', () => {
@@ -99,6 +188,7 @@ test('100,000 calls leave the heap where it was', () => {
     () => punctavo.render('Hi', { pixels: 'braille' }),
     () => punctavo.panel('Ab', { rows: 4, columns: 4 }),
     () => punctavo.bitmap('A'),
+    () => punctavo.runs('Hi', { color: 'rainbow', backgroundColor: 'navy' }),
     () => assert.throws(() => punctavo.render('Hi', { size: 0 })),
     () => assert.throws(() => punctavo.render('Hi', { font: 'No Such Face' })),
   ];

@@ -46,7 +46,7 @@ function make(next) {
   }
 
   return (punctavo) => {
-    const call = pick(['render', 'render', 'render', 'panel', 'bitmap']);
+    const call = pick(['render', 'render', 'render', 'panel', 'bitmap', 'runs']);
     const shortText = next() < 0.02;
     const options = {};
     for (const option of punctavo.options) {
@@ -69,7 +69,7 @@ test(`${cases} random calls draw or are refused (seed ${seed})`, async () => {
     const { call, text, options } = makeCase(punctavo);
     try {
       const art = punctavo[call](text, options);
-      assert.ok(typeof art === 'string' || art instanceof Uint8Array || art.ink instanceof Uint8Array);
+      assert.ok(typeof art === 'string' || art instanceof Uint8Array || art.ink instanceof Uint8Array || Array.isArray(art));
     } catch (error) {
       const known = error instanceof TypeError || error instanceof RangeError || error instanceof PunctavoError;
       assert.ok(known, `case ${i}: ${call}(${JSON.stringify(text)}, ${JSON.stringify(options)}): ${error.stack}`);

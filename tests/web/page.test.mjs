@@ -230,6 +230,7 @@ test('a coloured banner shows coloured spans holding the plain art\'s characters
   assert.equal(runs[0], 'rgb(255, 0, 0)');
   assert.ok(new Set(runs).size > 2, `a gradient of colours, not ${[...new Set(runs)]}`);
   assert.deepEqual([...new Set(await styles('backgroundColor'))], ['rgb(0, 0, 128)']);
+  assert.equal(await page.locator('#art *').count(), await page.locator('#art > span').count());
   await page.locator('#option-color').fill('');
   await page.locator('#option-backgroundColor').fill('');
   // The plain art holds the same characters as the coloured one: wait for its spans to go.
@@ -260,6 +261,7 @@ test('the panel mode draws the window\'s job', async () => {
   await page.locator('#option-rows').fill('12');
   await artShows(page, punctavo.panel('Panel', { rows: 12 }));
   assert.equal(await page.locator('#option-pixels').isVisible(), false);
+  assert.deepEqual(await page.locator('[data-download]:visible').allTextContents(), ['Download .txt']);
   assert.deepEqual(problems, []);
   await close();
 });
@@ -346,10 +348,13 @@ for (const [name, text] of [['text that needs the face', '点阵'], ['Latin text
 
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
+  const downloads = () => page.locator('[data-download]').allTextContents();
   assert.equal(await page.locator('#copy').textContent(), '复制文字');
   assert.equal(await page.locator('#option-align option').first().textContent(), '（默认：left）');
+  assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png']);
   await page.locator('#language').press('Enter');
   assert.equal(await page.locator('#copy').textContent(), 'Copy text');
+  assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png']);
   assert.equal(await page.locator('#option-align option').first().textContent(), '(default: left)');
   assert.equal(await page.locator('html').getAttribute('lang'), 'en');
   assert.deepEqual(problems, []);

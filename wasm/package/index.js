@@ -17,19 +17,16 @@ export class FontNotFoundError extends PunctavoError {}
 /** Bytes or a file that hold no font FreeType can read. */
 export class FontFileError extends PunctavoError {}
 
-// The C API's status codes, in its order.
-const Status = {
-  OK: 0, NULL_ARGUMENT: 1, OUT_OF_RANGE: 2, UNKNOWN_NAME: 3, UNKNOWN_FACE: 4, FONT_FILE: 5, NO_FACE: 6,
-  TOO_LARGE: 7, OUT_OF_MEMORY: 8, SYSTEM: 9, CONFLICT: 10, STOPPED: 11,
-};
+// The error each status (by the library's name for it) is thrown as; any other is a PunctavoError.
 const errorClassOf = {
-  [Status.NULL_ARGUMENT]: TypeError, [Status.OUT_OF_RANGE]: RangeError, [Status.UNKNOWN_NAME]: RangeError,
-  [Status.UNKNOWN_FACE]: FontNotFoundError, [Status.FONT_FILE]: FontFileError, [Status.TOO_LARGE]: RangeError,
-  [Status.OUT_OF_MEMORY]: RangeError, [Status.CONFLICT]: TypeError,
+  NULL_ARGUMENT: TypeError, OUT_OF_RANGE: RangeError, UNKNOWN_NAME: RangeError, UNKNOWN_FACE: FontNotFoundError,
+  FONT_FILE: FontFileError, TOO_LARGE: RangeError, OUT_OF_MEMORY: RangeError, CONFLICT: TypeError, WRONG_TYPE: TypeError,
 };
 const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
 // Which calls read an option (the C API's PUNCTAVO_CALLS_* bits) and which JavaScript call each bit is.
-const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3 };
+const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5 };
+// What a format is (the C API's PUNCTAVO_FORMAT_* bits).
+const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3 };
 // Font files the package ships, so that drawing needs no set-up.
 const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
@@ -47,40 +44,79 @@ class Punctavo {
     this.FontNotFoundError = FontNotFoundError;
     this.FontFileError = FontFileError;
     this.version = module.UTF8ToString(module._punctavo_version());
+    this._statusNames = this._readStatusNames();
     this.options = this._readTable();
+    this.formats = this._readFormats();
+    this._formatNamed = new Map(this.formats.map((format) => [format.name, format]));
     this._byKey = new Map(this.options.map((option) => [option.key, option]));
     // Each option's name as a C string, kept for the module's life.
     this._cNames = new Map(this.options.map((option) => [option.key, this._cString(option.name)]));
   }
 
+  // The library's status names by code: punctavo_status_name gives them from 0 up, then NULL.
+  _readStatusNames() {
+    const names = [];
+    for (let pointer; (pointer = this._m._punctavo_status_name(names.length)); ) {
+      names.push(this._m.UTF8ToString(pointer));
+    }
+    return names;
+  }
+
+  _text(pointer) {
+    return pointer ? this._m.UTF8ToString(pointer) : '';
+  }
+
   /** The options as the library's table describes them, keyed in camelCase. */
   _readTable() {
     const m = this._m;
-    const text = (pointer) => (pointer ? m.UTF8ToString(pointer) : '');
     const options = [];
     for (let i = 0, count = m._punctavo_option_count(); i < count; ++i) {
-      const name = text(m._punctavo_option_name(i));
+      const name = this._text(m._punctavo_option_name(i));
       const option = {
         key: camelCase(name),
         name,
         type: optionTypes[m._punctavo_option_type_of(i)],
-        default: text(m._punctavo_option_default(i)),
-        valueName: text(m._punctavo_option_value_name(i)),
-        help: text(m._punctavo_option_help(i)),
-        group: text(m._punctavo_option_group(i)),
+        default: this._text(m._punctavo_option_default(i)),
+        valueName: this._text(m._punctavo_option_value_name(i)),
+        help: this._text(m._punctavo_option_help(i)),
+        group: this._text(m._punctavo_option_group(i)),
         calls: Object.keys(callBits).filter((call) => m._punctavo_option_calls(i) & callBits[call]),
         choices: [],
       };
       if (m._punctavo_option_range(i, this._scratch, this._scratch + 8)) {
-        option.lowest = m.HEAP32[this._scratch >> 2];
-        option.highest = m.HEAP32[(this._scratch + 8) >> 2];
+        option.lowest = this._int64(this._scratch);
+        option.highest = this._int64(this._scratch + 8);
       }
-      for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(text(m._punctavo_option_choice(i, c)));
+      for (let c = 0, n = m._punctavo_option_choice_count(i); c < n; ++c) option.choices.push(this._text(m._punctavo_option_choice(i, c)));
       // A choice whose names are numbers ("1", "2") takes them as numbers too.
       option.numbered = option.type === 'choice' && option.choices.every((choice) => /^[0-9]+$/.test(choice));
       options.push(option);
     }
     return options;
+  }
+
+  /** The formats the format option names, as the library's table describes them. */
+  _readFormats() {
+    const m = this._m;
+    const formats = [];
+    for (let i = 0, count = m._punctavo_format_count(); i < count; ++i) {
+      const traits = m._punctavo_format_traits(i);
+      formats.push({
+        name: this._text(m._punctavo_format_name(i)),
+        extension: this._text(m._punctavo_format_extension(i)),
+        mediaType: this._text(m._punctavo_format_media_type(i)),
+        help: this._text(m._punctavo_format_help(i)),
+        ...Object.fromEntries(Object.entries(formatBits).map(([trait, bit]) => [trait, (traits & bit) !== 0])),
+      });
+    }
+    return formats;
+  }
+
+  // The int64_t at `at`, read whole; beyond the integers a JavaScript number holds exactly, the nearest of them.
+  _int64(at) {
+    const value = new DataView(this._m.HEAPU8.buffer).getBigInt64(at, true);
+    const most = BigInt(Number.MAX_SAFE_INTEGER);
+    return Number(value > most ? most : value < -most ? -most : value);
   }
 
   _cString(text) {
@@ -99,13 +135,13 @@ class Punctavo {
 
   // Throws the error a failed call reported, freeing its message.
   _check(status, errorAt) {
-    if (status === Status.OK) return;
+    const statusName = this._statusNames[status] ?? String(status);
+    if (statusName === 'OK') return;
     const m = this._m;
     const pointer = m.HEAPU32[errorAt >> 2];
     const message = m.UTF8ToString(pointer || m._punctavo_status_string(status));
     if (pointer) m._punctavo_string_free(pointer);
-    const statusName = Object.keys(Status).find((name) => Status[name] === status) ?? String(status);
-    const ErrorClass = errorClassOf[status] ?? PunctavoError;
+    const ErrorClass = errorClassOf[statusName] ?? PunctavoError;
     const ours = ErrorClass === PunctavoError || ErrorClass.prototype instanceof PunctavoError;
     const error = ours ? new ErrorClass(message, statusName) : new ErrorClass(message);
     error.status = statusName;
@@ -186,7 +222,7 @@ class Punctavo {
     }
   }
 
-  // The art a call returned: text, or bytes for a PNG image.
+  // The art a call returned: a string, or bytes for a format of bytes.
   _takeArt(asBytes) {
     const m = this._m;
     const art = m.HEAPU32[this._scratch >> 2];
@@ -196,11 +232,51 @@ class Punctavo {
     return asBytes ? bytes : new TextDecoder().decode(bytes);
   }
 
-  /** The banner of `text`, exactly as punctavo-cli prints it: a string, or a Uint8Array for format "png". */
+  /**
+   * The banner of `text`, exactly as punctavo-cli prints it: a string, or a Uint8Array for a format that is
+   * not text ("png"; see `formats`).
+   */
   render(text, options) {
     return this._draw('render', text, options, (context, textAt, length, handle, errorAt) => {
       this._check(this._m._punctavo_draw_banner(context, textAt, length, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
-      return this._takeArt(options?.format === 'png');
+      // Without a format the art is in the option's default format (or in ansi, once a colour is set: text too).
+      const format = this._formatNamed.get(options?.format ?? this._byKey.get('format').default);
+      return this._takeArt(!format.text);
+    });
+  }
+
+  /**
+   * The banner as `render` draws it in format ansi, as rows of runs of cells that look alike:
+   * [[{ text, ink, color, backgroundColor }]], each colour '#rrggbb' or null for none.
+   */
+  runs(text, options) {
+    return this._draw('runs', text, options, (context, textAt, length, handle, errorAt) => {
+      const m = this._m;
+      this._check(m._punctavo_draw_runs(context, textAt, length, handle, this._scratch, errorAt), errorAt);
+      const art = m.HEAPU32[this._scratch >> 2];
+      const [rows, rowCount] = [m.HEAPU32[art >> 2], m.HEAPU32[(art >> 2) + 1]];
+      const decoder = new TextDecoder();
+      const colour = (has, rgb) => (has ? `#${rgb.toString(16).padStart(6, '0')}` : null);
+      const result = [];
+      for (let r = 0; r < rowCount; ++r) {
+        const [runs, runCount] = [m.HEAPU32[(rows >> 2) + 2 * r], m.HEAPU32[(rows >> 2) + 2 * r + 1]];
+        const row = [];
+        for (let i = 0; i < runCount; ++i) {
+          // A punctavo_run: text, length, color, background_color, then ink, has_color and has_background_color
+          // as bytes, padded to 20.
+          const run = runs + 20 * i;
+          const [symbols, symbolsLength, color, background] = m.HEAPU32.subarray(run >> 2, (run >> 2) + 4);
+          row.push({
+            text: decoder.decode(m.HEAPU8.subarray(symbols, symbols + symbolsLength)),
+            ink: m.HEAPU8[run + 16] === 1,
+            color: colour(m.HEAPU8[run + 17], color),
+            backgroundColor: colour(m.HEAPU8[run + 18], background),
+          });
+        }
+        result.push(row);
+      }
+      m._punctavo_art_runs_free(art);
+      return result;
     });
   }
 
