@@ -358,14 +358,16 @@ punctavo_status punctavo_options_set_int(punctavo_options* options, const char* 
 }
 
 punctavo_status punctavo_options_set_naming(punctavo_options* options, punctavo_naming naming, char** error) {
+    // A C caller may pass any int: it is read as one, not as the enum.
+    const int chosen = static_cast<int>(naming);
     return guarded(error, [&] {
         require(options, "options");
-        switch (naming) {
+        switch (chosen) {
             case PUNCTAVO_NAMING_LIBRARY: options->naming = Naming::Library; return;
             case PUNCTAVO_NAMING_COMMAND_LINE: options->naming = Naming::CommandLine; return;
             case PUNCTAVO_NAMING_CAMEL_CASE: options->naming = Naming::CamelCase; return;
+            default: throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "no naming " + std::to_string(chosen)};
         }
-        throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "no naming " + std::to_string(naming)};
     });
 }
 

@@ -153,7 +153,7 @@ TEST(Naming, SpellsTheOptionsInMessages) {
         EXPECT_THROW(punctavo::Options(copy).set("color", "nothing"), punctavo::Error);
     }
     punctavo::Options options;
-    EXPECT_EQ(punctavo_options_set_naming(options.get(), static_cast<punctavo_naming>(7), nullptr),
+    EXPECT_EQ(punctavo_options_set_naming(options.get(), static_cast<punctavo_naming>(3), nullptr),
               PUNCTAVO_ERROR_OUT_OF_RANGE);
     EXPECT_EQ(punctavo_options_set_naming(nullptr, PUNCTAVO_NAMING_LIBRARY, nullptr), PUNCTAVO_ERROR_NULL_ARGUMENT);
 }
