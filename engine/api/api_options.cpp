@@ -114,33 +114,22 @@ banners::Pixels settledPixels(const OptionReader& o, banners::Format format) {
     return banners::Pixels::Full;
 }
 
-// The names of the formats that have a trait, as "a, b and c" (or "or c").
-std::string formatsWhere(bool banners::FormatEntry::*trait, const char* last = " and ") {
-    std::vector<const char*> names;
-    for (const auto& entry : banners::formatTable())
-        if (entry.*trait) names.push_back(entry.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + std::string(names[i]);
-    return list;
-}
-
 void requireArtFits(const ArtSettings& art, bool coloured, const OptionReader& o) {
     const std::string format = o.named(Option::Format);
     const banners::FormatEntry& entry = banners::formatOf(art.format);
     if (coloured && !entry.colour)
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Color) + " and " + o.named(Option::BackgroundColor) + " need " +
-                                          format + " " + formatsWhere(&banners::FormatEntry::colour, " or "));
+                                          format + " " + banners::formatNamesWhere(&banners::FormatEntry::colour, " or "));
     if (art.crlf && !entry.lineEnds)
         fail(PUNCTAVO_ERROR_CONFLICT,
-             o.named(Option::Crlf) + " applies to " + format + " " + formatsWhere(&banners::FormatEntry::lineEnds) +
-                 " only");
+             o.named(Option::Crlf) + " applies to " + format + " " +
+                 banners::formatNamesWhere(&banners::FormatEntry::lineEnds) + " only");
     if (art.border && banners::drawsEveryPixel(art.format))
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Border) + " does not apply to " + format + " " +
                                           formatName(art.format) + ", which draws every pixel");
     if (o.isSet(Option::Scale) && !entry.everyPixel)
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Scale) + " applies to " + format + " " +
-                                          formatsWhere(&banners::FormatEntry::everyPixel) + " only");
+                                          banners::formatNamesWhere(&banners::FormatEntry::everyPixel) + " only");
 }
 
 }  // namespace
@@ -179,6 +168,7 @@ banners::FilterSettings filterSettings(const OptionReader& o) {
     return {o.flag(Option::Flip),
             o.flag(Option::Flop),
             o.flag(Option::Border),
+            o.flag(Option::Invert),
             o.inkColour(),
             o.chosen(Option::Gradient, banners::kGradientNames),
             o.backgroundColour(),

@@ -35,7 +35,7 @@ using OptionValue = std::variant<std::int64_t, Text, ChoiceValue, InkColourValue
 }  // namespace punctavo::api
 
 struct punctavo_options {
-    static constexpr std::size_t kCount = static_cast<std::size_t>(punctavo::api::Option::Columns) + 1;
+    static constexpr std::size_t kCount = static_cast<std::size_t>(punctavo::api::Option::Last) + 1;
 
     std::array<std::optional<punctavo::api::OptionValue>, kCount> values;
     // How messages about these options spell their names.

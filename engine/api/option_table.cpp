@@ -9,6 +9,7 @@
 #include "engine/banner/choices.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/formats.h"
+#include "engine/filters/filters.h"
 #include "engine/text_renderer.h"
 #include "engine/window_job.h"
 
@@ -53,6 +54,10 @@ std::vector<OptionEntry> makeTable() {
     const auto flag = [](Option option, const char* name, std::string help, unsigned calls, G group) {
         return OptionEntry{option, name, PUNCTAVO_OPTION_FLAG, 0, 1, {}, "0", "", "", help, calls, group};
     };
+    // A flag that asks for a filter, named and described by the filter's row.
+    const auto filter = [&flag](Option option, const char* name, unsigned calls) {
+        return flag(option, banners::filterNamed(name).name, banners::filterNamed(name).help, calls, G::Layout);
+    };
     const auto integer = [](Option option, const char* name, std::int64_t lowest, std::int64_t highest,
                             std::string byDefault, const char* valueName, const char* unit, std::string help,
                             unsigned calls, G group) {
@@ -96,9 +101,9 @@ std::vector<OptionEntry> makeTable() {
                kLayoutCalls, G::Layout),
         integer(Option::Spacing, "spacing", -kMostSpacing, kMostSpacing, "0", "N", "pixels",
                 "N pixels more (negative: fewer) between characters", kLayoutCalls, G::Layout),
-        flag(Option::Border, "border", "draw a frame of box symbols round each block", kCellCalls, G::Layout),
-        flag(Option::Flip, "flip", "mirror each block left to right", kLayoutCalls, G::Layout),
-        flag(Option::Flop, "flop", "mirror each block upside down", kLayoutCalls, G::Layout),
+        filter(Option::Border, "border", kCellCalls),
+        filter(Option::Flip, "flip", kLayoutCalls),
+        filter(Option::Flop, "flop", kLayoutCalls),
         choice(Option::Pixels, "pixels", choiceNames(banners::kPixelNames), "half", "PACKING",
                "1 x 1, 1 x 2, 2 x 2 or 2 x 4 pixels per symbol (full with {ink} or {background})",
                kCellCalls, G::Layout),
@@ -117,8 +122,7 @@ std::vector<OptionEntry> makeTable() {
                "irc text with mIRC colour codes",
                kByteCalls, G::Output),
         text(Option::Color, "color", PUNCTAVO_OPTION_COLOR, namedColours(true), "", "COLOUR",
-             "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow, or FROM:TO, a gradient across the columns",
-             kColourCalls, G::Output),
+             banners::filterNamed("color").help, kColourCalls, G::Output),
         choice(Option::Gradient, "gradient", choiceNames(banners::kGradientNames), "horizontal", "WAY",
                "the way {color} rainbow or FROM:TO runs: across each block's columns or down its rows", kColourCalls,
                G::Output),
@@ -127,15 +131,22 @@ std::vector<OptionEntry> makeTable() {
              G::Output),
         choice(Option::ColorDepth, "color_depth", choiceNames(banners::kColourDepths), "24", "N",
                "how many colours the terminal shows (24: 24-bit colour)", kByteCalls, G::Output),
-        flag(Option::Crlf, "crlf", "end lines with CR LF instead of LF ({format} text, ansi and irc)", kByteCalls,
+        flag(Option::Crlf, "crlf",
+             "end lines with CR LF instead of LF ({format} " +
+                 banners::formatNamesWhere(&banners::FormatEntry::lineEnds) + ")",
+             kByteCalls,
              G::Output),
         integer(Option::Scale, "scale", 1, 1024, std::to_string(banners::kDefaultScale), "N", "pixels",
-                "screen pixels per art pixel in {format} svg and png", kByteCalls, G::Output),
+                "screen pixels per art pixel in {format} " +
+                    banners::formatNamesWhere(&banners::FormatEntry::everyPixel),
+                kByteCalls, G::Output),
 
         integer(Option::Rows, "rows", 0, kMostCount, std::to_string(kDefaultRows), "N", "rows",
                 "rows of the window's panel to sample", kPanelCalls, G::Panel),
         integer(Option::Columns, "columns", 0, kMostCount, std::to_string(kDefaultColumns), "N", "columns",
                 "columns of the window's panel to sample", kPanelCalls, G::Panel),
+
+        filter(Option::Invert, "invert", kCellCalls),
     };
 }
 

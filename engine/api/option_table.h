@@ -15,12 +15,15 @@
 
 namespace punctavo::api {
 
-// In table order.
+// In table order; an option a later version adds comes last, so that every
+// option keeps its index.
 enum class Option : std::size_t {
     Font, Size, PixelSize, Bold, Italic, Underline, Strikeout, Angle,
     Width, Paragraph, Align, Spacing, Border, Flip, Flop, Pixels, Ink, Background, AmbiguousWidth,
     Format, Color, Gradient, BackgroundColor, ColorDepth, Crlf, Scale,
     Rows, Columns,
+    Invert,
+    Last = Invert
 };
 
 // Where an option stands among the others, as help pages group them.

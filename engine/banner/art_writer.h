@@ -16,7 +16,7 @@
 
 namespace punctavo::banners {
 
-enum class Format { Text, Ansi, Irc, Html, Svg, Png };
+enum class Format { Text, Ansi, Irc, Html, Svg, Png, Pbm };
 
 // Screen pixels per art pixel in svg and png unless asked otherwise.
 inline constexpr std::int32_t kDefaultScale = 8;
@@ -167,6 +167,24 @@ private:
     std::vector<Row> rows_;
     Row row_;
     std::int64_t width_ = 0;  // cells in the widest row
+};
+
+// A netpbm bitmap (P4): every cell a square of `scale` pixels, one bit each,
+// 1 for ink. Its size is known only at the end: the rows wait for finish().
+class PbmWriter : public ArtWriter {
+public:
+    PbmWriter(ByteSink& out, std::int32_t scale);
+    void space(std::int32_t columns) override;
+    void cells(const Canvas& canvas, std::int32_t y) override;
+    void endRow() override;
+    void finish() override;
+
+private:
+    ByteSink& out_;
+    std::int32_t scale_;
+    std::vector<std::vector<bool>> rows_;
+    std::vector<bool> row_;
+    std::size_t width_ = 0;  // cells in the widest row
 };
 
 // How a writer draws: what text, ansi and irc end lines with, the colours

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace punctavo::banners {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // Without an ink colour, svg draws black.
 InkColour colourOrBlack(const WriterSettings& s) { return s.colours.ink.value_or(*InkColour::named("black")); }
 
-const std::array<FormatEntry, 6> kFormats{{
+const std::array<FormatEntry, 7> kFormats{{
     {Format::Text, "text", "txt", "text/plain; charset=utf-8", "plain text, the terminal's own colours", true, false,
      false, true, false,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
@@ -40,6 +41,11 @@ const std::array<FormatEntry, 6> kFormats{{
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
          return std::make_unique<PngWriter>(out, s.colours.background, s.scale);
      }},
+    {Format::Pbm, "pbm", "pbm", "image/x-portable-bitmap", "a netpbm bitmap, a bit per pixel, 1 for ink", false, false,
+     true, false, false,
+     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         return std::make_unique<PbmWriter>(out, s.scale);
+     }},
 }};
 
 }  // namespace
@@ -53,6 +59,16 @@ const FormatEntry& formatOf(Format format) {
 const FormatEntry* formatNamed(std::string_view name) {
     const auto found = std::find_if(kFormats.begin(), kFormats.end(), [name](const auto& f) { return name == f.name; });
     return found == kFormats.end() ? nullptr : &*found;
+}
+
+std::string formatNamesWhere(bool FormatEntry::*trait, const char* last) {
+    std::vector<const char*> names;
+    for (const auto& entry : kFormats)
+        if (entry.*trait) names.push_back(entry.name);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + std::string(names[i]);
+    return list;
 }
 
 std::unique_ptr<ArtWriter> makeWriter(Format format, ByteSink& out, const WriterSettings& settings) {

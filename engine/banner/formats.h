@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/banner/art_writer.h"
@@ -31,5 +32,8 @@ const FormatEntry& formatOf(Format format);
 const FormatEntry* formatNamed(std::string_view name);
 
 inline bool drawsEveryPixel(Format format) { return formatOf(format).everyPixel; }
+
+// The names of the formats that have a trait, as "a, b and c" (or "or c").
+std::string formatNamesWhere(bool FormatEntry::*trait, const char* last = " and ");
 
 }  // namespace punctavo::banners

@@ -107,11 +107,14 @@ Canvas Packing::pack(const PixelGrid& grid) const {
             canvas.flipped.push_back(braille ? mirroredBraille(cell, true) : mirroredQuadrant(cell, true));
             canvas.flopped.push_back(braille ? mirroredBraille(cell, false) : mirroredQuadrant(cell, false));
         }
+    // A cell's pixels are bits of its symbol's index: its negative has every bit the other way.
+    for (unsigned cell = 0; cell < symbols_.size(); ++cell)
+        canvas.inverted.push_back(static_cast<std::uint32_t>(symbols_.size() - 1 - cell));
     canvas.cells.reserve(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height));
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_)
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
             const unsigned cell = cellAt(grid, left, top);
-            canvas.cells.push_back({cell, cell != 0});
+            canvas.cells.push_back({cell, cell != kNoInk});
         }
     return canvas;
 }

@@ -9,6 +9,7 @@ Canvas textRow(const Text& text) {
     Canvas row;
     row.width = row.height = row.blockWidth = row.blockHeight = 1;
     row.symbols = {text};
+    row.inverted = {0};
     row.cells = {{0, false}};
     return row;
 }

@@ -18,6 +18,9 @@ struct Cell {
     bool ink;
 };
 
+// The symbol of a cell without ink, where the kind of font made the symbols.
+inline constexpr std::uint32_t kNoInk = 0;
+
 struct Canvas {
     std::int32_t width = 0, height = 0;  // in cells
     std::vector<Text> symbols;           // what a cell shows
@@ -25,6 +28,8 @@ struct Canvas {
     std::int32_t cellColumns = 1;
     // Each symbol mirrored left to right and top to bottom, as indices; empty where every symbol is its own mirror.
     std::vector<std::uint32_t> flipped, flopped;
+    // Each symbol with ink and background swapped, as an index.
+    std::vector<std::uint32_t> inverted;
     std::vector<Cell> cells;  // row-major
     // The ink's colours: none, one for every ink cell, or one for each cell.
     std::vector<Rgb> inkColours;
@@ -47,6 +52,7 @@ struct Canvas {
 };
 
 // One row of a text on its own, not ink: a face's name above its sample.
+// Its one symbol is its own mirror and its own negative.
 Canvas textRow(const Text& text);
 
 // Appends the symbols of `cells` to `out`, a run of equal symbols at a time.

@@ -41,6 +41,14 @@ void flop(Canvas& canvas, const FilterSettings&) {
     });
 }
 
+// Ink where there was none and none where there was: the block as a negative.
+void invert(Canvas& canvas, const FilterSettings&) {
+    for (Cell& cell : canvas.cells) {
+        const std::uint32_t negative = canvas.inverted[cell.symbol];
+        cell = {negative, negative != kNoInk};
+    }
+}
+
 // A frame of box symbols round the cells: a row above and below, a column either side.
 void border(Canvas& canvas, const FilterSettings& settings) {
     const std::int32_t frameColumns = terminalColumns(kFrame.side, settings.ambiguousColumns);
@@ -48,6 +56,7 @@ void border(Canvas& canvas, const FilterSettings& settings) {
         canvas.symbols.push_back(std::move(text));
         if (!canvas.flipped.empty()) canvas.flipped.push_back(static_cast<std::uint32_t>(canvas.symbols.size() - 1));
         if (!canvas.flopped.empty()) canvas.flopped.push_back(static_cast<std::uint32_t>(canvas.symbols.size() - 1));
+        canvas.inverted.push_back(static_cast<std::uint32_t>(canvas.symbols.size() - 1));
         return Cell{static_cast<std::uint32_t>(canvas.symbols.size() - 1), false};
     };
     // The lines of the top and the bottom row, each cell's share of them as
@@ -96,9 +105,11 @@ void colour(Canvas& canvas, const FilterSettings& settings) {
                                                  : ink.at(canvas.left + x, canvas.blockWidth));
 }
 
-const std::array<FilterEntry, 4> kFilters{{
+const std::array<FilterEntry, 5> kFilters{{
     {"flip", "mirror each block left to right", [](const FilterSettings& s) { return s.flip; }, flip},
     {"flop", "mirror each block upside down", [](const FilterSettings& s) { return s.flop; }, flop},
+    {"invert", "swap ink and background: each block's cells as a negative",
+     [](const FilterSettings& s) { return s.invert; }, invert},
     {"border", "draw a frame of box symbols round each block", [](const FilterSettings& s) { return s.border; },
      border},
     {"color", "ink colour: a CSS colour name, #rgb, #rrggbb, rainbow, or FROM:TO, a gradient across the columns",

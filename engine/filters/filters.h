@@ -17,6 +17,7 @@ enum class Gradient { Horizontal, Vertical };
 // What the options ask of the filters.
 struct FilterSettings {
     bool flip = false, flop = false, border = false;
+    bool invert = false;
     std::optional<InkColour> ink;
     Gradient gradient = Gradient::Horizontal;
     std::optional<Rgb> background;

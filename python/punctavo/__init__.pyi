@@ -96,13 +96,14 @@ def render(
     ink: Optional[str] = None,
     background: Optional[str] = None,
     ambiguous_width: Optional[int] = None,
-    format: Literal["png"],
+    format: Literal["png", "pbm"],
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     color_depth: Optional[Literal[24, 256, 16]] = None,
     crlf: Optional[bool] = None,
     scale: Optional[int] = None,
+    invert: Optional[bool] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -134,6 +135,7 @@ def render(
     color_depth: Optional[Literal[24, 256, 16]] = None,
     crlf: Optional[bool] = None,
     scale: Optional[int] = None,
+    invert: Optional[bool] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -194,6 +196,7 @@ def runs(
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
+    invert: Optional[bool] = None,
 ) -> list[list[Run]]: ...
 def write(
     text: str,
@@ -218,13 +221,14 @@ def write(
     ink: Optional[str] = None,
     background: Optional[str] = None,
     ambiguous_width: Optional[int] = None,
-    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png"]] = None,
+    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     color_depth: Optional[Literal[24, 256, 16]] = None,
     crlf: Optional[bool] = None,
     scale: Optional[int] = None,
+    invert: Optional[bool] = None,
 ) -> None: ...
 class Renderer:
     @property
@@ -251,13 +255,14 @@ class Renderer:
         ink: Optional[str] = None,
         background: Optional[str] = None,
         ambiguous_width: Optional[int] = None,
-        format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png"]] = None,
+        format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
         color: Optional[str] = None,
         gradient: Optional[Literal["horizontal", "vertical"]] = None,
         background_color: Optional[str] = None,
         color_depth: Optional[Literal[24, 256, 16]] = None,
         crlf: Optional[bool] = None,
         scale: Optional[int] = None,
+        invert: Optional[bool] = None,
     ) -> None: ...
     def render(self, text: str) -> Union[str, bytes]: ...
     def bitmap(self, text: str) -> Bitmap: ...

@@ -525,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"PixelsHalfWithInk", PUNCTAVO_ERROR_CONFLICT, {{"pixels", "half"}, {"ink", "#"}}, banner,
                 "ink and background are the symbols of pixels full; leave out pixels half"},
         BadCall{"ScaleWithText", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}}, banner,
-                "scale applies to format svg and png only"},
+                "scale applies to format svg, png and pbm only"},
         BadCall{"ScaleWithAnsi", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}, {"format", "ansi"}}, banner},
         BadCall{"WidthNarrowerThanACell", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "1"}, {"ink", "##"}}, banner},
         BadCall{"WidthNarrowerThanTheFrame", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "2"}, {"border", "1"}}, banner},

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"irc", "txt", "text/plain; charset=utf-8", kText | kColour | kLineEnds},
                       FormatRow{"html", "html", "text/html; charset=utf-8", kText | kColour},
                       FormatRow{"svg", "svg", "image/svg+xml", kText | kColour | kEveryPixel},
-                      FormatRow{"png", "png", "image/png", kColour | kEveryPixel}),
+                      FormatRow{"png", "png", "image/png", kColour | kEveryPixel},
+                      FormatRow{"pbm", "pbm", "image/x-portable-bitmap", kEveryPixel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the table says is what a banner does: crlf, colours and scale are refused where they do not apply.
@@ -173,7 +174,7 @@ const std::vector<Setting> kSettings{
     {"align", "right"}, {"spacing", "3"}, {"border", "1"}, {"flip", "1"}, {"flop", "1"}, {"pixels", "quadrant"},
     {"ink", "#"}, {"background", "."}, {"ambiguous_width", "2"}, {"format", "html"}, {"color", "red:blue"},
     {"gradient", "vertical"}, {"background_color", "navy"}, {"color_depth", "256"}, {"crlf", "1"}, {"scale", "2"},
-    {"rows", "12"}, {"columns", "12"}};
+    {"rows", "12"}, {"columns", "12"}, {"invert", "1"}};
 
 // What a call gives, failure or art, as text.
 std::string outcome(unsigned call, const punctavo::Options& options) {

@@ -856,7 +856,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "option --pixels needs full, half, quadrant or braille, got 'sixel'"},
-        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, irc, html, svg or png, got 'pdf'"},
+        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, irc, html, svg, png or pbm, got 'pdf'"},
         UsageCase{{"--align", "middle", "x"}, "option --align needs left, center, centre or right, got 'middle'"},
         UsageCase{{"--color", "#12345", "x"},
                   "option --color: unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
@@ -911,7 +911,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "option --gradient needs horizontal or vertical, got 'up'"},
         UsageCase{{"--panel", "-p", "x"},
                   "the window's grid (--panel, --rows, --columns) is printed as it is; leave out --paragraph"},
-        UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg and png only"},
+        UsageCase{{"--scale", "4", "x"}, "--scale applies to --format svg, png and pbm only"},
         UsageCase{{"--format", "svg", "--border", "x"},
                   "--border does not apply to --format svg, which draws every pixel"},
         UsageCase{{"--panel", "--spacing", "2", "x"},

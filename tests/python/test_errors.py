@@ -22,7 +22,7 @@ CASES = [
     ("ambiguous_width_three", "render", {"ambiguous_width": 3}, punctavo.OptionError, None),
     ("scale_zero", "render", {"scale": 0, "format": "svg"}, punctavo.OptionError,
      "option scale needs 1 to 1024 pixels, got '0'"),
-    ("scale_in_text", "render", {"scale": 3}, punctavo.OptionError, "scale applies to format svg and png only"),
+    ("scale_in_text", "render", {"scale": 3}, punctavo.OptionError, "scale applies to format svg, png and pbm only"),
     ("size_zero", "render", {"size": 0}, punctavo.OptionError, "option size needs 1 to 1638 points, got '0'"),
     ("size_and_pixel_size", "render", {"size": 10, "pixel_size": 20}, punctavo.OptionError,
      "give size or pixel_size, not both"),
