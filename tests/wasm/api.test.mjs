@@ -30,7 +30,7 @@ test('each format of the table renders as its text trait says: a string or bytes
     if (format.text) assert.equal(typeof art, 'string', format.name);
     else assert.ok(art instanceof Uint8Array, format.name);
   }
-  assert.deepEqual(punctavo.formats.filter((format) => !format.text).map((format) => format.name), ['png']);
+  assert.deepEqual(punctavo.formats.filter((format) => !format.text).map((format) => format.name), ['png', 'pbm']);
   const text = punctavo.formats.find((format) => format.name === 'text');
   assert.deepEqual(text, {
     name: 'text', extension: 'txt', mediaType: 'text/plain; charset=utf-8', help: text.help,
