@@ -96,6 +96,7 @@ const optionHelpInChinese = {
   border: '在每块四周画一圈制表符边框',
   flip: '每块左右镜像',
   flop: '每块上下镜像',
+  invert: '墨迹与背景互换：每块画成负像',
   pixels: '每个符号表示 1×1、1×2、2×2 或 2×4 个像素（用 ink 或 background 时为 full）',
   ink: '墨迹像素所用的符号；隐含 pixels 为 full',
   background: '其余像素所用的符号；隐含 pixels 为 full（默认：与墨迹等宽的空格）',
@@ -106,7 +107,7 @@ const optionHelpInChinese = {
   background_color: '背景的颜色：背景格（ansi）、网页（html）或图片（svg、png）',
   color_depth: '终端能显示多少种颜色（24：24 位色）',
   crlf: '行尾用 CR LF 而不是 LF（format 为 text、ansi 和 irc 时）',
-  scale: 'format 为 svg 和 png 时，每个字符画像素占多少屏幕像素',
+  scale: 'format 为 svg、png 和 pbm 时，每个字符画像素占多少屏幕像素',
   rows: '窗口面板上取样的行数',
   columns: '窗口面板上取样的列数',
 };
