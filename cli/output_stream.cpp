@@ -12,6 +12,8 @@ OutputStream::OutputStream(std::ostream& out, Encoding encoding) : out_(out), en
 }
 
 void OutputStream::write(std::string_view text) {
+    // The library hands its art over in large pieces already: such a piece goes on without another copy.
+    if (gathered_.empty() && text.size() >= kWriteBytes) return put(text);
     gathered_ += text;
     if (gathered_.size() >= kWriteBytes) writeGathered();
 }
@@ -22,14 +24,17 @@ void OutputStream::flush() {
 }
 
 void OutputStream::writeGathered() {
-    const auto put = [this](const std::string& bytes) {
-        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    };
-    if (encoding_ == Encoding::Cp936)
-        put(utf8ToCp936(gathered_).bytes);
-    else
-        put(gathered_);
+    put(gathered_);
     gathered_.clear();
+}
+
+void OutputStream::put(std::string_view text) {
+    if (encoding_ == Encoding::Cp936) {
+        const std::string bytes = utf8ToCp936(Text(text)).bytes;
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace punctavo::cli

@@ -25,6 +25,8 @@ public:
 
 private:
     void writeGathered();
+    // Writes in the chosen encoding.
+    void put(std::string_view text);
 
     std::ostream& out_;
     Encoding encoding_;
