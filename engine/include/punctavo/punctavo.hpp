@@ -105,7 +105,8 @@ public:
     Options(Options&&) noexcept = default;
     Options& operator=(Options&&) noexcept = default;
 
-    // A value as its text; a NUL inside it is refused, not cut off.
+    // A value as its text; a NUL inside it, which the C API cannot take, is
+    // refused as out of range (PUNCTAVO_ERROR_OUT_OF_RANGE), not cut off.
     Options& set(const std::string& name, const std::string& value) {
         if (value.find('\0') != std::string::npos)
             throw Error(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + name + " holds a NUL character");
