@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The library installed into a temporary prefix and moved from there, used as
-# its users use it: the README's C program built with pkg-config and a C++
-# program built with find_package, each drawing the banner the API draws in the
+# its users use it: the README's C program built with pkg-config, a C++
+# program built with find_package and, given a Python, the module built by pip
+# into a virtual environment, each drawing the banner the API draws in the
 # build tree.
-# consumer_test.sh BUILD_DIR CONSUMER_SOURCE_DIR EXPECTED_FILE
+# consumer_test.sh BUILD_DIR CONSUMER_SOURCE_DIR EXPECTED_FILE [PYTHON]
 set -euo pipefail
-build=$1 source=$2 expected=$3
+build=$1 source=$2 expected=$3 python=${4:-}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,3 +47,18 @@ cpp_consumer() {
 cpp_consumer cpp
 cpp_consumer libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
 echo "C and C++ consumers built and drew the banner"
+
+[ -n "$python" ] || exit 0
+# pip builds the module offline from a copy of its sources, and it loads the
+# prefix's library without LD_LIBRARY_PATH.
+cp -r "$root/python" "$work/python"
+"$python" -m venv --system-site-packages "$work/venv"
+"$work/venv/bin/pip" install -q --no-index --no-build-isolation "$work/python"
+loaded=$(cd / && env -u LD_LIBRARY_PATH -u PYTHONPATH "$work/venv/bin/python" -c '
+import sys, punctavo
+with open(sys.argv[1], "w", encoding="utf-8") as banner:
+    banner.write(punctavo.render("Hi", pixels="full"))
+print(next(line.split()[-1] for line in open("/proc/self/maps") if "/libpunctavo.so" in line))' "$work/python_banner")
+[ "$loaded" = "$(realpath "$libdir/libpunctavo.so.1")" ] || fail "the module pip built loaded $loaded"
+cmp "$work/python_banner" "$expected"
+echo "the module pip built drew the banner with the prefix's library"
