@@ -17,6 +17,7 @@ wrong type is a TypeError (OptionTypeError when the library refuses it). Each
 thread draws with fonts of its own, opened on its first call (fontconfig and
 FreeType); drawing releases the GIL.
 """
+import functools as _functools
 import keyword as _keyword
 import typing as _typing
 
@@ -32,7 +33,7 @@ from ._errors import (
     Status,
     TextTooLarge,
 )
-from ._punctavo import Bitmap, Face, __version__, fonts
+from ._punctavo import Bitmap, __version__
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
@@ -46,6 +47,19 @@ def option_table() -> list:
     choices, numbered (a choice taken as an int), default, value_name, help,
     group and calls (the library's PUNCTAVO_CALLS_* bits)."""
     return _punctavo.option_table()
+
+
+class Face(_typing.NamedTuple):
+    """A font family that font= takes: `family` is the name it takes, `names`
+    every (name, language) of the family, localised names included."""
+
+    family: str
+    names: list[tuple[str, str]]
+
+
+def fonts() -> list:
+    """The faces the module can draw with, sorted by family, each family once, each a Face."""
+    return _punctavo.fonts(Face)
 
 
 class Format(_typing.NamedTuple):
@@ -220,7 +234,9 @@ class Renderer:
         >>> print(big.render("Hi"))
 
     render(text), bitmap(text) and runs(text) draw with them, as the module's
-    functions do with the same keywords; `options` is a dict of those given."""
+    functions do with the same keywords; `options` is a dict of those given.
+    It pickles and copies as Renderer(**options), so another process can draw
+    with it (ProcessPoolExecutor().map(renderer.render, texts))."""
 
     def _keep(self, values):
         values = values or {}
@@ -230,6 +246,9 @@ class Renderer:
             _punctavo.banner("", self._options)  # options that do not go together fail here
         except TextTooLarge:
             pass  # an empty png: about the text, not the options
+
+    def __reduce__(self):
+        return _functools.partial(type(self), **self._given), ()
 
     @property
     def options(self) -> dict:
