@@ -6,7 +6,8 @@ import sys
 HEAD = '''\
 # Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
-from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, Union, overload
+import os
+from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, SupportsIndex, Union, overload
 
 __version__: str
 
@@ -53,10 +54,11 @@ def annotation(row: dict) -> str:
     if row["type"] == "flag":
         return "bool"
     if row["type"] == "integer":
-        return "int"
+        return "SupportsIndex"
     if row["type"] == "choice":
-        return "Literal[" + ", ".join(c if row["numbered"] else f'"{c}"' for c in row["choices"]) + "]"
-    return "str"
+        names = [f'"{c}"' for c in row["choices"]]
+        return "Literal[" + ", ".join([*row["choices"], *names] if row["numbered"] else names) + "]"
+    return "Union[str, os.PathLike[str]]" if row["path"] else "str"
 
 
 def keyword_list(rows: list, format_as: str = "") -> str:

@@ -300,6 +300,7 @@ py::list optionTable() {
         entry["highest"] = ranged ? py::object(py::int_(row.highest)) : py::none();
         entry["choices"] = py::tuple(py::cast(row.choices));
         entry["numbered"] = row.numbered;
+        entry["path"] = row.path;
         entry["default"] = row.byDefault;
         entry["value_name"] = row.valueName;
         entry["help"] = row.help;

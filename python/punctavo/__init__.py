@@ -44,8 +44,9 @@ __all__ = [
 
 def option_table() -> list:
     """The library's options, one dict each: name, type, lowest, highest,
-    choices, numbered (a choice taken as an int), default, value_name, help,
-    group and calls (the library's PUNCTAVO_CALLS_* bits)."""
+    choices, numbered (a choice taken as an int or its name), path (a text
+    also taken as an os.PathLike), default, value_name, help, group and calls
+    (the library's PUNCTAVO_CALLS_* bits)."""
     return _punctavo.option_table()
 
 
@@ -125,6 +126,8 @@ def _describe(row: dict) -> str:
     if row["type"] == "choice":
         names = [c if row["numbered"] else repr(c) for c in row["choices"]]
         return ", ".join(names[:-1]) + " or " + names[-1]
+    if row["path"]:
+        return "str or os.PathLike"
     return "str, a colour" if row["type"] == "color" else "str"
 
 
@@ -235,17 +238,21 @@ class Renderer:
 
     render(text), bitmap(text) and runs(text) draw with them, as the module's
     functions do with the same keywords; `options` is a dict of those given.
-    It pickles and copies as Renderer(**options), so another process can draw
-    with it (ProcessPoolExecutor().map(renderer.render, texts))."""
+    The options are fixed when it is made: setting an attribute raises
+    AttributeError. It pickles and copies as Renderer(**options), so another
+    process can draw with it (ProcessPoolExecutor().map(renderer.render, texts))."""
 
     def _keep(self, values):
         values = values or {}
-        self._options = _punctavo.Options(values, BANNER, "Renderer")
-        self._given = {name: value for name, value in values.items() if value is not None}
+        object.__setattr__(self, "_options", _punctavo.Options(values, BANNER, "Renderer"))
+        object.__setattr__(self, "_given", {name: value for name, value in values.items() if value is not None})
         try:
             _punctavo.banner("", self._options)  # options that do not go together fail here
         except TextTooLarge:
             pass  # an empty png: about the text, not the options
+
+    def __setattr__(self, name, value):
+        raise AttributeError(f"a Renderer's options are fixed when it is made: make another to change {name!r}")
 
     def __reduce__(self):
         return _functools.partial(type(self), **self._given), ()
