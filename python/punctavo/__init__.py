@@ -230,7 +230,10 @@ The same art as render(), handed to file.write() as str pieces (bytes with
 that file.write() raises stops the drawing and comes out here.""")
 
 
-class Renderer:
+_Art = _typing.TypeVar("_Art", str, bytes)
+
+
+class Renderer(_typing.Generic[_Art]):
     """Options kept for many texts, checked once when made.
 
         >>> big = punctavo.Renderer(size=24, pixels="quadrant")
@@ -240,7 +243,9 @@ class Renderer:
     functions do with the same keywords; `options` is a dict of those given.
     The options are fixed when it is made: setting an attribute raises
     AttributeError. It pickles and copies as Renderer(**options), so another
-    process can draw with it (ProcessPoolExecutor().map(renderer.render, texts))."""
+    process can draw with it (ProcessPoolExecutor().map(renderer.render, texts)).
+    A type checker reads it as Renderer[str], or Renderer[bytes] for a format
+    of bytes: what render() returns."""
 
     def _keep(self, values):
         values = values or {}

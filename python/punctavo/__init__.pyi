@@ -1,9 +1,12 @@
 # Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
 import os
-from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, SupportsIndex, Union, overload
+import sys
+from typing import IO, Any, Generic, Iterator, Literal, NamedTuple, Optional, SupportsIndex, TypeVar, Union, overload
 
 __version__: str
+
+_Art = TypeVar("_Art", str, bytes)
 
 class Status(enum.IntEnum):
     OK = 0
@@ -22,7 +25,7 @@ class Status(enum.IntEnum):
 
 class Error(Exception):
     status: Union[Status, int]
-    def __init__(self, message: str, status: Status = ...) -> None: ...
+    def __init__(self, message: str, status: Union[Status, int, None] = None) -> None: ...
 
 class FontNotFound(Error, LookupError): ...
 class OptionError(Error, ValueError): ...
@@ -41,7 +44,9 @@ class Bitmap:
     def __getitem__(self, yx: tuple[int, int]) -> bool: ...
     def __len__(self) -> int: ...
     def __iter__(self) -> Iterator[list[bool]]: ...
-    def __buffer__(self, flags: int) -> memoryview: ...
+    # The buffer protocol, which Python names only from 3.12 on.
+    if sys.version_info >= (3, 12):
+        def __buffer__(self, flags: int, /) -> memoryview: ...
 
 class Face(NamedTuple):
     family: str
@@ -226,11 +231,10 @@ def write(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
 ) -> None: ...
-class Renderer:
-    @property
-    def options(self) -> dict[str, Any]: ...
+class Renderer(Generic[_Art]):
+    @overload
     def __init__(
-        self,
+        self: Renderer[bytes],
         *,
         font: Optional[Union[str, os.PathLike[str]]] = None,
         size: Optional[SupportsIndex] = None,
@@ -251,7 +255,7 @@ class Renderer:
         ink: Optional[str] = None,
         background: Optional[str] = None,
         ambiguous_width: Optional[SupportsIndex] = None,
-        format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png"]] = None,
+        format: Literal["png"],
         color: Optional[str] = None,
         gradient: Optional[Literal["horizontal", "vertical"]] = None,
         background_color: Optional[str] = None,
@@ -259,6 +263,39 @@ class Renderer:
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
     ) -> None: ...
-    def render(self, text: str) -> Union[str, bytes]: ...
+    @overload
+    def __init__(
+        self: Renderer[str],
+        *,
+        font: Optional[Union[str, os.PathLike[str]]] = None,
+        size: Optional[SupportsIndex] = None,
+        pixel_size: Optional[SupportsIndex] = None,
+        bold: Optional[bool] = None,
+        italic: Optional[bool] = None,
+        underline: Optional[bool] = None,
+        strikeout: Optional[bool] = None,
+        angle: Optional[SupportsIndex] = None,
+        width: Optional[SupportsIndex] = None,
+        paragraph: Optional[bool] = None,
+        align: Optional[Literal["left", "center", "centre", "right"]] = None,
+        spacing: Optional[SupportsIndex] = None,
+        border: Optional[bool] = None,
+        flip: Optional[bool] = None,
+        flop: Optional[bool] = None,
+        pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+        ink: Optional[str] = None,
+        background: Optional[str] = None,
+        ambiguous_width: Optional[SupportsIndex] = None,
+        format: Optional[Literal["text", "ansi", "irc", "html", "svg"]] = None,
+        color: Optional[str] = None,
+        gradient: Optional[Literal["horizontal", "vertical"]] = None,
+        background_color: Optional[str] = None,
+        color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
+        crlf: Optional[bool] = None,
+        scale: Optional[SupportsIndex] = None,
+    ) -> None: ...
+    @property
+    def options(self) -> dict[str, Any]: ...
+    def render(self, text: str) -> _Art: ...
     def bitmap(self, text: str) -> Bitmap: ...
     def runs(self, text: str) -> list[list[Run]]: ...

@@ -138,6 +138,27 @@ def test_every_error_kind_is_a_punctavo_error():
     assert issubclass(punctavo.FontSystemError, RuntimeError)
 
 
+DEFAULT_STATUSES = [
+    (punctavo.Error, punctavo.Status.SYSTEM),
+    (punctavo.FontNotFound, punctavo.Status.UNKNOWN_FACE),
+    (punctavo.OptionError, punctavo.Status.OUT_OF_RANGE),
+    (punctavo.OptionTypeError, punctavo.Status.WRONG_TYPE),
+    (punctavo.FontFileError, punctavo.Status.FONT_FILE),
+    (punctavo.TextTooLarge, punctavo.Status.TOO_LARGE),
+    (punctavo.OutOfMemory, punctavo.Status.OUT_OF_MEMORY),
+    (punctavo.FontSystemError, punctavo.Status.SYSTEM),
+]
+
+
+@pytest.mark.parametrize("kind,status", DEFAULT_STATUSES, ids=[d[0].__name__ for d in DEFAULT_STATUSES])
+def test_an_error_made_without_a_status_has_its_kinds(kind, status):
+    class Own(kind):
+        """A program's own kind of the error."""
+
+    assert kind("failed").status is status and Own("failed").status is status
+    assert kind("failed", punctavo.Status.CONFLICT).status is punctavo.Status.CONFLICT
+
+
 def test_the_statuses_are_the_librarys():
     assert punctavo.Status.OK == 0 and punctavo.Status.UNKNOWN_FACE == 4 and punctavo.Status.WRONG_TYPE == 12
     assert list(punctavo.Status) == sorted(punctavo.Status) == list(range(len(punctavo.Status)))

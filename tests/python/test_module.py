@@ -174,6 +174,10 @@ def test_a_renderers_options_cannot_be_set():
     assert renderer.render("Hello there") == punctavo.render("Hello there", width=20)
 
 
+def test_a_renderer_is_generic_in_what_it_draws():
+    assert punctavo.Renderer[bytes](format="png").render("Hi") == punctavo.render("Hi", format="png")
+
+
 # Refused when the renderer is made, not when it draws.
 BAD_PRESETS = [
     ("out_of_range", {"scale": 0}, punctavo.OptionError),
