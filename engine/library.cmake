@@ -35,6 +35,10 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfigVersi
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/PunctavoConfigVersion.cmake
   DESTINATION ${PUNCTAVO_CMAKE_DIR} COMPONENT development)
 
+# The pkg-config file finds the prefix from its own folder, so the installed
+# tree builds programs wherever it is installed or moved to.
+set(PUNCTAVO_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH PUNCTAVO_PKGCONFIG_TO_PREFIX /${PUNCTAVO_PKGCONFIG_DIR} /)
+string(REGEX REPLACE "/$" "" PUNCTAVO_PKGCONFIG_TO_PREFIX ${PUNCTAVO_PKGCONFIG_TO_PREFIX})
 configure_file(punctavo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/punctavo.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/punctavo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-  COMPONENT development)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/punctavo.pc DESTINATION ${PUNCTAVO_PKGCONFIG_DIR} COMPONENT development)

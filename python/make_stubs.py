@@ -6,16 +6,20 @@ import sys
 HEAD = '''\
 # Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
-from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, Union, overload
+import os
+import sys
+from typing import IO, Any, Generic, Iterator, Literal, NamedTuple, Optional, SupportsIndex, TypeVar, Union, overload
 
 __version__: str
+
+_Art = TypeVar("_Art", str, bytes)
 
 class Status(enum.IntEnum):
 {statuses}
 
 class Error(Exception):
     status: Union[Status, int]
-    def __init__(self, message: str, status: Status = ...) -> None: ...
+    def __init__(self, message: str, status: Union[Status, int, None] = None) -> None: ...
 
 class FontNotFound(Error, LookupError): ...
 class OptionError(Error, ValueError): ...
@@ -26,6 +30,7 @@ class OutOfMemory(Error, MemoryError): ...
 class FontSystemError(Error, RuntimeError): ...
 
 class Bitmap:
+    def __init__(self, width: int, height: int, pixels: bytes) -> None: ...
     @property
     def width(self) -> int: ...
     @property
@@ -33,13 +38,9 @@ class Bitmap:
     def __getitem__(self, yx: tuple[int, int]) -> bool: ...
     def __len__(self) -> int: ...
     def __iter__(self) -> Iterator[list[bool]]: ...
-    def __buffer__(self, flags: int) -> memoryview: ...
-
-class Face:
-    @property
-    def family(self) -> str: ...
-    @property
-    def names(self) -> list[tuple[str, str]]: ...
+    # The buffer protocol, which Python names only from 3.12 on.
+    if sys.version_info >= (3, 12):
+        def __buffer__(self, flags: int, /) -> memoryview: ...
 
 {records}
 def fonts() -> list[Face]: ...
@@ -58,10 +59,11 @@ def annotation(row: dict) -> str:
     if row["type"] == "flag":
         return "bool"
     if row["type"] == "integer":
-        return "int"
+        return "SupportsIndex"
     if row["type"] == "choice":
-        return "Literal[" + ", ".join(c if row["numbered"] else f'"{c}"' for c in row["choices"]) + "]"
-    return "str"
+        names = [f'"{c}"' for c in row["choices"]]
+        return "Literal[" + ", ".join([*row["choices"], *names] if row["numbered"] else names) + "]"
+    return "Union[str, os.PathLike[str]]" if row["path"] else "str"
 
 
 def keyword_list(rows: list, format_as: str = "") -> str:
@@ -86,9 +88,10 @@ def record(kind) -> str:
     return f"class {kind.__name__}(NamedTuple):\n{fields}"
 
 
-def render_stubs(punctavo, banner: list) -> list:
-    """render() as an overload for each kind of format: str for the text
-    formats, bytes for the others, format=None with the default format's kind."""
+def art_kinds(punctavo, banner: list) -> list:
+    """(how `format` is annotated, what is drawn) for each kind of format: str
+    for the text formats, bytes for the others, format=None with the default
+    format's kind."""
     default = next(row["default"] for row in banner if row["name"] == "format")
     kinds = []
     for text, returns in ((False, "bytes"), (True, "str")):
@@ -96,25 +99,37 @@ def render_stubs(punctavo, banner: list) -> list:
         if names:
             literal = "Literal[" + ", ".join(f'"{name}"' for name in names) + "]"
             kinds.append((f"Optional[{literal}] = None" if default in names else literal, returns))
-    made = [function("render", "text: str", banner, returns, format_as) for format_as, returns in kinds]
+    return kinds
+
+
+def overloaded(made: list) -> list:
     return made if len(made) == 1 else ["@overload\n" + stub for stub in made]
+
+
+def renderer_stub(banner: list, kinds: list) -> str:
+    """Renderer, generic in what render() returns: its __init__ an overload for each kind of format."""
+    inits = overloaded([function("__init__", f"self: Renderer[{returns}]", banner, "None", format_as)
+                        for format_as, returns in kinds])
+    body = [init.replace("\n", "\n    ") for init in inits] + [
+        "@property\n    def options(self) -> dict[str, Any]: ...",
+        "def render(self, text: str) -> _Art: ...",
+        "def bitmap(self, text: str) -> Bitmap: ...",
+        "def runs(self, text: str) -> list[list[Run]]: ..."]
+    return "class Renderer(Generic[_Art]):\n" + "\n".join("    " + part for part in body)
 
 
 def stub_text(punctavo) -> str:
     banner = punctavo.keywords(punctavo.BANNER)
+    kinds = art_kinds(punctavo, banner)
     parts = [HEAD.format(
         statuses="\n".join(f"    {status.name} = {status.value}" for status in punctavo.Status),
-        records="\n".join(record(kind) for kind in (punctavo.Format, punctavo.Run)))]
-    parts.extend(render_stubs(punctavo, banner))
+        records="\n".join(record(kind) for kind in (punctavo.Face, punctavo.Format, punctavo.Run)))]
+    parts.extend(overloaded([function("render", "text: str", banner, returns, format_as) for format_as, returns in kinds]))
     parts.append(function("bitmap", "text: str", punctavo.keywords(punctavo.RENDER), "Bitmap"))
     parts.append(function("panel", "text: str", punctavo.keywords(punctavo.PANEL), "str"))
     parts.append(function("runs", "text: str", punctavo.keywords(punctavo.RUNS), "list[list[Run]]"))
     parts.append(function("write", "text: str,\n    file: IO[Any]", banner, "None"))
-    init = function("__init__", "self", banner, "None").replace("\n", "\n    ")
-    parts.append("class Renderer:\n    @property\n    def options(self) -> dict[str, Any]: ...\n    "
-                 + init + "\n    def render(self, text: str) -> Union[str, bytes]: ...\n"
-                 "    def bitmap(self, text: str) -> Bitmap: ...\n"
-                 "    def runs(self, text: str) -> list[list[Run]]: ...")
+    parts.append(renderer_stub(banner, kinds))
     return "\n".join(parts) + "\n"
 
 

@@ -73,30 +73,59 @@ OptionSet optionSet(const py::dict& values, unsigned calls, const std::string& f
 
 class Bitmap {
 public:
-    explicit Bitmap(punctavo::Bitmap bitmap) : bitmap_(std::make_shared<punctavo::Bitmap>(std::move(bitmap))) {}
+    explicit Bitmap(punctavo::Bitmap bitmap) {
+        const auto drawn = std::make_shared<const punctavo::Bitmap>(std::move(bitmap));
+        width_ = drawn->width();
+        height_ = drawn->height();
+        ink_ = std::shared_ptr<const std::uint8_t>(drawn, drawn->get().ink);
+    }
 
-    std::int32_t width() const { return bitmap_->width(); }
-    std::int32_t height() const { return bitmap_->height(); }
+    // A bitmap from its width, height and pixels, any bytes-like object of
+    // row-major bytes, nonzero for ink.
+    Bitmap(std::int32_t width, std::int32_t height, const py::object& pixels) : width_(width), height_(height) {
+        if (width < 0 || height < 0) throw py::value_error("a bitmap's width and height must be 0 or more");
+        Py_buffer given;
+        if (PyObject_GetBuffer(pixels.ptr(), &given, PyBUF_SIMPLE) != 0) throw py::error_already_set();
+        const std::unique_ptr<Py_buffer, decltype(&PyBuffer_Release)> release(&given, &PyBuffer_Release);
+        const py::ssize_t size = py::ssize_t{width} * height;
+        if (given.len != size)
+            throw py::value_error("a " + std::to_string(width) + "x" + std::to_string(height) + " bitmap needs " +
+                                  std::to_string(size) + " bytes of pixels, not " + std::to_string(given.len));
+        const auto* bytes = static_cast<const std::uint8_t*>(given.buf);
+        const auto ink = std::make_shared<std::vector<std::uint8_t>>(bytes, bytes + size);
+        for (std::uint8_t& pixel : *ink) pixel = pixel != 0;
+        ink_ = std::shared_ptr<const std::uint8_t>(ink, ink->data());
+    }
+
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
+
+    // Pickled and copied as Bitmap(width, height, pixels).
+    py::tuple reduce(const py::object& self) const {
+        const auto* bytes = reinterpret_cast<const char*>(ink_.get());
+        const py::bytes pixels = bytes ? py::bytes(bytes, static_cast<std::size_t>(width_) * height_) : py::bytes();
+        return py::make_tuple(py::type::of(self), py::make_tuple(width_, height_, pixels));
+    }
 
     bool at(const py::object& yx) const {
         if (!PyTuple_Check(yx.ptr()) || PyTuple_GET_SIZE(yx.ptr()) != 2)
             throw py::type_error("bitmap index must be a (y, x) tuple");
         const py::ssize_t y = indexOf(PyTuple_GET_ITEM(yx.ptr(), 0), height());
         const py::ssize_t x = indexOf(PyTuple_GET_ITEM(yx.ptr(), 1), width());
-        return bitmap_->ink(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+        return ink(x, y);
     }
 
     // A row's pixels, True for ink.
     py::list row(std::int32_t y) const {
         py::list pixels(width());
-        for (std::int32_t x = 0; x < width(); ++x) pixels[x] = py::bool_(bitmap_->ink(x, y));
+        for (std::int32_t x = 0; x < width(); ++x) pixels[x] = py::bool_(ink(x, y));
         return pixels;
     }
 
-    // Rows of bools; the library's bytes are 0 or 1, which is what a bool is.
+    // Rows of bools; the bytes are 0 or 1, which is what a bool is.
     py::buffer_info buffer() const {
         static std::uint8_t none = 0;  // an empty bitmap has no bytes, yet a buffer needs an address
-        const std::uint8_t* ink = bitmap_->get().ink;
+        const std::uint8_t* ink = ink_.get();
         return py::buffer_info(ink ? const_cast<std::uint8_t*>(ink) : &none, 1, py::format_descriptor<bool>::format(),
                                2, {py::ssize_t{height()}, py::ssize_t{width()}},
                                {py::ssize_t{width()}, py::ssize_t{1}}, true);
@@ -117,7 +146,12 @@ private:
         return i;
     }
 
-    std::shared_ptr<punctavo::Bitmap> bitmap_;
+    bool ink(py::ssize_t x, py::ssize_t y) const { return ink_.get()[y * width_ + x] != 0; }
+
+    std::int32_t width_;
+    std::int32_t height_;
+    // The library's bitmap's bytes, or a vector's: shared by the copies of this object.
+    std::shared_ptr<const std::uint8_t> ink_;
 };
 
 // The rows of a bitmap, top first.
@@ -210,8 +244,12 @@ void writeBanner(const py::object& text, const OptionSet& set, const py::object&
     }
 }
 
-std::vector<Face> fonts() {
-    return released([](PyThreadState*) { return threadContext().faces(); });
+// The faces, each made by make(family, names).
+py::list fonts(const py::object& make) {
+    const auto faces = released([](PyThreadState*) { return threadContext().faces(); });
+    py::list made;
+    for (const punctavo::Face& face : faces) made.append(make(face.family, face.names));
+    return made;
 }
 
 const char* typeName(punctavo_option_type type) {
@@ -262,6 +300,7 @@ py::list optionTable() {
         entry["highest"] = ranged ? py::object(py::int_(row.highest)) : py::none();
         entry["choices"] = py::tuple(py::cast(row.choices));
         entry["numbered"] = row.numbered;
+        entry["path"] = row.path;
         entry["default"] = row.byDefault;
         entry["value_name"] = row.valueName;
         entry["help"] = row.help;
@@ -299,39 +338,42 @@ PYBIND11_MODULE(_punctavo, m) {
     });
 
     py::class_<Bitmap>(m, "Bitmap", py::buffer_protocol(), kBitmapDoc)
+        .def(py::init<std::int32_t, std::int32_t, const py::object&>(), py::arg("width"), py::arg("height"),
+             py::arg("pixels"))
         .def_property_readonly("width", &Bitmap::width, "Columns of pixels.")
         .def_property_readonly("height", &Bitmap::height, "Rows of pixels.")
         .def("__getitem__", &Bitmap::at, py::arg("yx"), "bitmap[y, x]: True for an ink pixel.")
         .def("__len__", &Bitmap::height, "The number of rows.")
         .def("__iter__", [](const Bitmap& b) { return RowIterator{b}; }, "The rows, top first, each a list of bools.")
         .def_buffer(&Bitmap::buffer)
+        .def("__reduce__", [](const py::object& self) { return self.cast<const Bitmap&>().reduce(self); })
         .def("__repr__", [](const Bitmap& b) {
             return "<punctavo.Bitmap " + std::to_string(b.width()) + "x" + std::to_string(b.height()) + ">";
         });
 
+    // Pickled by no protocol: pybind11 would end the interpreter on protocols 0 and 1.
+    const auto unpicklable = [](const py::handle& self) -> py::object {
+        throw py::type_error(std::string("cannot pickle '") + Py_TYPE(self.ptr())->tp_name + "' object");
+    };
+
     py::class_<RowIterator>(m, "BitmapRows")
+        .def("__reduce__", unpicklable)
         .def("__iter__", [](py::object self) { return self; })
         .def("__next__", [](RowIterator& rows) {
             if (rows.next >= rows.bitmap.height()) throw py::stop_iteration();
             return rows.bitmap.row(rows.next++);
         });
 
-    py::class_<punctavo::Face>(m, "Face", kFaceDoc)
-        .def_readonly("family", &punctavo::Face::family, "The name font= takes.")
-        .def_readonly("names", &punctavo::Face::names, "Every (name, language) of the family, localised names included.")
-        .def("__repr__", [](const punctavo::Face& f) {
-            return "<punctavo.Face " + py::repr(py::str(f.family)).cast<std::string>() + ">";
-        });
-
     py::class_<OptionSet>(m, "Options", "Options checked once, for the calls `calls` reads.")
-        .def(py::init(&optionSet), py::arg("values"), py::arg("calls"), py::arg("function"));
+        .def(py::init(&optionSet), py::arg("values"), py::arg("calls"), py::arg("function"))
+        .def("__reduce__", unpicklable);
 
-    for (const char* name : {"Bitmap", "Face"}) m.attr(name).attr("__module__") = "punctavo";
+    m.attr("Bitmap").attr("__module__") = "punctavo";
 
     m.def("status_names", &statusNames, "The library's statuses' names, numbered from 0.");
     m.def("format_table", &formatTable, "The library's table of formats, one dict each.");
     m.def("option_table", &optionTable, "The library's table of options, one dict each.");
-    m.def("fonts", &fonts, kFontsDoc);
+    m.def("fonts", &fonts, py::arg("make"));
     m.def("banner", &banner, py::arg("text"), py::arg("options"));
     m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
     m.def("panel", &panel, py::arg("text"), py::arg("options"));

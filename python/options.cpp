@@ -23,6 +23,7 @@ std::vector<OptionRow> readTable() {
             row.choices.emplace_back(punctavo_option_choice(i, c));
         row.numbered = row.type == PUNCTAVO_OPTION_CHOICE && !row.choices.empty() &&
                        std::all_of(row.choices.begin(), row.choices.end(), allDigits);
+        row.path = row.name == "font";  // a face's name or a font file's path
         row.byDefault = punctavo_option_default(i);
         row.valueName = punctavo_option_value_name(i);
         row.help = punctavo_option_help(i);
@@ -34,30 +35,50 @@ std::vector<OptionRow> readTable() {
 
 std::string typeName(py::handle value) { return Py_TYPE(value.ptr())->tp_name; }
 
+// True or False, or numpy's bool scalar, which is no int; there is none
+// before numpy is loaded, so it is not loaded here.
+bool isBool(py::handle value) {
+    if (PyBool_Check(value.ptr())) return true;
+    if (PyLong_Check(value.ptr())) return false;
+    PyObject* numpy = PyDict_GetItemString(PyImport_GetModuleDict(), "numpy");
+    return numpy != nullptr && py::isinstance(value, py::handle(numpy).attr("bool_"));
+}
+
 void setOne(punctavo::Options& options, const OptionRow& row, py::handle value) {
     switch (row.type) {
         case PUNCTAVO_OPTION_FLAG:
-            if (!PyBool_Check(value.ptr()))
-                throw py::type_error(row.name + " must be True or False, not " + typeName(value));
-            options.set(row.name, value.ptr() == Py_True);
+            if (!isBool(value)) throw py::type_error(row.name + " must be True or False, not " + typeName(value));
+            options.set(row.name, PyObject_IsTrue(value.ptr()) == 1);
             return;
         case PUNCTAVO_OPTION_INTEGER:
             break;
-        default:
-            if (row.numbered) break;
-            if (!PyUnicode_Check(value.ptr())) throw py::type_error(row.name + " must be a str, not " + typeName(value));
-            options.set(row.name, utf8Of(value));
+        default: {
+            if (row.numbered && !PyUnicode_Check(value.ptr())) break;
+            auto text = py::reinterpret_borrow<py::object>(value);
+            if (row.path && !PyUnicode_Check(value.ptr()) && py::hasattr(py::type::of(value), "__fspath__")) {
+                text = py::reinterpret_steal<py::object>(PyOS_FSPath(value.ptr()));
+                if (!text) throw py::error_already_set();
+            }
+            if (!PyUnicode_Check(text.ptr()))
+                throw py::type_error(row.name + (row.path ? " must be a str or an os.PathLike, not " : " must be a str, not ") +
+                                     typeName(value));
+            options.set(row.name, utf8Of(text));
             return;
+        }
     }
-    if (!PyLong_Check(value.ptr()) || PyBool_Check(value.ptr()))
-        throw py::type_error(row.name + " must be an int, not " + typeName(value));
+    // Any integer: an int, numpy's, anything with __index__, but no bool.
+    if (isBool(value) || !PyIndex_Check(value.ptr()))
+        throw py::type_error(row.name + (row.numbered ? " must be an int or a str, not " : " must be an int, not ") +
+                             typeName(value));
+    const auto number = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+    if (!number) throw py::error_already_set();
     int overflow = 0;
-    const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+    const long long whole = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
     if (overflow == 0) {
-        options.set(row.name, std::int64_t{number});
+        options.set(row.name, std::int64_t{whole});
     } else {
         // Beyond 64 bits: the library refuses it as typed, with its own message.
-        options.set(row.name, py::str(value).cast<std::string>());
+        options.set(row.name, py::str(number).cast<std::string>());
     }
 }
 

@@ -22,7 +22,8 @@ struct OptionRow {
     std::int64_t lowest = 0;
     std::int64_t highest = 0;
     std::vector<std::string> choices;
-    bool numbered = false;  // a choice whose names are numbers: taken as an int
+    bool numbered = false;  // a choice whose names are numbers: taken as an int or as its name
+    bool path = false;      // a text that names a file: an os.PathLike is taken too
     std::string byDefault;
     std::string valueName;
     std::string help;

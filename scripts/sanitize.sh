@@ -16,7 +16,7 @@ export LSAN_OPTIONS=suppressions="$root/tests/sanitizer/lsan.supp":print_suppres
 cd "$build"
 # The consumers are built without the sanitizers' runtime, which must load first, and the
 # ABI is the normal build's to check: not here.
-ctest --output-on-failure -L 'engine|form|cli|ui|api' -E '^api[.](consumers|abi)$' -j "$(nproc)"
+ctest --output-on-failure -L 'engine|form|cli|ui|api' -E '^api[.](consumers|abi)' -j "$(nproc)"
 
 # Two contexts in two threads, under ThreadSanitizer: only the API's tests.
 tsan="$root/build-tsan"

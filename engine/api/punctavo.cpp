@@ -1,6 +1,7 @@
 // The C API: argument checks and ownership at the edge, the engine behind it.
 #include "punctavo/punctavo.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstdlib>
 #include <cstring>
@@ -539,7 +540,9 @@ punctavo_status punctavo_pack(const punctavo_bitmap* bitmap, const punctavo_opti
         require(bitmap, "bitmap");
         require(art, "art");
         const std::int64_t pixels = std::int64_t{bitmap->width} * bitmap->height;
-        if (bitmap->width < 0 || bitmap->height < 0 || pixels > kMostBitmapPixels)
+        // A row or a column of no pixels still writes its line ends or border: bounded as one pixel wide.
+        const std::int64_t written = std::int64_t{std::max(bitmap->width, 1)} * std::max(bitmap->height, 1);
+        if (bitmap->width < 0 || bitmap->height < 0 || written > kMostBitmapPixels)
             throw ApiError{PUNCTAVO_ERROR_OUT_OF_RANGE, "a bitmap needs a width and a height of 0 or more and at most " +
                                                             std::to_string(kMostBitmapPixels) + " pixels"};
         banners::PixelGrid grid{bitmap->width, bitmap->height, {}};

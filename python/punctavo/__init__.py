@@ -17,6 +17,7 @@ wrong type is a TypeError (OptionTypeError when the library refuses it). Each
 thread draws with fonts of its own, opened on its first call (fontconfig and
 FreeType); drawing releases the GIL.
 """
+import functools as _functools
 import keyword as _keyword
 import typing as _typing
 
@@ -32,7 +33,7 @@ from ._errors import (
     Status,
     TextTooLarge,
 )
-from ._punctavo import Bitmap, Face, __version__, fonts
+from ._punctavo import Bitmap, __version__
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
@@ -43,9 +44,23 @@ __all__ = [
 
 def option_table() -> list:
     """The library's options, one dict each: name, type, lowest, highest,
-    choices, numbered (a choice taken as an int), default, value_name, help,
-    group and calls (the library's PUNCTAVO_CALLS_* bits)."""
+    choices, numbered (a choice taken as an int or its name), path (a text
+    also taken as an os.PathLike), default, value_name, help, group and calls
+    (the library's PUNCTAVO_CALLS_* bits)."""
     return _punctavo.option_table()
+
+
+class Face(_typing.NamedTuple):
+    """A font family that font= takes: `family` is the name it takes, `names`
+    every (name, language) of the family, localised names included."""
+
+    family: str
+    names: list[tuple[str, str]]
+
+
+def fonts() -> list:
+    """The faces the module can draw with, sorted by family, each family once, each a Face."""
+    return _punctavo.fonts(Face)
 
 
 class Format(_typing.NamedTuple):
@@ -111,6 +126,8 @@ def _describe(row: dict) -> str:
     if row["type"] == "choice":
         names = [c if row["numbered"] else repr(c) for c in row["choices"]]
         return ", ".join(names[:-1]) + " or " + names[-1]
+    if row["path"]:
+        return "str or os.PathLike"
     return "str, a colour" if row["type"] == "color" else "str"
 
 
@@ -213,23 +230,37 @@ The same art as render(), handed to file.write() as str pieces (bytes with
 that file.write() raises stops the drawing and comes out here.""")
 
 
-class Renderer:
+_Art = _typing.TypeVar("_Art", str, bytes)
+
+
+class Renderer(_typing.Generic[_Art]):
     """Options kept for many texts, checked once when made.
 
         >>> big = punctavo.Renderer(size=24, pixels="quadrant")
         >>> print(big.render("Hi"))
 
     render(text), bitmap(text) and runs(text) draw with them, as the module's
-    functions do with the same keywords; `options` is a dict of those given."""
+    functions do with the same keywords; `options` is a dict of those given.
+    The options are fixed when it is made: setting an attribute raises
+    AttributeError. It pickles and copies as Renderer(**options), so another
+    process can draw with it (ProcessPoolExecutor().map(renderer.render, texts)).
+    A type checker reads it as Renderer[str], or Renderer[bytes] for a format
+    of bytes: what render() returns."""
 
     def _keep(self, values):
         values = values or {}
-        self._options = _punctavo.Options(values, BANNER, "Renderer")
-        self._given = {name: value for name, value in values.items() if value is not None}
+        object.__setattr__(self, "_options", _punctavo.Options(values, BANNER, "Renderer"))
+        object.__setattr__(self, "_given", {name: value for name, value in values.items() if value is not None})
         try:
             _punctavo.banner("", self._options)  # options that do not go together fail here
         except TextTooLarge:
             pass  # an empty png: about the text, not the options
+
+    def __setattr__(self, name, value):
+        raise AttributeError(f"a Renderer's options are fixed when it is made: make another to change {name!r}")
+
+    def __reduce__(self):
+        return _functools.partial(type(self), **self._given), ()
 
     @property
     def options(self) -> dict:

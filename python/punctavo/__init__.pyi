@@ -1,8 +1,12 @@
 # Made by python/make_stubs.py from the library's tables of options and formats.
 import enum
-from typing import IO, Any, Iterator, Literal, NamedTuple, Optional, Union, overload
+import os
+import sys
+from typing import IO, Any, Generic, Iterator, Literal, NamedTuple, Optional, SupportsIndex, TypeVar, Union, overload
 
 __version__: str
+
+_Art = TypeVar("_Art", str, bytes)
 
 class Status(enum.IntEnum):
     OK = 0
@@ -21,7 +25,7 @@ class Status(enum.IntEnum):
 
 class Error(Exception):
     status: Union[Status, int]
-    def __init__(self, message: str, status: Status = ...) -> None: ...
+    def __init__(self, message: str, status: Union[Status, int, None] = None) -> None: ...
 
 class FontNotFound(Error, LookupError): ...
 class OptionError(Error, ValueError): ...
@@ -32,6 +36,7 @@ class OutOfMemory(Error, MemoryError): ...
 class FontSystemError(Error, RuntimeError): ...
 
 class Bitmap:
+    def __init__(self, width: int, height: int, pixels: bytes) -> None: ...
     @property
     def width(self) -> int: ...
     @property
@@ -39,13 +44,13 @@ class Bitmap:
     def __getitem__(self, yx: tuple[int, int]) -> bool: ...
     def __len__(self) -> int: ...
     def __iter__(self) -> Iterator[list[bool]]: ...
-    def __buffer__(self, flags: int) -> memoryview: ...
+    # The buffer protocol, which Python names only from 3.12 on.
+    if sys.version_info >= (3, 12):
+        def __buffer__(self, flags: int, /) -> memoryview: ...
 
-class Face:
-    @property
-    def family(self) -> str: ...
-    @property
-    def names(self) -> list[tuple[str, str]]: ...
+class Face(NamedTuple):
+    family: str
+    names: list[tuple[str, str]]
 
 class Format(NamedTuple):
     name: str
@@ -77,122 +82,135 @@ RUNS: int
 def render(
     text: str,
     *,
-    font: Optional[str] = None,
-    size: Optional[int] = None,
-    pixel_size: Optional[int] = None,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    size: Optional[SupportsIndex] = None,
+    pixel_size: Optional[SupportsIndex] = None,
     bold: Optional[bool] = None,
     italic: Optional[bool] = None,
     underline: Optional[bool] = None,
     strikeout: Optional[bool] = None,
-    angle: Optional[int] = None,
-    width: Optional[int] = None,
+    angle: Optional[SupportsIndex] = None,
+    width: Optional[SupportsIndex] = None,
     paragraph: Optional[bool] = None,
     align: Optional[Literal["left", "center", "centre", "right"]] = None,
-    spacing: Optional[int] = None,
+    spacing: Optional[SupportsIndex] = None,
     border: Optional[bool] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
+<<<<<<< HEAD
     ambiguous_width: Optional[int] = None,
     format: Literal["png", "pbm"],
+=======
+    ambiguous_width: Optional[SupportsIndex] = None,
+    format: Literal["png"],
+>>>>>>> lib35
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
-    color_depth: Optional[Literal[24, 256, 16]] = None,
+    color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
     crlf: Optional[bool] = None,
+<<<<<<< HEAD
     scale: Optional[int] = None,
     invert: Optional[bool] = None,
+=======
+    scale: Optional[SupportsIndex] = None,
+>>>>>>> lib35
 ) -> bytes: ...
 @overload
 def render(
     text: str,
     *,
-    font: Optional[str] = None,
-    size: Optional[int] = None,
-    pixel_size: Optional[int] = None,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    size: Optional[SupportsIndex] = None,
+    pixel_size: Optional[SupportsIndex] = None,
     bold: Optional[bool] = None,
     italic: Optional[bool] = None,
     underline: Optional[bool] = None,
     strikeout: Optional[bool] = None,
-    angle: Optional[int] = None,
-    width: Optional[int] = None,
+    angle: Optional[SupportsIndex] = None,
+    width: Optional[SupportsIndex] = None,
     paragraph: Optional[bool] = None,
     align: Optional[Literal["left", "center", "centre", "right"]] = None,
-    spacing: Optional[int] = None,
+    spacing: Optional[SupportsIndex] = None,
     border: Optional[bool] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
-    ambiguous_width: Optional[int] = None,
+    ambiguous_width: Optional[SupportsIndex] = None,
     format: Optional[Literal["text", "ansi", "irc", "html", "svg"]] = None,
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
-    color_depth: Optional[Literal[24, 256, 16]] = None,
+    color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
     crlf: Optional[bool] = None,
+<<<<<<< HEAD
     scale: Optional[int] = None,
     invert: Optional[bool] = None,
+=======
+    scale: Optional[SupportsIndex] = None,
+>>>>>>> lib35
 ) -> str: ...
 def bitmap(
     text: str,
     *,
-    font: Optional[str] = None,
-    size: Optional[int] = None,
-    pixel_size: Optional[int] = None,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    size: Optional[SupportsIndex] = None,
+    pixel_size: Optional[SupportsIndex] = None,
     bold: Optional[bool] = None,
     italic: Optional[bool] = None,
     underline: Optional[bool] = None,
     strikeout: Optional[bool] = None,
-    angle: Optional[int] = None,
-    width: Optional[int] = None,
+    angle: Optional[SupportsIndex] = None,
+    width: Optional[SupportsIndex] = None,
     paragraph: Optional[bool] = None,
     align: Optional[Literal["left", "center", "centre", "right"]] = None,
-    spacing: Optional[int] = None,
+    spacing: Optional[SupportsIndex] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
 ) -> Bitmap: ...
 def panel(
     text: str,
     *,
-    font: Optional[str] = None,
-    size: Optional[int] = None,
-    pixel_size: Optional[int] = None,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    size: Optional[SupportsIndex] = None,
+    pixel_size: Optional[SupportsIndex] = None,
     bold: Optional[bool] = None,
     italic: Optional[bool] = None,
     underline: Optional[bool] = None,
     strikeout: Optional[bool] = None,
-    angle: Optional[int] = None,
+    angle: Optional[SupportsIndex] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
-    rows: Optional[int] = None,
-    columns: Optional[int] = None,
+    rows: Optional[SupportsIndex] = None,
+    columns: Optional[SupportsIndex] = None,
 ) -> str: ...
 def runs(
     text: str,
     *,
-    font: Optional[str] = None,
-    size: Optional[int] = None,
-    pixel_size: Optional[int] = None,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    size: Optional[SupportsIndex] = None,
+    pixel_size: Optional[SupportsIndex] = None,
     bold: Optional[bool] = None,
     italic: Optional[bool] = None,
     underline: Optional[bool] = None,
     strikeout: Optional[bool] = None,
-    angle: Optional[int] = None,
-    width: Optional[int] = None,
+    angle: Optional[SupportsIndex] = None,
+    width: Optional[SupportsIndex] = None,
     paragraph: Optional[bool] = None,
     align: Optional[Literal["left", "center", "centre", "right"]] = None,
-    spacing: Optional[int] = None,
+    spacing: Optional[SupportsIndex] = None,
     border: Optional[bool] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
-    ambiguous_width: Optional[int] = None,
+    ambiguous_width: Optional[SupportsIndex] = None,
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
@@ -202,68 +220,118 @@ def write(
     text: str,
     file: IO[Any],
     *,
-    font: Optional[str] = None,
-    size: Optional[int] = None,
-    pixel_size: Optional[int] = None,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    size: Optional[SupportsIndex] = None,
+    pixel_size: Optional[SupportsIndex] = None,
     bold: Optional[bool] = None,
     italic: Optional[bool] = None,
     underline: Optional[bool] = None,
     strikeout: Optional[bool] = None,
-    angle: Optional[int] = None,
-    width: Optional[int] = None,
+    angle: Optional[SupportsIndex] = None,
+    width: Optional[SupportsIndex] = None,
     paragraph: Optional[bool] = None,
     align: Optional[Literal["left", "center", "centre", "right"]] = None,
-    spacing: Optional[int] = None,
+    spacing: Optional[SupportsIndex] = None,
     border: Optional[bool] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
+<<<<<<< HEAD
     ambiguous_width: Optional[int] = None,
     format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
+=======
+    ambiguous_width: Optional[SupportsIndex] = None,
+    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png"]] = None,
+>>>>>>> lib35
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
-    color_depth: Optional[Literal[24, 256, 16]] = None,
+    color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
     crlf: Optional[bool] = None,
+<<<<<<< HEAD
     scale: Optional[int] = None,
     invert: Optional[bool] = None,
+=======
+    scale: Optional[SupportsIndex] = None,
+>>>>>>> lib35
 ) -> None: ...
-class Renderer:
-    @property
-    def options(self) -> dict[str, Any]: ...
+class Renderer(Generic[_Art]):
+    @overload
     def __init__(
-        self,
+        self: Renderer[bytes],
         *,
-        font: Optional[str] = None,
-        size: Optional[int] = None,
-        pixel_size: Optional[int] = None,
+        font: Optional[Union[str, os.PathLike[str]]] = None,
+        size: Optional[SupportsIndex] = None,
+        pixel_size: Optional[SupportsIndex] = None,
         bold: Optional[bool] = None,
         italic: Optional[bool] = None,
         underline: Optional[bool] = None,
         strikeout: Optional[bool] = None,
-        angle: Optional[int] = None,
-        width: Optional[int] = None,
+        angle: Optional[SupportsIndex] = None,
+        width: Optional[SupportsIndex] = None,
         paragraph: Optional[bool] = None,
         align: Optional[Literal["left", "center", "centre", "right"]] = None,
-        spacing: Optional[int] = None,
+        spacing: Optional[SupportsIndex] = None,
         border: Optional[bool] = None,
         flip: Optional[bool] = None,
         flop: Optional[bool] = None,
         pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
         ink: Optional[str] = None,
         background: Optional[str] = None,
+<<<<<<< HEAD
         ambiguous_width: Optional[int] = None,
         format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
+=======
+        ambiguous_width: Optional[SupportsIndex] = None,
+        format: Literal["png"],
+>>>>>>> lib35
         color: Optional[str] = None,
         gradient: Optional[Literal["horizontal", "vertical"]] = None,
         background_color: Optional[str] = None,
-        color_depth: Optional[Literal[24, 256, 16]] = None,
+        color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
         crlf: Optional[bool] = None,
+<<<<<<< HEAD
         scale: Optional[int] = None,
         invert: Optional[bool] = None,
+=======
+        scale: Optional[SupportsIndex] = None,
+>>>>>>> lib35
     ) -> None: ...
-    def render(self, text: str) -> Union[str, bytes]: ...
+    @overload
+    def __init__(
+        self: Renderer[str],
+        *,
+        font: Optional[Union[str, os.PathLike[str]]] = None,
+        size: Optional[SupportsIndex] = None,
+        pixel_size: Optional[SupportsIndex] = None,
+        bold: Optional[bool] = None,
+        italic: Optional[bool] = None,
+        underline: Optional[bool] = None,
+        strikeout: Optional[bool] = None,
+        angle: Optional[SupportsIndex] = None,
+        width: Optional[SupportsIndex] = None,
+        paragraph: Optional[bool] = None,
+        align: Optional[Literal["left", "center", "centre", "right"]] = None,
+        spacing: Optional[SupportsIndex] = None,
+        border: Optional[bool] = None,
+        flip: Optional[bool] = None,
+        flop: Optional[bool] = None,
+        pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
+        ink: Optional[str] = None,
+        background: Optional[str] = None,
+        ambiguous_width: Optional[SupportsIndex] = None,
+        format: Optional[Literal["text", "ansi", "irc", "html", "svg"]] = None,
+        color: Optional[str] = None,
+        gradient: Optional[Literal["horizontal", "vertical"]] = None,
+        background_color: Optional[str] = None,
+        color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
+        crlf: Optional[bool] = None,
+        scale: Optional[SupportsIndex] = None,
+    ) -> None: ...
+    @property
+    def options(self) -> dict[str, Any]: ...
+    def render(self, text: str) -> _Art: ...
     def bitmap(self, text: str) -> Bitmap: ...
     def runs(self, text: str) -> list[list[Run]]: ...

@@ -8,10 +8,17 @@ Status.__doc__ = "The library's punctavo_status."
 
 
 class Error(Exception):
-    """A call of the library failed; `status` says how, the message says why."""
+    """A call of the library failed; `status` says how, the message says why.
 
-    def __init__(self, message: str, status: Status = Status.NULL_ARGUMENT):
+    Made without a status, an error has the first status of its kind
+    (UNKNOWN_FACE for FontNotFound, OUT_OF_RANGE for OptionError, ...), and
+    Error itself SYSTEM, the library's status for a failure it names no
+    other way."""
+
+    def __init__(self, message: str, status=None):
         super().__init__(message)
+        if status is None:
+            status = next((_DEFAULTS[kind] for kind in type(self).__mro__ if kind in _DEFAULTS), Status.SYSTEM)
         self.status = status
 
 
@@ -52,9 +59,11 @@ _KINDS = {
     Status.FONT_FILE: FontFileError,
     Status.TOO_LARGE: TextTooLarge,
     Status.OUT_OF_MEMORY: OutOfMemory,
-    Status.NO_FACE: FontSystemError,
     Status.SYSTEM: FontSystemError,
+    Status.NO_FACE: FontSystemError,
 }
+# Each kind's first status, its status when made without one.
+_DEFAULTS = {kind: status for status, kind in reversed(_KINDS.items())}
 
 
 def error_of(status: int, message: str) -> Error:

@@ -24,18 +24,24 @@ for tool in abidw abidiff; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: install abigail-tools (scripts/setup-debian.sh)" >&2; exit 1; }
 done
 
-if [ "$record" = 1 ]; then
-  # The public headers' types only, named by hashes of what they are, with no
-  # paths or lines, so that a rebuild of the same sources writes the same file.
-  abidw --headers-dir "$headers" --drop-private-types --exported-interfaces-only --no-corpus-path \
-    --no-comp-dir-path --no-show-locs --no-elf-needed --type-id-style hash "$library" |
-    sed -E "s/ path='[^']*'//" >"$recorded.new"
-  if ! grep -q "<function-decl name='punctavo_version'" "$recorded.new"; then
-    rm -f "$recorded.new"
-    echo "no types in $library: build it with debug information (RelWithDebInfo or Debug)" >&2
+# The public headers' types only, named by hashes of what they are, with no
+# paths or lines, so that a rebuild of the same sources writes the same file.
+abi=$(abidw --headers-dir "$headers" --drop-private-types --exported-interfaces-only --no-corpus-path \
+  --no-comp-dir-path --no-show-locs --no-elf-needed --type-id-style hash "$library" | sed -E "s/ path='[^']*'//")
+# Without debug information abidw sees symbols alone, and abidiff passes
+# whatever became of the functions' parameters and types.
+if ! grep -q "<function-decl name='punctavo_version'" <<<"$abi"; then
+  reason="no types in $library: build it with debug information (RelWithDebInfo or Debug)"
+  if [ "$record" = 1 ]; then
+    echo "$reason" >&2
     exit 1
   fi
-  mv "$recorded.new" "$recorded"
+  echo "SKIP: the ABI is not compared: $reason" >&2
+  exit 77
+fi
+
+if [ "$record" = 1 ]; then
+  echo "$abi" >"$recorded"
   echo "recorded ${recorded#"$root"/}"
   exit 0
 fi
@@ -52,7 +58,7 @@ if [ "$status" = 0 ]; then
 fi
 echo "$report"
 if (( status & 1 )); then
-  echo "abidiff failed (status $status); the library needs debug information (a RelWithDebInfo or Debug build)" >&2
+  echo "abidiff failed (status $status)" >&2
 elif (( status & 8 )); then
   echo "a function of the recorded ABI is gone: 1.x keeps every function" >&2
 elif compare --no-added-syms >/dev/null; then

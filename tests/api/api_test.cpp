@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <string>
@@ -116,6 +118,11 @@ TEST(Pack, WritesACallersBitmapInEveryPacking) {
     EXPECT_EQ(punctavo::pack(bitmap, options), "▀▄\n▀▀\n");
     options.set("pixels", "full").set("ink", "#").set("background", ".");
     EXPECT_EQ(punctavo::pack(bitmap, options), "#.\n.#\n##\n..\n");
+}
+
+TEST(Pack, WritesTheRowsOfABitmapOfNoColumns) {
+    const punctavo_bitmap bitmap{0, 4, nullptr};
+    EXPECT_EQ(punctavo::pack(bitmap, punctavo::Options().set("pixels", "full")), "\n\n\n\n");
 }
 
 TEST(Banner, BackgroundIsAsWideAsTheInkUnlessGiven) {
@@ -474,6 +481,19 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto*, auto* o, char** e) {
                     std::uint8_t ink = 1;
                     const punctavo_bitmap bitmap{100000, 100000, &ink};
+                    char* art = nullptr;
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
+                }},
+        // A row or a column of no pixels still writes its line ends or border: bounded as one pixel wide.
+        BadCall{"GiganticBitmapOfNoColumns", PUNCTAVO_ERROR_OUT_OF_RANGE, {},
+                [](auto*, auto* o, char** e) {
+                    const punctavo_bitmap bitmap{0, std::numeric_limits<std::int32_t>::max(), nullptr};
+                    char* art = nullptr;
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
+                }},
+        BadCall{"GiganticBitmapOfNoRows", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"border", "1"}},
+                [](auto*, auto* o, char** e) {
+                    const punctavo_bitmap bitmap{std::numeric_limits<std::int32_t>::max(), 0, nullptr};
                     char* art = nullptr;
                     return punctavo_pack(&bitmap, o, &art, nullptr, e);
                 }},

@@ -1,7 +1,9 @@
 """Bad options and texts: Python exceptions with the library's one-line messages, never a crash."""
 import os
+import pathlib
 import re
 
+import numpy
 import pytest
 
 import punctavo
@@ -18,6 +20,8 @@ CASES = [
     ("unknown_color", "render", {"color": "ultraviolet"}, punctavo.OptionError, None),
     ("unknown_background_color", "render", {"background_color": "rainbow"}, punctavo.OptionError, None),
     ("unknown_color_depth", "render", {"color_depth": 8}, punctavo.OptionError,
+     "option color_depth needs 24, 256 or 16, got '8'"),
+    ("unknown_color_depth_name", "render", {"color_depth": "8"}, punctavo.OptionError,
      "option color_depth needs 24, 256 or 16, got '8'"),
     ("ambiguous_width_three", "render", {"ambiguous_width": 3}, punctavo.OptionError, None),
     ("scale_zero", "render", {"scale": 0, "format": "svg"}, punctavo.OptionError,
@@ -79,7 +83,12 @@ TYPE_CASES = [
     ("number_not_int", "render", {"size": "12"}, "size must be an int"),
     ("float_for_width", "bitmap", {"width": 3.0}, "width must be an int"),
     ("symbol_not_str", "render", {"ink": 1}, "ink must be a str"),
-    ("bytes_for_font", "render", {"font": b"DejaVu Sans"}, "font must be a str"),
+    ("bytes_for_font", "render", {"font": b"DejaVu Sans"}, "font must be a str or an os.PathLike, not bytes"),
+    ("int_for_font", "render", {"font": 12}, "font must be a str or an os.PathLike, not int"),
+    ("path_for_ink", "render", {"ink": pathlib.Path("#")}, "ink must be a str, not PosixPath"),
+    ("numpy_bool_for_size", "render", {"size": numpy.bool_(True)}, "size must be an int, not numpy.bool_"),
+    ("numpy_int_for_flag", "render", {"bold": numpy.int64(1)}, "bold must be True or False"),
+    ("float_for_color_depth", "render", {"color_depth": 256.0}, "color_depth must be an int or a str, not float"),
     ("unknown_keyword", "render", {"rows": 3}, "render() got an unexpected keyword argument 'rows'"),
     ("border_in_bitmap", "bitmap", {"border": True}, "bitmap() got an unexpected keyword argument 'border'"),
     ("banner_keyword_in_panel", "panel", {"width": 3}, "panel() got an unexpected keyword argument 'width'"),
@@ -127,6 +136,27 @@ def test_every_error_kind_is_a_punctavo_error():
     assert issubclass(punctavo.OptionTypeError, TypeError)
     assert issubclass(punctavo.OutOfMemory, MemoryError)
     assert issubclass(punctavo.FontSystemError, RuntimeError)
+
+
+DEFAULT_STATUSES = [
+    (punctavo.Error, punctavo.Status.SYSTEM),
+    (punctavo.FontNotFound, punctavo.Status.UNKNOWN_FACE),
+    (punctavo.OptionError, punctavo.Status.OUT_OF_RANGE),
+    (punctavo.OptionTypeError, punctavo.Status.WRONG_TYPE),
+    (punctavo.FontFileError, punctavo.Status.FONT_FILE),
+    (punctavo.TextTooLarge, punctavo.Status.TOO_LARGE),
+    (punctavo.OutOfMemory, punctavo.Status.OUT_OF_MEMORY),
+    (punctavo.FontSystemError, punctavo.Status.SYSTEM),
+]
+
+
+@pytest.mark.parametrize("kind,status", DEFAULT_STATUSES, ids=[d[0].__name__ for d in DEFAULT_STATUSES])
+def test_an_error_made_without_a_status_has_its_kinds(kind, status):
+    class Own(kind):
+        """A program's own kind of the error."""
+
+    assert kind("failed").status is status and Own("failed").status is status
+    assert kind("failed", punctavo.Status.CONFLICT).status is punctavo.Status.CONFLICT
 
 
 def test_the_statuses_are_the_librarys():

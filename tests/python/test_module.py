@@ -2,6 +2,7 @@
 import ast
 import inspect
 import io
+import os
 import pathlib
 import subprocess
 import sys
@@ -53,6 +54,44 @@ def test_pixel_size_is_only_in_the_tables_keywords():
 def test_none_leaves_every_option_at_its_default():
     everything = {name: None for name in inspect.signature(punctavo.render).parameters if name != "text"}
     assert punctavo.render("Hi", **everything) == punctavo.render("Hi")
+
+
+class Index:
+    """An integer of a kind of its own, as numpy's are to Python: it has __index__."""
+
+    def __init__(self, value):
+        self.value = value
+
+    def __index__(self):
+        return self.value
+
+
+class FacePath(os.PathLike):
+    def __init__(self, path):
+        self.path = path
+
+    def __fspath__(self):
+        return self.path
+
+
+DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"  # fonts-dejavu-core, from the set-up
+
+# (name, keywords, the same as the values the table names)
+KEYWORD_KINDS = [
+    ("numpy_int", {"width": numpy.int64(40)}, {"width": 40}),
+    ("index", {"size": Index(20)}, {"size": 20}),
+    ("numpy_bool", {"bold": numpy.bool_(True), "flip": numpy.bool_(False)}, {"bold": True, "flip": False}),
+    ("path", {"font": pathlib.Path(DEJAVU_SANS)}, {"font": DEJAVU_SANS}),
+    ("path_like", {"font": FacePath(DEJAVU_SANS)}, {"font": DEJAVU_SANS}),
+    ("numbered_choice_by_name", {"color": "red", "color_depth": "256"}, {"color": "red", "color_depth": 256}),
+]
+
+
+@pytest.mark.parametrize("name,given,plain", KEYWORD_KINDS, ids=[k[0] for k in KEYWORD_KINDS])
+def test_a_keyword_takes_any_integer_numpys_bools_and_a_path_for_the_font(name, given, plain):
+    assert punctavo.render("Hi there", **plain) != punctavo.render("Hi there", color=plain.get("color"))
+    assert punctavo.render("Hi there", **given) == punctavo.render("Hi there", **plain)
+    assert punctavo.Renderer(**given).render("Hi there") == punctavo.render("Hi there", **plain)
 
 
 def test_the_stubs_are_made_from_the_table():
@@ -123,6 +162,20 @@ def test_a_renderer_keeps_the_options_given():
     renderer.options["size"] = 1
     assert renderer.options == {"size": 20, "bold": True}
     assert "size" in inspect.signature(punctavo.Renderer).parameters
+
+
+def test_a_renderers_options_cannot_be_set():
+    renderer = punctavo.Renderer(width=20)
+    with pytest.raises(AttributeError, match="options are fixed when it is made"):
+        renderer.width = 10
+    with pytest.raises(AttributeError):
+        renderer.options = {"width": 10}
+    assert renderer.options == {"width": 20}
+    assert renderer.render("Hello there") == punctavo.render("Hello there", width=20)
+
+
+def test_a_renderer_is_generic_in_what_it_draws():
+    assert punctavo.Renderer[bytes](format="png").render("Hi") == punctavo.render("Hi", format="png")
 
 
 # Refused when the renderer is made, not when it draws.

@@ -253,9 +253,10 @@ PUNCTAVO_API punctavo_status punctavo_render(punctavo_context *context, const ch
 /* Frees a bitmap punctavo_render returned; NULL is allowed. */
 PUNCTAVO_API void punctavo_bitmap_free(punctavo_bitmap *bitmap);
 
-/* A bitmap (any, also one the caller filled, of at most 2^30 pixels) as
- * art: its cells packed as the pixels option says and written in the format
- * option's format. Reads the options of PUNCTAVO_CALLS_PACK.
+/* A bitmap (any, also one the caller filled, of at most 2^30 pixels, a row
+ * or a column of none counting as one pixel wide) as art: its cells packed as
+ * the pixels option says and written in the format option's format. Reads the
+ * options of PUNCTAVO_CALLS_PACK.
  * *art is NUL-terminated; *length (when not NULL) gets its length without
  * the NUL. Free it with punctavo_string_free. */
 PUNCTAVO_API punctavo_status punctavo_pack(const punctavo_bitmap *bitmap, const punctavo_options *options,
