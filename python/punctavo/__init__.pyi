@@ -100,24 +100,15 @@ def render(
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
-<<<<<<< HEAD
-    ambiguous_width: Optional[int] = None,
-    format: Literal["png", "pbm"],
-=======
     ambiguous_width: Optional[SupportsIndex] = None,
-    format: Literal["png"],
->>>>>>> lib35
+    format: Literal["png", "pbm"],
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
     crlf: Optional[bool] = None,
-<<<<<<< HEAD
-    scale: Optional[int] = None,
-    invert: Optional[bool] = None,
-=======
     scale: Optional[SupportsIndex] = None,
->>>>>>> lib35
+    invert: Optional[bool] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -148,12 +139,8 @@ def render(
     background_color: Optional[str] = None,
     color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
     crlf: Optional[bool] = None,
-<<<<<<< HEAD
-    scale: Optional[int] = None,
-    invert: Optional[bool] = None,
-=======
     scale: Optional[SupportsIndex] = None,
->>>>>>> lib35
+    invert: Optional[bool] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -238,24 +225,15 @@ def write(
     pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
     ink: Optional[str] = None,
     background: Optional[str] = None,
-<<<<<<< HEAD
-    ambiguous_width: Optional[int] = None,
-    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
-=======
     ambiguous_width: Optional[SupportsIndex] = None,
-    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png"]] = None,
->>>>>>> lib35
+    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
     crlf: Optional[bool] = None,
-<<<<<<< HEAD
-    scale: Optional[int] = None,
-    invert: Optional[bool] = None,
-=======
     scale: Optional[SupportsIndex] = None,
->>>>>>> lib35
+    invert: Optional[bool] = None,
 ) -> None: ...
 class Renderer(Generic[_Art]):
     @overload
@@ -280,24 +258,15 @@ class Renderer(Generic[_Art]):
         pixels: Optional[Literal["full", "half", "quadrant", "braille"]] = None,
         ink: Optional[str] = None,
         background: Optional[str] = None,
-<<<<<<< HEAD
-        ambiguous_width: Optional[int] = None,
-        format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
-=======
         ambiguous_width: Optional[SupportsIndex] = None,
-        format: Literal["png"],
->>>>>>> lib35
+        format: Literal["png", "pbm"],
         color: Optional[str] = None,
         gradient: Optional[Literal["horizontal", "vertical"]] = None,
         background_color: Optional[str] = None,
         color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
         crlf: Optional[bool] = None,
-<<<<<<< HEAD
-        scale: Optional[int] = None,
-        invert: Optional[bool] = None,
-=======
         scale: Optional[SupportsIndex] = None,
->>>>>>> lib35
+        invert: Optional[bool] = None,
     ) -> None: ...
     @overload
     def __init__(
@@ -329,6 +298,7 @@ class Renderer(Generic[_Art]):
         color_depth: Optional[Literal[24, 256, 16, "24", "256", "16"]] = None,
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
+        invert: Optional[bool] = None,
     ) -> None: ...
     @property
     def options(self) -> dict[str, Any]: ...
