@@ -63,7 +63,12 @@ for name in "${targets[@]}"; do
   kept="$root/tests/fuzz/corpus/$name"
   work="$build/corpus/$name"
   dictionary="$build/tests/fuzz/$name.dict"
-  options=(-timeout=10 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$name-")
+  # A font file may draw a banner of tens of megabytes (one of the kept corpus
+  # draws 50 MB), which takes over ten seconds under the sanitizers: it counts
+  # as a hang only past a minute.
+  timeout=10
+  [ "$name" = font_file_fuzz ] && timeout=60
+  options=(-timeout="$timeout" -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$name-")
   [ -f "$dictionary" ] && options+=(-dict="$dictionary")
   rm -rf "$work" "$build/findings/$name"[-.]*
   mkdir -p "$work"
