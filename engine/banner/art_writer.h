@@ -89,7 +89,7 @@ private:
         std::optional<int> ink, background;  // mIRC colour numbers
         bool operator==(const Pen&) const = default;
     };
-    void setPen(Pen pen, const Text& next);
+    void setPen(Pen pen, std::string_view next);
 
     ByteSink& out_;
     std::string lineEnd_;
@@ -111,9 +111,16 @@ public:
 private:
     void setColour(std::optional<Rgb> colour);
 
+    // The cells' symbols, escaped.
+    std::string_view escapedRun(const Canvas& canvas, std::size_t first, std::size_t end);
+
     ByteSink& out_;
     std::optional<Rgb> current_;  // the colour of the open <span>
     Text run_;                    // a run's symbols, the buffer kept from run to run
+    // The symbols escaped, and what they were escaped from.
+    std::shared_ptr<const SymbolTable> source_;
+    std::vector<Text> escaped_;
+    CellSymbols flagSource_, flagEscaped_;
 };
 
 // A standalone SVG: each cell is one pixel of a grid, each row's ink runs are

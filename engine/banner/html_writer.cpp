@@ -61,15 +61,30 @@ void HtmlWriter::space(std::int32_t columns) {
     out_.write(std::string(static_cast<std::size_t>(columns), ' '));
 }
 
+std::string_view HtmlWriter::escapedRun(const Canvas& canvas, std::size_t first, std::size_t end) {
+    // The symbols are escaped once, not in every run: a row of the panel's art comes in many pieces.
+    if (canvas.flagged) {
+        if (flagSource_.ink != canvas.flagSymbols.ink || flagSource_.background != canvas.flagSymbols.background) {
+            flagSource_ = canvas.flagSymbols;
+            flagEscaped_ = {markupEscaped(flagSource_.ink), markupEscaped(flagSource_.background)};
+        }
+        return writeSymbolsInto(run_, canvas.flags.subspan(first, end - first), flagEscaped_);
+    }
+    if (source_ != canvas.symbols) {
+        source_ = canvas.symbols;
+        escaped_.clear();
+        for (const Text& text : source_->texts) escaped_.push_back(markupEscaped(text));
+    }
+    run_.clear();
+    for (std::size_t cell = first; cell < end; ++cell) run_ += escaped_[canvas.cells[cell].symbol];
+    return run_;
+}
+
 void HtmlWriter::cells(const Canvas& canvas, std::int32_t y) {
-    const auto row = canvas.row(y);
-    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
     forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
         // Without a colour of its own the ink is black.
-        setColour(row[first].ink ? std::optional(canvas.inkColour(base + first).value_or(kBlack)) : std::nullopt);
-        run_.clear();
-        appendSymbols(run_, canvas, row.subspan(first, end - first));
-        out_.write(markupEscaped(run_));
+        setColour(canvas.ink(first) ? std::optional(canvas.inkColour(first).value_or(kBlack)) : std::nullopt);
+        out_.write(escapedRun(canvas, first, end));
     });
 }
 

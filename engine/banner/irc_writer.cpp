@@ -47,7 +47,7 @@ std::string twoDigits(int number) {
 
 IrcWriter::IrcWriter(ByteSink& out, std::string lineEnd) : out_(out), lineEnd_(std::move(lineEnd)) {}
 
-void IrcWriter::setPen(Pen pen, const Text& next) {
+void IrcWriter::setPen(Pen pen, std::string_view next) {
     if (pen == current_) return;
     // Only a reset takes a background away; an ink taken away is the client's own colour again.
     const bool reset = (current_.background && !pen.background) || (!pen.ink && !pen.background);
@@ -69,14 +69,11 @@ void IrcWriter::space(std::int32_t columns) {
 
 void IrcWriter::cells(const Canvas& canvas, std::int32_t y) {
     const auto background = canvas.background ? std::optional(nearestMirc(*canvas.background)) : std::nullopt;
-    const auto row = canvas.row(y);
-    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
     forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
-        const auto ink = row[first].ink ? canvas.inkColour(base + first) : std::nullopt;
-        run_.clear();
-        appendSymbols(run_, canvas, row.subspan(first, end - first));
-        setPen({ink ? std::optional(nearestMirc(*ink)) : std::nullopt, background}, run_);
-        out_.write(run_);
+        const auto ink = canvas.ink(first) ? canvas.inkColour(first) : std::nullopt;
+        const std::string_view symbols = symbolsOf(run_, canvas, first, end);
+        setPen({ink ? std::optional(nearestMirc(*ink)) : std::nullopt, background}, symbols);
+        out_.write(symbols);
     });
 }
 

@@ -41,25 +41,40 @@ unsigned mirroredBraille(unsigned dots, bool leftRight) {
 
 Packing::Packing(Pixels pixels, Text ink, Text background, std::int32_t ambiguousColumns, std::int32_t frameSides)
     : pixels_(pixels), frameSides_(frameSides) {
+    std::vector<Text> symbols;
     switch (pixels_) {
         case Pixels::Full:
             cellWidth_ = 1, cellHeight_ = 1;
-            symbols_ = {std::move(background), std::move(ink)};
+            symbols = {std::move(background), std::move(ink)};
             break;
         case Pixels::Half:
         case Pixels::Quadrant:
             cellWidth_ = pixels_ == Pixels::Half ? 1 : 2, cellHeight_ = 2;
-            symbols_.assign(kQuadrants.begin(), kQuadrants.end());
+            symbols.assign(kQuadrants.begin(), kQuadrants.end());
             break;
         case Pixels::Braille:
             cellWidth_ = 2, cellHeight_ = 4;
-            for (unsigned dots = 0; dots < 256; ++dots) symbols_.push_back(brailleSymbol(dots));
+            for (unsigned dots = 0; dots < 256; ++dots) symbols.push_back(brailleSymbol(dots));
             break;
     }
     // Symbols of different widths would shift the columns after them: the narrower are padded.
     const auto columnsOf = [ambiguousColumns](const Text& symbol) { return terminalColumns(symbol, ambiguousColumns); };
-    for (const Text& symbol : symbols_) cellColumns_ = std::max(cellColumns_, columnsOf(symbol));
-    for (Text& symbol : symbols_) symbol.append(static_cast<std::size_t>(cellColumns_ - columnsOf(symbol)), ' ');
+    for (const Text& symbol : symbols) cellColumns_ = std::max(cellColumns_, columnsOf(symbol));
+    for (Text& symbol : symbols) symbol.append(static_cast<std::size_t>(cellColumns_ - columnsOf(symbol)), ' ');
+
+    auto table = std::make_shared<SymbolTable>();
+    table->cellColumns = cellColumns_;
+    for (unsigned cell = 0; cell < symbols.size(); ++cell) {
+        if (pixels_ != Pixels::Full) {
+            const bool braille = pixels_ == Pixels::Braille;
+            table->flipped.push_back(braille ? mirroredBraille(cell, true) : mirroredQuadrant(cell, true));
+            table->flopped.push_back(braille ? mirroredBraille(cell, false) : mirroredQuadrant(cell, false));
+        }
+        // A cell's pixels are bits of its symbol's index: its negative has every bit the other way.
+        table->inverted.push_back(static_cast<std::uint32_t>(symbols.size() - 1 - cell));
+    }
+    table->texts = std::move(symbols);
+    table_ = std::move(table);
 }
 
 std::int32_t Packing::columns(std::int32_t pixelWidth) const {
@@ -99,18 +114,8 @@ Canvas Packing::pack(const PixelGrid& grid) const {
     Canvas canvas;
     canvas.width = canvas.blockWidth = (grid.width + cellWidth_ - 1) / cellWidth_;
     canvas.height = canvas.blockHeight = (grid.height + cellHeight_ - 1) / cellHeight_;
-    canvas.symbols = symbols_;
-    canvas.cellColumns = cellColumns_;
-    if (pixels_ == Pixels::Quadrant || pixels_ == Pixels::Half || pixels_ == Pixels::Braille)
-        for (unsigned cell = 0; cell < symbols_.size(); ++cell) {
-            const bool braille = pixels_ == Pixels::Braille;
-            canvas.flipped.push_back(braille ? mirroredBraille(cell, true) : mirroredQuadrant(cell, true));
-            canvas.flopped.push_back(braille ? mirroredBraille(cell, false) : mirroredQuadrant(cell, false));
-        }
-    // A cell's pixels are bits of its symbol's index: its negative has every bit the other way.
-    for (unsigned cell = 0; cell < symbols_.size(); ++cell)
-        canvas.inverted.push_back(static_cast<std::uint32_t>(symbols_.size() - 1 - cell));
-    canvas.cells.reserve(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height));
+    canvas.symbols = table_;
+    canvas.cells.reserve(canvas.size());
     for (std::int32_t top = 0; top < grid.height; top += cellHeight_)
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
             const unsigned cell = cellAt(grid, left, top);

@@ -2,6 +2,7 @@
 // How pixels become terminal cells: one symbol per pixel (full), or the block
 // and braille symbols that pack 1 x 2, 2 x 2 or 2 x 4 pixels into one cell.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/banner/art_writer.h"
@@ -29,12 +30,12 @@ public:
 
 private:
     // The symbol of the cell whose top-left pixel is (left, top), as an index
-    // into symbols_: 0 for a cell without ink.
+    // into the symbol table: 0 for a cell without ink.
     unsigned cellAt(const PixelGrid& grid, std::int32_t left, std::int32_t top) const;
 
     Pixels pixels_;
     std::int32_t frameSides_;
-    std::vector<Text> symbols_;            // all as wide as a cell
+    std::shared_ptr<const SymbolTable> table_;  // every symbol as wide as a cell
     std::int32_t cellWidth_, cellHeight_;  // pixels per cell
     std::int32_t cellColumns_ = 0;         // terminal columns per cell
 };

@@ -12,7 +12,8 @@ public:
     PanelCells(const PanelGrid& grid, const FilterSettings& filters, ArtWriter& writer,
                const std::function<bool()>& stop)
         : filters_(filters), writer_(writer), stop_(stop) {
-        piece_.symbols = {grid.background, grid.ink};
+        piece_.flagged = true;
+        piece_.flagSymbols = {grid.ink, grid.background};
         piece_.height = 1;
         piece_.blockWidth = grid.columns, piece_.blockHeight = grid.rows;
     }
@@ -20,8 +21,7 @@ public:
     void clear() override {}
     void appendCells(std::span<const bool> ink, const CellSymbols&) override {
         piece_.width = static_cast<std::int32_t>(ink.size());
-        piece_.cells.resize(ink.size());
-        for (std::size_t i = 0; i < ink.size(); ++i) piece_.cells[i] = {ink[i], ink[i]};
+        piece_.flags = ink;
         applyFilters(piece_, filters_);
         writer_.cells(piece_, 0);
         piece_.left += piece_.width;

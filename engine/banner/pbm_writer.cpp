@@ -10,7 +10,7 @@ PbmWriter::PbmWriter(ByteSink& out, std::int32_t scale) : out_(out), scale_(scal
 void PbmWriter::space(std::int32_t columns) { row_.insert(row_.end(), static_cast<std::size_t>(columns), false); }
 
 void PbmWriter::cells(const Canvas& canvas, std::int32_t y) {
-    for (const Cell cell : canvas.row(y)) row_.push_back(cell.ink);
+    for (std::size_t cell = canvas.rowStart(y); cell < canvas.rowStart(y + 1); ++cell) row_.push_back(canvas.ink(cell));
 }
 
 void PbmWriter::endRow() {

@@ -61,13 +61,10 @@ void PngWriter::space(std::int32_t columns) {
 }
 
 void PngWriter::cells(const Canvas& canvas, std::int32_t y) {
-    const auto row = canvas.row(y);
-    checkSide((static_cast<std::int64_t>(row_.size()) + static_cast<std::int64_t>(row.size())) * scale_, "wide");
-    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    checkSide((static_cast<std::int64_t>(row_.size()) + canvas.width) * scale_, "wide");
     forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
         // Without a colour of its own the ink is black.
-        const auto colour = row[first].ink ? std::optional(canvas.inkColour(base + first).value_or(Rgb{}))
-                                           : std::nullopt;
+        const auto colour = canvas.ink(first) ? std::optional(canvas.inkColour(first).value_or(Rgb{})) : std::nullopt;
         row_.insert(row_.end(), end - first, colour);
     });
 }

@@ -17,13 +17,11 @@ void RunsWriter::space(std::int32_t columns) {
 }
 
 void RunsWriter::cells(const Canvas& canvas, std::int32_t y) {
-    const auto row = canvas.row(y);
-    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
     forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
         run_.clear();
-        appendSymbols(run_, canvas, row.subspan(first, end - first));
-        const bool ink = row[first].ink;
-        add(run_, ink, ink ? canvas.inkColour(base + first) : std::nullopt, canvas.background);
+        appendSymbols(run_, canvas, first, end);
+        const bool ink = canvas.ink(first);
+        add(run_, ink, ink ? canvas.inkColour(first) : std::nullopt, canvas.background);
     });
 }
 

@@ -22,11 +22,9 @@ void SvgWriter::space(std::int32_t columns) {
 }
 
 void SvgWriter::cells(const Canvas& canvas, std::int32_t y) {
-    const auto row = canvas.row(y);
-    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
     forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
-        const bool ink = row[first].ink;
-        const Rgb colour = ink ? canvas.inkColour(base + first).value_or(colour_.at(0, 1)) : Rgb{};
+        const bool ink = canvas.ink(first);
+        const Rgb colour = ink ? canvas.inkColour(first).value_or(colour_.at(0, 1)) : Rgb{};
         if (runStart_ >= 0 && (!ink || colour != runColour_)) endRun();
         if (ink && runStart_ < 0) {
             runStart_ = x_;

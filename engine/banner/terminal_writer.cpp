@@ -47,12 +47,16 @@ void TerminalWriter::space(std::int32_t columns) {
 void TerminalWriter::cells(const Canvas& canvas, std::int32_t y) {
     // The background is behind every cell, ink or not: a half, quadrant or braille symbol leaves some of it showing.
     const std::optional<Rgb> background = coloured_ ? canvas.background : std::nullopt;
-    const auto row = canvas.row(y);
-    const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width);
+    // Without an ink colour every cell has the same pen: the whole row is one run.
+    if (!coloured_ || !canvas.colour) {
+        setPen({std::nullopt, background});
+        appendSymbols(piece_, canvas, canvas.rowStart(y), canvas.rowStart(y + 1));
+        if (piece_.size() >= kPieceBytes) passOn();
+        return;
+    }
     forEachLook(canvas, y, [&](std::size_t first, std::size_t end) {
-        const bool ink = row[first].ink && coloured_;
-        setPen({ink ? canvas.inkColour(base + first) : std::nullopt, background});
-        appendSymbols(piece_, canvas, row.subspan(first, end - first));
+        setPen({coloured_ && canvas.ink(first) ? canvas.inkColour(first) : std::nullopt, background});
+        appendSymbols(piece_, canvas, first, end);
         if (piece_.size() >= kPieceBytes) passOn();
     });
 }

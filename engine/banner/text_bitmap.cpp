@@ -14,7 +14,8 @@ class PixelRows : public ArtWriter {
 public:
     void space(std::int32_t columns) override { rows_.back().insert(rows_.back().end(), columns, 0); }
     void cells(const Canvas& canvas, std::int32_t y) override {
-        for (const Cell cell : canvas.row(y)) rows_.back().push_back(cell.ink ? 1 : 0);
+        for (std::size_t cell = canvas.rowStart(y); cell < canvas.rowStart(y + 1); ++cell)
+            rows_.back().push_back(canvas.ink(cell) ? 1 : 0);
     }
     void endRow() override { rows_.emplace_back(); }
     void finish() override {}

@@ -29,14 +29,14 @@ void remapped(Canvas& canvas, const std::vector<std::uint32_t>& map, Order order
 
 void flip(Canvas& canvas, const FilterSettings&) {
     const auto width = static_cast<std::size_t>(canvas.width);
-    remapped(canvas, canvas.flipped, [&](std::int32_t x, std::int32_t y) {
+    remapped(canvas, canvas.symbols->flipped, [&](std::int32_t x, std::int32_t y) {
         return static_cast<std::size_t>(y) * width + width - 1 - static_cast<std::size_t>(x);
     });
 }
 
 void flop(Canvas& canvas, const FilterSettings&) {
     const auto width = static_cast<std::size_t>(canvas.width);
-    remapped(canvas, canvas.flopped, [&](std::int32_t x, std::int32_t y) {
+    remapped(canvas, canvas.symbols->flopped, [&](std::int32_t x, std::int32_t y) {
         return static_cast<std::size_t>(canvas.height - 1 - y) * width + static_cast<std::size_t>(x);
     });
 }
@@ -44,7 +44,7 @@ void flop(Canvas& canvas, const FilterSettings&) {
 // Ink where there was none and none where there was: the block as a negative.
 void invert(Canvas& canvas, const FilterSettings&) {
     for (Cell& cell : canvas.cells) {
-        const std::uint32_t negative = canvas.inverted[cell.symbol];
+        const std::uint32_t negative = canvas.symbols->inverted[cell.symbol];
         cell = {negative, negative != kNoInk};
     }
 }
@@ -52,23 +52,30 @@ void invert(Canvas& canvas, const FilterSettings&) {
 // A frame of box symbols round the cells: a row above and below, a column either side.
 void border(Canvas& canvas, const FilterSettings& settings) {
     const std::int32_t frameColumns = terminalColumns(kFrame.side, settings.ambiguousColumns);
-    const auto symbol = [&](Text text) {
-        canvas.symbols.push_back(std::move(text));
-        if (!canvas.flipped.empty()) canvas.flipped.push_back(static_cast<std::uint32_t>(canvas.symbols.size() - 1));
-        if (!canvas.flopped.empty()) canvas.flopped.push_back(static_cast<std::uint32_t>(canvas.symbols.size() - 1));
-        canvas.inverted.push_back(static_cast<std::uint32_t>(canvas.symbols.size() - 1));
-        return Cell{static_cast<std::uint32_t>(canvas.symbols.size() - 1), false};
+    auto table = std::make_shared<SymbolTable>(*canvas.symbols);
+    // A symbol of the frame, its own mirror and negative; the same text is one symbol.
+    const auto symbol = [&](const Text& text) {
+        const auto known = std::find(table->texts.begin() + static_cast<std::ptrdiff_t>(canvas.symbols->texts.size()),
+                                     table->texts.end(), text);
+        const auto index = static_cast<std::uint32_t>(known - table->texts.begin());
+        if (known == table->texts.end()) {
+            table->texts.push_back(text);
+            for (auto* map : {&table->flipped, &table->flopped})
+                if (!map->empty()) map->push_back(index);
+            table->inverted.push_back(index);
+        }
+        return Cell{index, false};
     };
     // The lines of the top and the bottom row, each cell's share of them as
     // wide as the cell; what is left of a line's symbol at the end is spaces.
-    const std::int32_t inner = canvas.width * canvas.cellColumns;
+    const std::int32_t inner = canvas.width * table->cellColumns;
     const auto lineCells = [&](const char* left, const char* right) {
-        std::vector<Cell> row{symbol(left)};
         std::vector<Text> shares(static_cast<std::size_t>(canvas.width));
         for (std::int32_t i = 0; i < inner / frameColumns; ++i)
-            shares[static_cast<std::size_t>(i * frameColumns / canvas.cellColumns)] += kFrame.line;
+            shares[static_cast<std::size_t>(i * frameColumns / table->cellColumns)] += kFrame.line;
         if (!shares.empty()) shares.back().append(static_cast<std::size_t>(inner % frameColumns), ' ');
-        for (Text& share : shares) row.push_back(symbol(std::move(share)));
+        std::vector<Cell> row{symbol(left)};
+        for (const Text& share : shares) row.push_back(symbol(share));
         row.push_back(symbol(right));
         return row;
     };
@@ -76,13 +83,14 @@ void border(Canvas& canvas, const FilterSettings& settings) {
     std::vector<Cell> cells = lineCells(kFrame.topLeft, kFrame.topRight);
     for (std::int32_t y = 0; y < canvas.height; ++y) {
         cells.push_back(side);
-        const auto row = canvas.row(y);
-        cells.insert(cells.end(), row.begin(), row.end());
+        const auto start = canvas.cells.begin() + static_cast<std::ptrdiff_t>(canvas.rowStart(y));
+        cells.insert(cells.end(), start, start + canvas.width);
         cells.push_back(side);
     }
     const std::vector<Cell> bottom = lineCells(kFrame.bottomLeft, kFrame.bottomRight);
     cells.insert(cells.end(), bottom.begin(), bottom.end());
     canvas.cells = std::move(cells);
+    canvas.symbols = std::move(table);
     canvas.width += 2, canvas.height += 2;
     canvas.blockWidth = canvas.width, canvas.blockHeight = canvas.height;
 }
@@ -90,19 +98,8 @@ void border(Canvas& canvas, const FilterSettings& settings) {
 // The ink's colour on every ink cell, varying across the block's columns or down its rows.
 void colour(Canvas& canvas, const FilterSettings& settings) {
     canvas.background = settings.background;
-    if (!settings.ink) return;
-    const InkColour& ink = *settings.ink;
-    const bool vertical = settings.gradient == Gradient::Vertical;
-    if (!ink.varies() || (vertical && canvas.height == 1)) {
-        canvas.inkColours = {vertical ? ink.at(canvas.top, canvas.blockHeight) : ink.at(0, 1)};
-        return;
-    }
-    canvas.inkColours.clear();
-    canvas.inkColours.reserve(canvas.cells.size());
-    for (std::int32_t y = 0; y < canvas.height; ++y)
-        for (std::int32_t x = 0; x < canvas.width; ++x)
-            canvas.inkColours.push_back(vertical ? ink.at(canvas.top + y, canvas.blockHeight)
-                                                 : ink.at(canvas.left + x, canvas.blockWidth));
+    canvas.colour = settings.ink;
+    canvas.gradient = settings.gradient;
 }
 
 const std::array<FilterEntry, 5> kFilters{{

@@ -11,9 +11,6 @@
 
 namespace punctavo::banners {
 
-// The way a colour that varies (rainbow, FROM:TO) runs through a block.
-enum class Gradient { Horizontal, Vertical };
-
 // What the options ask of the filters.
 struct FilterSettings {
     bool flip = false, flop = false, border = false;

@@ -18,10 +18,12 @@ inline Canvas canvasRow(const std::vector<std::pair<Text, bool>>& cells, const F
     Canvas row;
     row.width = static_cast<std::int32_t>(cells.size());
     row.height = 1;
+    auto table = std::make_shared<SymbolTable>();
     for (const auto& [symbol, ink] : cells) {
-        row.cells.push_back({static_cast<std::uint32_t>(row.symbols.size()), ink});
-        row.symbols.push_back(symbol);
+        row.cells.push_back({static_cast<std::uint32_t>(table->texts.size()), ink});
+        table->texts.push_back(symbol);
     }
+    row.symbols = std::move(table);
     row.left = left, row.top = top;
     row.blockWidth = blockWidth > 0 ? blockWidth : row.width, row.blockHeight = blockHeight;
     applyFilters(row, filters);
