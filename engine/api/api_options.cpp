@@ -209,6 +209,11 @@ ArtSettings artSettings(const OptionReader& o) {
                          ? *o.text(Option::Background)
                          : std::string(
                                static_cast<std::size_t>(banners::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
+    // The window's grid may draw nothing for a symbol; packed cells need columns (the calls that read the packing).
+    if (o.reads(Option::Pixels))
+        for (const Option option : {Option::Ink, Option::Background})
+            if (o.isSet(option) && o.text(option)->empty())
+                fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + o.named(option) + " needs a symbol that prints, got ''");
     art.border = o.flag(Option::Border);
     art.crlf = o.flag(Option::Crlf);
     art.scale = int32Of(o, Option::Scale);

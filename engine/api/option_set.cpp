@@ -53,7 +53,8 @@ std::string shownSymbol(const Text& symbol) {
 
 // An ink or background symbol takes columns and holds no control character:
 // anything else breaks the rows apart or collapses the art. The empty symbol
-// stays, as in the window's boxes, where the panel job draws nothing for it.
+// stays, as in the window's boxes, where the panel job draws nothing for it;
+// the calls that pack cells refuse it (artSettings).
 void checkSymbol(const OptionEntry& entry, Naming naming, const Text& symbol) {
     const std::u32string characters = decodeUtf8(symbol);
     if (symbol.empty() || (std::none_of(characters.begin(), characters.end(), isControl) &&
@@ -165,9 +166,10 @@ std::string textOf(const OptionEntry& entry, const OptionValue& value) {
     return std::visit(Shown{entry}, value);
 }
 
+bool OptionReader::reads(Option option) const { return (entryOf(option).calls & call_) != 0; }
+
 bool OptionReader::isSet(Option option) const {
-    return options_ != nullptr && (entryOf(option).calls & call_) != 0 &&
-           options_->values[static_cast<std::size_t>(option)].has_value();
+    return options_ != nullptr && reads(option) && options_->values[static_cast<std::size_t>(option)].has_value();
 }
 
 const OptionValue& OptionReader::value(Option option) const {

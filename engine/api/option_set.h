@@ -59,6 +59,8 @@ public:
     // `call`: the call's PUNCTAVO_CALLS_* bit.
     OptionReader(const punctavo_options* options, unsigned call) : options_(options), call_(call) {}
 
+    // Whether the call reads the option at all.
+    bool reads(Option option) const;
     bool isSet(Option option) const;
     // An integer or flag option.
     std::int64_t integer(Option option) const;

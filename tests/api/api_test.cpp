@@ -207,6 +207,15 @@ TEST(PanelWrite, DrawsAGridTooLargeToHold) {
     EXPECT_GT(pieces, 1U);
 }
 
+// The window's boxes may be empty: the panel draws nothing for an empty symbol, held or written.
+TEST(Panel, TakesEmptySymbols) {
+    const auto options = punctavo::Options().set("rows", 2).set("columns", 3).set("ink", "").set("background", "");
+    EXPECT_EQ(context().panel("Hi", options), "\r\n\r\n");
+    std::string written;
+    context().panel("Hi", options, [&](std::string_view piece) { written += piece; });
+    EXPECT_EQ(written, "\n\n");
+}
+
 TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
     const auto options = punctavo::Options().set("rows", 2000).set("columns", 2000);
     int calls = 0;
@@ -527,6 +536,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"ScaleWithText", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}}, banner,
                 "scale applies to format svg and png only"},
         BadCall{"ScaleWithAnsi", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}, {"format", "ansi"}}, banner},
+        BadCall{"EmptyInkInABanner", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"ink", ""}}, banner,
+                "option ink needs a symbol that prints, got ''"},
+        BadCall{"EmptyBackgroundInABitmap", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"background", ""}},
+                [](auto*, auto* o, char** e) {
+                    std::uint8_t ink = 1;
+                    const punctavo_bitmap bitmap{1, 1, &ink};
+                    char* art = nullptr;
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
+                },
+                "option background needs a symbol that prints, got ''"},
         BadCall{"WidthNarrowerThanACell", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "1"}, {"ink", "##"}}, banner},
         BadCall{"WidthNarrowerThanTheFrame", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "2"}, {"border", "1"}}, banner},
         BadCall{"UnknownFace", PUNCTAVO_ERROR_UNKNOWN_FACE, {{"font", "No Such Face Anywhere"}}, banner,

@@ -883,6 +883,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-i", "\u200b", "x"}, "option --ink needs a symbol that prints, got '\\u200b'"},
         UsageCase{{"-r", "3", "-b", "\u0301", "x"}, "option --background needs a symbol that prints, got '\\u0301'"},
         UsageCase{{"-b", "\t", "x"}, "option --background needs a symbol that prints, got '\\t'"},
+        // A banner's cells need symbols that take columns; only the window's grid may draw nothing.
+        UsageCase{{"--ink", "", "x"}, "option --ink needs a symbol that prints, got ''"},
+        UsageCase{{"--ink=", "-b", ".", "x"}, "option --ink needs a symbol that prints, got ''"},
+        UsageCase{{"-b", "", "x"}, "option --background needs a symbol that prints, got ''"},
+        UsageCase{{"--list-fonts", "--sample", "Ab", "-i", ""}, "option --ink needs a symbol that prints, got ''"},
         UsageCase{{"--ink", "#", "--pixels", "braille", "x"},
                   "--ink and --background are the symbols of --pixels full; leave out --pixels braille"},
         UsageCase{{"-r", "3", "--pixels", "half", "x"},
