@@ -31,6 +31,13 @@ TEST(CliProcess, UsageErrorExitsWithTwo) {
     EXPECT_EQ(o.out, "punctavo-cli: option --rows needs a number, got 'abc'\n");
 }
 
+// $COLUMNS is no option: one it cannot use is a warning, and the art is still drawn.
+TEST(CliProcess, ColumnsOutOfRangeIsAWarning) {
+    const Outcome o = shell("COLUMNS=2000000 " + cli + " Hi 2>&1 >/dev/null");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '2000000'; using 80 columns\n");
+}
+
 TEST(CliProcess, ReadsStandardInput) {
     const Outcome piped = shell("printf 'Ab\\n' | " + cli + " -r 20 -c 30");
     const Outcome argument = shell(cli + " -r 20 -c 30 Ab");

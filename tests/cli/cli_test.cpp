@@ -421,10 +421,12 @@ TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
 
-// Without a terminal: $COLUMNS, else 80 columns; --width still decides.
+// Without a terminal: $COLUMNS, else 80 columns; --width still decides. A
+// $COLUMNS that cannot be used is said so on stderr, once, and 80 columns it is.
 struct DefaultWidthCase {
     std::optional<std::string> columns;
-    std::string sameAs;  // the --width that gives the same art
+    std::string sameAs;   // the --width that gives the same art
+    std::string warning = "";  // on stderr, where $COLUMNS is read
 };
 
 void PrintTo(const DefaultWidthCase& c, std::ostream* os) {
@@ -436,14 +438,33 @@ class CliDefaultWidth : public ::testing::TestWithParam<DefaultWidthCase> {};
 TEST_P(CliDefaultWidth, WithoutATerminal) {
     const std::string text = "Hello world again and again";
     const Surroundings surroundings{std::nullopt, GetParam().columns, std::nullopt};
-    EXPECT_EQ(run({text}, "", surroundings).out, run({"-w", GetParam().sameAs, text}).out);
-    EXPECT_EQ(run({"-w", "30", text}, "", surroundings).out, run({"-w", "30", text}).out);
+    const Result drawn = run({text}, "", surroundings);
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_EQ(drawn.out, run({"-w", GetParam().sameAs, text}).out);
+    EXPECT_EQ(drawn.err, GetParam().warning);
+    EXPECT_EQ(run({}, text + "\n" + text + "\n", surroundings).err, GetParam().warning);
+    // Where the width comes from elsewhere, $COLUMNS is not read.
+    for (const auto& args : {std::vector<std::string>{"-w", "30", text}, {"--panel", text}, {"--help"}})
+        EXPECT_EQ(run(args, "", surroundings).err, "");
+    EXPECT_EQ(run({text}, "", {40, GetParam().columns, std::nullopt}).err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliDefaultWidth,
-                         ::testing::Values(DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"},
-                                           DefaultWidthCase{"0", "0"}, DefaultWidthCase{"wide", "80"},
-                                           DefaultWidthCase{"-3", "80"}));
+const std::string kUsing80 = "; using 80 columns\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliDefaultWidth,
+    ::testing::Values(
+        DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"}, DefaultWidthCase{"0", "0"},
+        DefaultWidthCase{"1000000", "1000000"}, DefaultWidthCase{"", "80"},
+        DefaultWidthCase{"wide", "80", "punctavo-cli: warning: $COLUMNS needs a number of columns, got 'wide'" + kUsing80},
+        DefaultWidthCase{"40x", "80", "punctavo-cli: warning: $COLUMNS needs a number of columns, got '40x'" + kUsing80},
+        DefaultWidthCase{"4\n0", "80", "punctavo-cli: warning: $COLUMNS needs a number of columns, got '4?0'" + kUsing80},
+        DefaultWidthCase{"-3", "80", "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '-3'" + kUsing80},
+        DefaultWidthCase{"2000000", "80",
+                         "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '2000000'" + kUsing80},
+        DefaultWidthCase{"99999999999999999999", "80",
+                         "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '99999999999999999999'" +
+                             kUsing80}));
 
 // A line of any length is wrapped as it is drawn: no canvas ever holds it whole.
 struct LongLineCase {
