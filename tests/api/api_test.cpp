@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <stdexcept>
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "pixel_size", -1350}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Font files that are not regular files -----------------------------------
+// ---- Paths that hold no font -------------------------------------------------
 
 struct Refusal {
     punctavo_status status = PUNCTAVO_OK;
@@ -352,36 +353,62 @@ Refusal drawingWithFontFile(const std::string& path) {
     return refusal;
 }
 
-class NotARegularFile : public ::testing::TestWithParam<const char*> {
+// A path that holds no font, and the reason the refusal gives.
+struct NoFontFile {
+    const char* name;
+    const char* reason;
+};
+
+void PrintTo(const NoFontFile& c, std::ostream* os) { *os << c.name; }
+
+class NoFontAtPath : public ::testing::TestWithParam<NoFontFile> {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/punctavo-font-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         ASSERT_EQ(mkfifo((folder_ + "/fifo.ttf").c_str(), 0600), 0);
+        std::ofstream(folder_ + "/empty.ttf");
+        std::ofstream(folder_ + "/text.ttf") << "no font here\n";
+        std::ofstream(folder_ + "/unreadable.ttf") << "no font here\n";
+        std::filesystem::permissions(folder_ + "/unreadable.ttf", std::filesystem::perms::none);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string path() const {
-        const std::string kind = GetParam();
+        const std::string kind = GetParam().name;
         if (kind == "Fifo") return folder_ + "/fifo.ttf";
         if (kind == "Folder") return folder_;
-        return "/dev/zero";
+        if (kind == "CharacterDevice") return "/dev/zero";
+        if (kind == "Missing") return folder_ + "/missing.ttf";
+        if (kind == "UnderAFile") return folder_ + "/text.ttf/face.ttf";
+        if (kind == "Empty") return folder_ + "/empty.ttf";
+        if (kind == "Unreadable") return folder_ + "/unreadable.ttf";
+        return folder_ + "/text.ttf";
     }
 
 private:
     std::string folder_;
 };
 
-TEST_P(NotARegularFile, IsRefusedAtOnceAsAFontFile) {
+TEST_P(NoFontAtPath, IsRefusedAtOnceWithTheReason) {
+    if (std::string(GetParam().name) == "Unreadable" && geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const Refusal refusal = drawingWithFontFile(path());
     EXPECT_FALSE(refusal.blocked);
     EXPECT_EQ(refusal.status, PUNCTAVO_ERROR_FONT_FILE);
-    EXPECT_EQ(refusal.message, "cannot read a font from '" + path() + "'");
+    EXPECT_EQ(refusal.message, "cannot read a font from '" + path() + "': " + GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::Values("Fifo", "Folder", "CharacterDevice"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, NoFontAtPath,
+                         ::testing::Values(NoFontFile{"Fifo", "it is a pipe, not a font file"},
+                                           NoFontFile{"Folder", "it is a folder, not a font file"},
+                                           NoFontFile{"CharacterDevice", "it is a device, not a font file"},
+                                           NoFontFile{"Missing", "No such file or directory"},
+                                           NoFontFile{"UnderAFile", "Not a directory"},
+                                           NoFontFile{"Empty", "it is empty, not a font file"},
+                                           NoFontFile{"Unreadable", "Permission denied"},
+                                           NoFontFile{"NotAFont", "it holds no font face that can be opened"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Bad arguments ----------------------------------------------------------
 

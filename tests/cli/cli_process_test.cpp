@@ -138,7 +138,7 @@ TEST(CliProcess, FifoAsFontFileIsRefusedAtOnce) {
         "out=$(timeout 60 " + cli + " --font \"$dir/face.ttf\" Hi 2>&1); status=$?; "
         "echo \"$out\" | sed \"s|$dir|DIR|\"; rm -r \"$dir\"; exit $status");
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.out, "punctavo-cli: cannot read a font from 'DIR/face.ttf'\n");
+    EXPECT_EQ(o.out, "punctavo-cli: cannot read a font from 'DIR/face.ttf': it is a pipe, not a font file\n");
 }
 
 TEST(CliProcess, LargestSizeDrawsOnOneLine) {
