@@ -4,6 +4,7 @@
 // and reported once, by runCli.
 #include <ostream>
 #include <string>
+#include <system_error>
 
 namespace punctavo::cli {
 
@@ -17,6 +18,11 @@ struct Failure {
 };
 
 inline Failure usageError(std::string message) { return {kExitUsage, std::move(message)}; }
+
+// What the system could not do, with its reason (an errno value; 0 for none known).
+inline Failure systemFailure(std::string what, int error) {
+    return {kExitFailure, error != 0 ? what + ": " + std::generic_category().message(error) : what};
+}
 
 // A message on standard error after the program's name, on one line whatever the user typed into it.
 inline void report(std::ostream& err, std::string message) {

@@ -45,7 +45,7 @@ struct Job {
     auto writer() const {
         return [&out = out](std::string_view piece) {
             out.write(piece);
-            if (!out.good()) throw Failure{kExitFailure, kCannotWrite};
+            if (!out.good()) throw systemFailure(kCannotWrite, out.error());
         };
     }
 };
@@ -102,7 +102,7 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         case Action::Draw: draw(job); break;
     }
     stream.flush();
-    if (!stream.good()) throw Failure{kExitFailure, kCannotWrite};
+    if (!stream.good()) throw systemFailure(kCannotWrite, stream.error());
 }
 
 // The library's failures as punctavo-cli reports them: a value it cannot take is a usage error.

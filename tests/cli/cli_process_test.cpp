@@ -153,7 +153,7 @@ class CliFolderAsInput : public ::testing::TestWithParam<std::string> {};
 TEST_P(CliFolderAsInput, FailsWithOneLineAndStatusOne) {
     const Outcome o = shell(cli + " " + GetParam() + " </ 2>&1");
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.out, "punctavo-cli: could not read standard input\n");
+    EXPECT_EQ(o.out, "punctavo-cli: could not read standard input: Is a directory\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CliFolderAsInput, ::testing::Values("", "--panel"),
@@ -164,7 +164,7 @@ class CliFullDisk : public ::testing::TestWithParam<std::string> {};
 TEST_P(CliFullDisk, FailsWithOneLineAndStatusOne) {
     const Outcome o = shell(cli + " " + GetParam() + " 2>&1 >/dev/full");
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.out, "punctavo-cli: could not write to standard output\n");
+    EXPECT_EQ(o.out, "punctavo-cli: could not write to standard output: No space left on device\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliFullDisk, ::testing::Values("--help", "--version", "--list-fonts", "Ab"));

@@ -75,9 +75,12 @@ TEST(CliOptions, EqualsSignWithNothingAfterItIsTheEmptyValue) {
     EXPECT_EQ(run({"--ink", "--background=", "-r", "1", "-c", "1", "x"}).out, "  \n");
 }
 
-// A stream that fails as reading a folder does: its buffer throws on the first read.
+// A stream that fails as reading a folder does: its buffer throws on the first read, the system's reason in errno.
 class FailingInput : public std::streambuf {
-    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    int_type underflow() override {
+        errno = EISDIR;
+        throw std::ios_base::failure("read error");
+    }
 };
 
 // Standard input that gives some lines and then fails: a job that reads it to the end fails on it.
@@ -198,7 +201,7 @@ TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {
     std::istream in(&failing);
     std::ostringstream out, err;
     EXPECT_EQ(runCli(GetParam(), in, out, err, kNoLimit), 1);
-    EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input\n");
+    EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input: Is a directory\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CliInputFailure,
