@@ -141,6 +141,26 @@ TEST(CliProcess, FifoAsFontFileIsRefusedAtOnce) {
     EXPECT_EQ(o.out, "punctavo-cli: cannot read a font from 'DIR/face.ttf': it is a pipe, not a font file\n");
 }
 
+// An SVG of 300 lines is too large to hold: its rectangles wait in a temporary
+// file in $TMPDIR, else /tmp.
+TEST(CliProcess, SvgIsKeptInTheTemporaryFolder) {
+    const std::string svg = "yes Hello | head -n 300 | ";
+    const Outcome noFolder = shell(svg + "TMPDIR=/nonexistent/tmp " + cli + " --format svg 2>&1 >/dev/null");
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_EQ(noFolder.out,
+              "punctavo-cli: could not keep the picture in a temporary file in '/nonexistent/tmp': No such file or "
+              "directory\n");
+    const std::string whole = shell(svg + cli + " --format svg | tail -c 12").out;
+    EXPECT_EQ(whole, "</g>\n</svg>\n");
+    for (const std::string tmpdir : {"TMPDIR= ", "env -u TMPDIR "})
+        EXPECT_EQ(shell(svg + tmpdir + cli + " --format svg 2>&1 | tail -c 12").out, whole) << tmpdir;
+    // The folder is left as it was: rmdir removes only an empty one.
+    EXPECT_EQ(shell("dir=$(mktemp -d) && " + svg + "TMPDIR=\"$dir\" " + cli +
+                    " --format svg 2>&1 | tail -c 12 && rmdir \"$dir\"")
+                  .out,
+              whole);
+}
+
 TEST(CliProcess, LargestSizeDrawsOnOneLine) {
     const Outcome o = shell(cli + " --width=0 --size=1638 Hi 2>&1");
     EXPECT_EQ(o.status, 0);
