@@ -80,8 +80,13 @@ void PngWriter::endRow() {
 }
 
 void PngWriter::finish() {
-    const std::int64_t width = width_ * scale_, height = static_cast<std::int64_t>(rows_.size()) * scale_;
-    if (width == 0 || height == 0) throw ArtTooLarge("there is no art to write as an image");
+    // libpng writes no image of 0 pixels: art without any is one pixel of the background.
+    if (width_ == 0 || rows_.empty()) {
+        rows_.assign(1, Row{});
+        width_ = 1;
+        scale_ = 1;
+    }
+    const std::int64_t width = width_ * scale_;
     // Red, green, blue and alpha; without a background colour the background is transparent.
     const Rgb paper = background_.value_or(Rgb{0xFF, 0xFF, 0xFF});
     const png_byte paperAlpha = background_ ? 0xFF : 0x00;

@@ -226,10 +226,7 @@ class Renderer:
         values = values or {}
         self._options = _punctavo.Options(values, BANNER, "Renderer")
         self._given = {name: value for name, value in values.items() if value is not None}
-        try:
-            _punctavo.banner("", self._options)  # options that do not go together fail here
-        except TextTooLarge:
-            pass  # an empty png: about the text, not the options
+        _punctavo.banner("", self._options)  # options that do not go together fail here
 
     @property
     def options(self) -> dict:

@@ -582,16 +582,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"FolderForAFontFile", PUNCTAVO_ERROR_FONT_FILE, {{"font", "/usr/share/fonts/"}}, banner}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Art that cannot be made at its size says why: no ink is no picture, not a text too large.
-TEST(Errors, NameTheRealReasonArtCannotBeMade) {
+// A PNG holds at least one pixel: art with none is one pixel of the background.
+TEST(Png, OfNoArtIsOnePixel) {
     for (const char* text : {"", " "}) {
-        try {
-            context().banner(text, punctavo::Options().set("format", "png"));
-            ADD_FAILURE() << "a png of '" << text << "' was made";
-        } catch (const punctavo::Error& e) {
-            EXPECT_EQ(e.status(), PUNCTAVO_ERROR_TOO_LARGE);
-            EXPECT_STREQ(e.what(), "there is no art to write as an image");
-        }
+        const std::string png = context().banner(text, punctavo::Options().set("format", "png"));
+        // The image header's width and height, big-endian, after the signature and the chunk's length and type.
+        ASSERT_GT(png.size(), 24u) << "'" << text << "'";
+        EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\1\0\0\0\1", 8)) << "'" << text << "'";
     }
 }
 

@@ -725,17 +725,29 @@ TEST(CliFormats, TextIsTheTitleAndTheTextAlternative) {
     EXPECT_NE(run({"--format", "html"}, "Hi\n").out.find("<title>punctavo-cli</title>\n"), std::string::npos);
 }
 
+// A PNG's size and its pixels, four bytes each: red, green, blue and alpha.
+struct Picture {
+    std::uint32_t width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+Picture decodedPng(const std::string& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    return {image.width, image.height, pixels};
+}
+
 // A PNG image: a square of --scale pixels for every pixel of the art, the
 // ink opaque in its colour, the background transparent.
 TEST(CliFormats, PngHasAnOpaqueSquareForEveryInkPixel) {
     const Result png = run({"--format", "png", "--scale", "3", "--color", "#102030", "Hi"});
     ASSERT_EQ(png.status, 0) << png.err;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.out.data(), png.out.size()));
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    const Picture image = decodedPng(png.out);
+    const std::vector<std::uint8_t>& pixels = image.pixels;
 
     const auto art = lines(run({"--pixels", "full", "-i", "#", "-b", ".", "Hi"}).out);
     ASSERT_EQ(image.width, art.front().size() * 3);
@@ -750,6 +762,40 @@ TEST(CliFormats, PngHasAnOpaqueSquareForEveryInkPixel) {
             }
         }
 }
+
+// As a text of no ink is no text and an SVG of 0 x 0 pixels, it is a PNG of
+// one pixel of the background, which libpng's least image is.
+struct NoArtCase {
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::uint8_t> pixel;
+};
+
+void PrintTo(const NoArtCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << "with " << c.input.size() << " bytes of input";
+}
+
+class CliPngOfNoArt : public ::testing::TestWithParam<NoArtCase> {};
+
+TEST_P(CliPngOfNoArt, IsOnePixelOfTheBackground) {
+    std::vector<std::string> args{"--format", "png", "--scale", "4"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Result png = run(args, GetParam().input);
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.err, "");
+    const Picture image = decodedPng(png.out);
+    EXPECT_EQ(image.width, 1u);
+    EXPECT_EQ(image.height, 1u);
+    EXPECT_EQ(image.pixels, GetParam().pixel);
+}
+
+const std::vector<std::uint8_t> kTransparent{0xFF, 0xFF, 0xFF, 0x00};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliPngOfNoArt,
+                         ::testing::Values(NoArtCase{{""}, "", kTransparent}, NoArtCase{{" "}, "", kTransparent},
+                                           NoArtCase{{}, "", kTransparent}, NoArtCase{{}, "\n \n\n", kTransparent},
+                                           NoArtCase{{"--background-color", "navy", " "}, "", {0, 0, 0x80, 0xFF}}));
 
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
