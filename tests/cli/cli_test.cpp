@@ -452,6 +452,8 @@ TEST_P(CliDefaultWidth, WithoutATerminal) {
     EXPECT_EQ(run({text}, "", {40, GetParam().columns, std::nullopt}).err, "");
 }
 
+const std::string kNoNumber = "punctavo-cli: warning: $COLUMNS needs a number of columns, got ";
+const std::string kOutOfRange = "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got ";
 const std::string kUsing80 = "; using 80 columns\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -459,15 +461,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"}, DefaultWidthCase{"0", "0"},
         DefaultWidthCase{"1000000", "1000000"}, DefaultWidthCase{"", "80"},
-        DefaultWidthCase{"wide", "80", "punctavo-cli: warning: $COLUMNS needs a number of columns, got 'wide'" + kUsing80},
-        DefaultWidthCase{"40x", "80", "punctavo-cli: warning: $COLUMNS needs a number of columns, got '40x'" + kUsing80},
-        DefaultWidthCase{"4\n0", "80", "punctavo-cli: warning: $COLUMNS needs a number of columns, got '4?0'" + kUsing80},
-        DefaultWidthCase{"-3", "80", "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '-3'" + kUsing80},
-        DefaultWidthCase{"2000000", "80",
-                         "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '2000000'" + kUsing80},
-        DefaultWidthCase{"99999999999999999999", "80",
-                         "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '99999999999999999999'" +
-                             kUsing80}));
+        DefaultWidthCase{"wide", "80", kNoNumber + "'wide'" + kUsing80},
+        DefaultWidthCase{"40x", "80", kNoNumber + "'40x'" + kUsing80},
+        DefaultWidthCase{"4\n0", "80", kNoNumber + "'4?0'" + kUsing80},
+        DefaultWidthCase{"-3", "80", kOutOfRange + "'-3'" + kUsing80},
+        DefaultWidthCase{"2000000", "80", kOutOfRange + "'2000000'" + kUsing80},
+        DefaultWidthCase{"99999999999999999999", "80", kOutOfRange + "'99999999999999999999'" + kUsing80}));
 
 // A line of any length is wrapped as it is drawn: no canvas ever holds it whole.
 struct LongLineCase {
