@@ -11,7 +11,8 @@
 namespace punctavo::banners {
 namespace {
 
-// libpng's limit on either side of an image.
+// The most pixels on either side of an image we write: libpng's default limit,
+// far below the 2^31 - 1 of the format.
 constexpr std::int64_t kMostPixels = PNG_USER_WIDTH_MAX;
 
 void writeToSink(png_structp png, png_bytep data, png_size_t length) {
@@ -47,7 +48,7 @@ bool encode(png_structp png, png_infop info, ByteSink& out, png_uint_32 width, s
 void checkSide(std::int64_t pixels, const char* side) {
     if (pixels > kMostPixels)
         throw ArtTooLarge("the image would be more than " + std::to_string(kMostPixels) + " pixels " + side +
-                          ", the most a PNG holds");
+                          ", Punctavo's limit for a PNG");
 }
 
 }  // namespace

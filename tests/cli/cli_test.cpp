@@ -95,20 +95,22 @@ private:
     std::string lines_;
 };
 
-// libpng writes no image more than a million pixels high: the picture is
-// refused with that reason as soon as it grows past it, not after the rest is drawn.
+// No image of ours is more than a million pixels high, though a PNG could be:
+// the picture is refused with that reason as soon as it grows past it, not
+// after the rest is drawn.
 TEST(CliPicture, PngTooHighIsRefusedAsItGrowsPastTheLimit) {
     LinesThenFailure input(repeat("H\n", 300));
     std::istream in(&input);
     std::ostringstream out, err;
     EXPECT_EQ(runCli({"--format", "png", "--scale", "1024"}, in, out, err, kNoLimit), 1);
-    EXPECT_EQ(err.str(), "punctavo-cli: the image would be more than 1000000 pixels high, the most a PNG holds\n");
+    EXPECT_EQ(err.str(),
+              "punctavo-cli: the image would be more than 1000000 pixels high, Punctavo's limit for a PNG\n");
 }
 
 TEST(CliPicture, PngTooWideSaysSo) {
     const Result r = run({"--format", "png", "--scale", "1024", repeat("W", 200)});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, the most a PNG holds\n");
+    EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, Punctavo's limit for a PNG\n");
 }
 
 // Standard output that notes its largest single write.
