@@ -51,7 +51,7 @@ const std::map<std::string, char> kShortNames{{"font", 'f'}, {"size", 's'},     
 
 // What punctavo-cli adds to an option's help: its own defaults and rules.
 const std::map<std::string, std::string> kCliNotes{
-    {"width", "(default: the terminal's width, else $COLUMNS, else 80)"},
+    {"width", "(default: the terminal's width, else $COLUMNS, else 80); pixels of the art in svg and png"},
     {"ambiguous_width", "(default 1; 2 with --encoding cp936)"},
     {"color", "(implies --format ansi)"},
     {"background_color", "(implies --format ansi)"},
