@@ -7,7 +7,7 @@
 namespace punctavo::cli {
 namespace {
 
-// The width of a terminal that cannot be asked, as other banner tools take it.
+// The width of a terminal that cannot be asked: the classic terminal's.
 constexpr std::int32_t kDefaultWidth = 80;
 
 std::int32_t defaultWidth(const Surroundings& around, std::ostream& err) {

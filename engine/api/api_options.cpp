@@ -241,7 +241,7 @@ ArtSettings artSettings(const OptionReader& o) {
     if (o.reads(Option::Pixels))
         for (const Option option : {Option::Ink, Option::Background})
             if (o.isSet(option) && o.text(option)->empty())
-                fail(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + o.named(option) + " needs a symbol that prints, got ''");
+                fail(PUNCTAVO_ERROR_OUT_OF_RANGE, unprintedSymbol(option, o.naming(), ""));
     art.border = o.flag(Option::Border);
     art.crlf = o.flag(Option::Crlf);
     art.scale = int32Of(o, Option::Scale);

@@ -60,8 +60,7 @@ void checkSymbol(const OptionEntry& entry, Naming naming, const Text& symbol) {
     if (symbol.empty() || (std::none_of(characters.begin(), characters.end(), isControl) &&
                            banners::terminalColumns(symbol) > 0))
         return;
-    refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-           "option " + spelled(entry, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'");
+    refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, unprintedSymbol(entry.option, naming, symbol));
 }
 
 [[noreturn]] void refuseFlag(const OptionEntry& entry, Naming naming, std::string_view typed) {
@@ -139,6 +138,10 @@ const std::array<std::optional<OptionValue>, punctavo_options::kCount>& defaults
 }
 
 }  // namespace
+
+std::string unprintedSymbol(Option option, Naming naming, const Text& symbol) {
+    return "option " + spelled(option, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'";
+}
 
 OptionValue valueFromText(const OptionEntry& entry, Naming naming, std::string_view typed) {
     return typedText(entry, naming, validUtf8(typed));
