@@ -1,5 +1,7 @@
 #include "cli/input_reader.h"
 
+#include <cerrno>
+
 #include "cli/failure.h"
 
 namespace punctavo::cli {
@@ -31,9 +33,10 @@ std::size_t wholeCharacters(const std::string& bytes, Encoding encoding) {
 }
 
 // A read error (standard input is a folder, a device fails) sets badbit:
-// the stream takes it for the end of the input otherwise.
+// the stream takes it for the end of the input otherwise. errno, cleared
+// before each read, holds the system's reason.
 void checkRead(const std::istream& in) {
-    if (in.bad()) throw Failure{kExitFailure, "could not read standard input"};
+    if (in.bad()) throw systemFailure("could not read standard input", errno);
 }
 
 }  // namespace
@@ -41,8 +44,11 @@ void checkRead(const std::istream& in) {
 std::string wholeInput(std::istream& in) {
     std::string text;
     char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    errno = 0;
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        errno = 0;
+    }
     checkRead(in);
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
@@ -55,6 +61,7 @@ InputReader::InputReader(std::istream& in, Encoding encoding) : in_(in), encodin
 
 bool InputReader::next(Text& part, bool& endsLine) {
     char buffer[kPartBytes];
+    errno = 0;
     in_.getline(buffer, kPartBytes);
     checkRead(in_);
     const std::streamsize read = in_.gcount();

@@ -1,7 +1,7 @@
 #pragma once
 // punctavo-cli's options as the library's, with what punctavo-cli settles
 // from its surroundings: the terminal's width and colours.
-#include <cstdint>
+#include <ostream>
 
 #include <punctavo/punctavo.hpp>
 
@@ -10,8 +10,9 @@
 
 namespace punctavo::cli {
 
-// `width` is the banner's width in terminal columns, 0 for no limit, used
-// where --width was not typed.
-punctavo::Options libraryOptions(const Options& o, const Surroundings& around, std::int32_t width);
+// Where --width was not typed, the banner is as wide as the terminal, else
+// $COLUMNS (0 for no limit), else 80 columns; a $COLUMNS that cannot be used
+// is warned of on `err`.
+punctavo::Options libraryOptions(const Options& o, const Surroundings& around, std::ostream& err);
 
 }  // namespace punctavo::cli

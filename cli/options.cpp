@@ -51,7 +51,7 @@ const std::map<std::string, char> kShortNames{{"font", 'f'}, {"size", 's'},     
 
 // What punctavo-cli adds to an option's help: its own defaults and rules.
 const std::map<std::string, std::string> kCliNotes{
-    {"width", "(default: the terminal's width, else $COLUMNS, else 80)"},
+    {"width", "(default: the terminal's width, else $COLUMNS, else 80); pixels of the art in svg and png"},
     {"ambiguous_width", "(default 1; 2 with --encoding cp936)"},
     {"color", "(implies --format ansi)"},
     {"background_color", "(implies --format ansi)"},
@@ -241,9 +241,9 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
         "single spaces; without any, each line of standard input becomes a banner as\n"
         "soon as it is read.\n");
     app.footer(
-        "Numbers follow the window's rules: \"12.9\" counts 12, full-width digits count,\n"
-        "and a value of 0 or below gives no rows or columns. Exit status: 0 done,\n"
-        "1 the art could not be drawn or written, 2 a usage error.");
+        "Numbers follow the window's rules: \"12.9\" counts 12, \"1e3\" 1000, full-width\n"
+        "digits count, and a value of 0 or below gives no rows or columns. Exit status:\n"
+        "0 done, 1 the art could not be drawn or written, 2 a usage error.");
     app.formatter(std::make_shared<HelpLayout>());
     app.set_help_flag();
     // As the window's boxes: the last value typed counts; a flag takes no value.

@@ -1,11 +1,21 @@
 #include "cli/output_stream.h"
 
+#include <cerrno>
+
 #include "engine/cp936.h"
 
 namespace punctavo::cli {
 namespace {
 constexpr std::size_t kWriteBytes = 1 << 16;
+
+// Runs a write on `out`, keeping its errno in `error` should it be the first to fail.
+template <typename Write>
+void noted(std::ostream& out, int& error, Write write) {
+    errno = 0;
+    write();
+    if (!out.good() && error == 0) error = errno;
 }
+}  // namespace
 
 OutputStream::OutputStream(std::ostream& out, Encoding encoding) : out_(out), encoding_(encoding) {
     gathered_.reserve(kWriteBytes + 64);
@@ -20,7 +30,7 @@ void OutputStream::write(std::string_view text) {
 
 void OutputStream::flush() {
     writeGathered();
-    out_.flush();
+    noted(out_, error_, [this] { out_.flush(); });
 }
 
 void OutputStream::writeGathered() {
@@ -29,12 +39,9 @@ void OutputStream::writeGathered() {
 }
 
 void OutputStream::put(std::string_view text) {
-    if (encoding_ == Encoding::Cp936) {
-        const std::string bytes = utf8ToCp936(Text(text)).bytes;
-        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return;
-    }
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string cp936 = encoding_ == Encoding::Cp936 ? utf8ToCp936(Text(text)).bytes : std::string();
+    const std::string_view bytes = encoding_ == Encoding::Cp936 ? std::string_view(cp936) : text;
+    noted(out_, error_, [&] { out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 }  // namespace punctavo::cli

@@ -22,6 +22,8 @@ public:
     // interactive user sees it now; a failed write shows as !good().
     void flush();
     bool good() const { return out_.good(); }
+    // The errno of the first write that failed, 0 where none did or none was given.
+    int error() const { return error_; }
 
 private:
     void writeGathered();
@@ -31,6 +33,7 @@ private:
     std::ostream& out_;
     Encoding encoding_;
     Text gathered_;
+    int error_ = 0;
 };
 
 }  // namespace punctavo::cli

@@ -1,6 +1,5 @@
 #include "cli/run.h"
 
-#include <charconv>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -20,17 +19,7 @@
 namespace punctavo::cli {
 namespace {
 
-// The width of a terminal that cannot be asked, as other banner tools take it.
-constexpr std::int32_t kDefaultWidth = 80;
-
 constexpr const char* kCannotWrite = "could not write to standard output";
-
-// A message on one line whatever the user typed into it.
-std::string oneLine(std::string message) {
-    for (char& c : message)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return message;
-}
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
@@ -45,18 +34,18 @@ punctavo::Context& library() {
 struct Job {
     const Options& options;
     const Surroundings& surroundings;
-    std::int32_t width;  // terminal columns, 0 for no limit, where --width was not typed
     std::istream& in;
     OutputStream& out;
+    std::ostream& err;
 
-    punctavo::Options libraryOptions() const { return cli::libraryOptions(options, surroundings, width); }
+    punctavo::Options libraryOptions() const { return cli::libraryOptions(options, surroundings, err); }
 
     // Hands the library's art to standard output, and stops the drawing once
     // it can no longer be written (a closed pipe, a full disk).
     auto writer() const {
         return [&out = out](std::string_view piece) {
             out.write(piece);
-            if (!out.good()) throw Failure{kExitFailure, kCannotWrite};
+            if (!out.good()) throw systemFailure(kCannotWrite, out.error());
         };
     }
 };
@@ -98,22 +87,11 @@ void listFonts(const Job& job) {
     for (const auto& face : library().faces()) job.out.write(face.family + lineEnd(o));
 }
 
-// The width without --width: the terminal's, else $COLUMNS (0 for no limit), else 80 columns.
-std::int32_t defaultWidth(const Surroundings& surroundings) {
-    if (surroundings.terminalWidth) return *surroundings.terminalWidth;
-    std::int32_t columns = -1;
-    if (const auto& typed = surroundings.columns) {
-        const auto [end, error] = std::from_chars(typed->data(), typed->data() + typed->size(), columns);
-        if (error != std::errc() || end != typed->data() + typed->size()) columns = -1;
-    }
-    return columns >= 0 ? columns : kDefaultWidth;
-}
-
-void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
          const Surroundings& surroundings) {
     const Options options = parseArguments(args);
     OutputStream stream(out, outputEncoding(options));
-    const Job job{options, surroundings, defaultWidth(surroundings), in, stream};
+    const Job job{options, surroundings, in, stream, err};
     switch (options.action) {
         case Action::Help: stream.write(helpText()); break;
         case Action::Version: stream.write(std::string("punctavo-cli ") + PUNCTAVO_VERSION + "\n"); break;
@@ -124,7 +102,7 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         case Action::Draw: draw(job); break;
     }
     stream.flush();
-    if (!stream.good()) throw Failure{kExitFailure, kCannotWrite};
+    if (!stream.good()) throw systemFailure(kCannotWrite, stream.error());
 }
 
 // The library's failures as punctavo-cli reports them: a value it cannot take is a usage error.
@@ -144,16 +122,16 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
            const Surroundings& surroundings) {
     try {
         try {
-            run(args, in, out, surroundings);
+            run(args, in, out, err, surroundings);
             return kExitOk;
         } catch (const punctavo::Error& error) {
             throw failureOf(error);
         }
     } catch (const Failure& failure) {
-        err << "punctavo-cli: " << oneLine(failure.message) << '\n';
+        report(err, failure.message);
         return failure.status;
     } catch (const std::exception& e) {
-        err << "punctavo-cli: " << oneLine(e.what()) << '\n';
+        report(err, e.what());
         return kExitFailure;
     }
 }

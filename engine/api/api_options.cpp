@@ -1,7 +1,12 @@
 #include "engine/api/api_options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "engine/api/api_error.h"
 #include "engine/api/limits.h"
@@ -53,6 +58,29 @@ PanelFont description(const OptionReader& o, const std::optional<Text>& faceName
     return font;
 }
 
+// Why the file at `path` gave no font, from what the path is. A FIFO is
+// never opened: a regular file alone is, without blocking.
+std::string whyNoFont(const Text& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (error) return error.message();
+    const auto notAFont = [](const char* what) { return std::string("it is ") + what + ", not a font file"; };
+    switch (type) {
+        case fs::file_type::regular: break;
+        case fs::file_type::directory: return notAFont("a folder");
+        case fs::file_type::fifo: return notAFont("a pipe");
+        case fs::file_type::socket: return notAFont("a socket");
+        case fs::file_type::character:
+        case fs::file_type::block: return notAFont("a device");
+        default: return notAFont("no regular file");
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::generic_category().message(errno);
+    close(fd);
+    return fs::file_size(path, error) == 0 ? notAFont("empty") : "it holds no font face that can be opened";
+}
+
 std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionReader& o,
                                                const std::optional<Text>& chosenName, PanelFont& font) {
     if (!chosenName) {
@@ -64,7 +92,7 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionR
     if (name.find('/') != Text::npos || std::filesystem::is_regular_file(name, ignored)) {
         font = description(o, std::nullopt);
         if (auto drawing = fonts.buildFromFile(font, name)) return drawing;
-        fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read a font from '" + name + "'");
+        fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read a font from '" + name + "': " + whyNoFont(name));
     }
     // An installed family, else the family a generic name stands for, else a family with style words.
     if (fonts.knowsFamily(name) && faceNameFits(name)) {
@@ -199,6 +227,11 @@ ArtSettings artSettings(const OptionReader& o) {
                          ? *o.text(Option::Background)
                          : std::string(
                                static_cast<std::size_t>(banners::terminalColumns(art.ink, art.ambiguousColumns)), ' ');
+    // The window's grid may draw nothing for a symbol; packed cells need columns (the calls that read the packing).
+    if (o.reads(Option::Pixels))
+        for (const Option option : {Option::Ink, Option::Background})
+            if (o.isSet(option) && o.text(option)->empty())
+                fail(PUNCTAVO_ERROR_OUT_OF_RANGE, unprintedSymbol(option, o.naming(), ""));
     art.border = o.flag(Option::Border);
     art.crlf = o.flag(Option::Crlf);
     art.scale = int32Of(o, Option::Scale);

@@ -53,14 +53,14 @@ std::string shownSymbol(const Text& symbol) {
 
 // An ink or background symbol takes columns and holds no control character:
 // anything else breaks the rows apart or collapses the art. The empty symbol
-// stays, as in the window's boxes, where the panel job draws nothing for it.
+// stays, as in the window's boxes, where the panel job draws nothing for it;
+// the calls that pack cells refuse it (artSettings).
 void checkSymbol(const OptionEntry& entry, Naming naming, const Text& symbol) {
     const std::u32string characters = decodeUtf8(symbol);
     if (symbol.empty() || (std::none_of(characters.begin(), characters.end(), isControl) &&
                            banners::terminalColumns(symbol) > 0))
         return;
-    refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
-           "option " + spelled(entry, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'");
+    refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, unprintedSymbol(entry.option, naming, symbol));
 }
 
 [[noreturn]] void refuseFlag(const OptionEntry& entry, Naming naming, std::string_view typed) {
@@ -139,6 +139,10 @@ const std::array<std::optional<OptionValue>, punctavo_options::kCount>& defaults
 
 }  // namespace
 
+std::string unprintedSymbol(Option option, Naming naming, const Text& symbol) {
+    return "option " + spelled(option, naming) + " needs a symbol that prints, got '" + shownSymbol(symbol) + "'";
+}
+
 OptionValue valueFromText(const OptionEntry& entry, Naming naming, std::string_view typed) {
     return typedText(entry, naming, validUtf8(typed));
 }
@@ -165,9 +169,10 @@ std::string textOf(const OptionEntry& entry, const OptionValue& value) {
     return std::visit(Shown{entry}, value);
 }
 
+bool OptionReader::reads(Option option) const { return (entryOf(option).calls & call_) != 0; }
+
 bool OptionReader::isSet(Option option) const {
-    return options_ != nullptr && (entryOf(option).calls & call_) != 0 &&
-           options_->values[static_cast<std::size_t>(option)].has_value();
+    return options_ != nullptr && reads(option) && options_->values[static_cast<std::size_t>(option)].has_value();
 }
 
 const OptionValue& OptionReader::value(Option option) const {

@@ -51,6 +51,9 @@ OptionValue valueFromInteger(const OptionEntry& entry, Naming naming, std::int64
 // The value as text, as it was set.
 std::string textOf(const OptionEntry& entry, const OptionValue& value);
 
+// Why an ink or background symbol (`option`) is refused: it does not print.
+std::string unprintedSymbol(Option option, Naming naming, const Text& symbol);
+
 // The options one call reads, each set value or else its default, in typed
 // form. An option the table says the call does not read reads as unset, so
 // the table's calls are what each call reads.
@@ -59,6 +62,8 @@ public:
     // `call`: the call's PUNCTAVO_CALLS_* bit.
     OptionReader(const punctavo_options* options, unsigned call) : options_(options), call_(call) {}
 
+    // Whether the call reads the option at all.
+    bool reads(Option option) const;
     bool isSet(Option option) const;
     // An integer or flag option.
     std::int64_t integer(Option option) const;

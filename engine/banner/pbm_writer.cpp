@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/banner/art_too_large.h"
 #include "engine/banner/art_writer.h"
 
 namespace punctavo::banners {
@@ -20,7 +19,12 @@ void PbmWriter::endRow() {
 }
 
 void PbmWriter::finish() {
-    if (width_ == 0 || rows_.empty()) throw ArtTooLarge("there is no art to write as an image");
+    // As in a PNG, art without any pixel is one pixel of the background.
+    if (width_ == 0 || rows_.empty()) {
+        rows_.assign(1, {false});
+        width_ = 1;
+        scale_ = 1;
+    }
     const auto scale = static_cast<std::size_t>(scale_);
     const std::size_t width = width_ * scale;
     out_.write("P4\n" + std::to_string(width) + " " + std::to_string(rows_.size() * scale) + "\n");

@@ -11,7 +11,8 @@
 namespace punctavo::banners {
 namespace {
 
-// libpng's limit on either side of an image.
+// The most pixels on either side of an image we write: libpng's default limit,
+// far below the 2^31 - 1 of the format.
 constexpr std::int64_t kMostPixels = PNG_USER_WIDTH_MAX;
 
 void writeToSink(png_structp png, png_bytep data, png_size_t length) {
@@ -47,7 +48,7 @@ bool encode(png_structp png, png_infop info, ByteSink& out, png_uint_32 width, s
 void checkSide(std::int64_t pixels, const char* side) {
     if (pixels > kMostPixels)
         throw ArtTooLarge("the image would be more than " + std::to_string(kMostPixels) + " pixels " + side +
-                          ", the most a PNG holds");
+                          ", Punctavo's limit for a PNG");
 }
 
 }  // namespace
@@ -77,8 +78,13 @@ void PngWriter::endRow() {
 }
 
 void PngWriter::finish() {
-    const std::int64_t width = width_ * scale_, height = static_cast<std::int64_t>(rows_.size()) * scale_;
-    if (width == 0 || height == 0) throw ArtTooLarge("there is no art to write as an image");
+    // libpng writes no image of 0 pixels: art without any is one pixel of the background.
+    if (width_ == 0 || rows_.empty()) {
+        rows_.assign(1, Row{});
+        width_ = 1;
+        scale_ = 1;
+    }
+    const std::int64_t width = width_ * scale_;
     // Red, green, blue and alpha; without a background colour the background is transparent.
     const Rgb paper = background_.value_or(Rgb{0xFF, 0xFF, 0xFF});
     const png_byte paperAlpha = background_ ? 0xFF : 0x00;

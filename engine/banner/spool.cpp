@@ -1,16 +1,40 @@
 #include "engine/banner/spool.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 namespace punctavo::banners {
 namespace {
 
 constexpr std::size_t kPiece = std::size_t{1} << 16;
 
-[[noreturn]] void fail(int error) {
-    throw std::runtime_error(std::string("could not keep the picture in a temporary file: ") + std::strerror(error));
+// `in`: " in 'folder'" where the file could not be made.
+[[noreturn]] void fail(int error, const std::string& in = "") {
+    throw std::runtime_error("could not keep the picture in a temporary file" + in + ": " +
+                             std::generic_category().message(error));
+}
+
+// A file in $TMPDIR (else /tmp) that no name leads to: it is removed at once
+// and gone once it is closed.
+std::FILE* unnamedFile() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string folder = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+    std::string path = folder + "/punctavo-XXXXXX";
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) fail(errno, " in '" + folder + "'");
+    unlink(path.c_str());
+    std::FILE* file = fdopen(fd, "w+b");
+    if (file == nullptr) {
+        const int error = errno;
+        close(fd);
+        fail(error);
+    }
+    return file;
 }
 
 }  // namespace
@@ -21,10 +45,7 @@ void Spool::write(std::string_view bytes) {
 }
 
 void Spool::spill() {
-    if (!file_) {
-        file_.reset(std::tmpfile());
-        if (!file_) fail(errno);
-    }
+    if (!file_) file_.reset(unnamedFile());
     if (std::fwrite(pending_.data(), 1, pending_.size(), file_.get()) != pending_.size()) fail(errno);
     pending_.clear();
 }

@@ -251,10 +251,7 @@ class Renderer(_typing.Generic[_Art]):
         values = values or {}
         object.__setattr__(self, "_options", _punctavo.Options(values, BANNER, "Renderer"))
         object.__setattr__(self, "_given", {name: value for name, value in values.items() if value is not None})
-        try:
-            _punctavo.banner("", self._options)  # options that do not go together fail here
-        except TextTooLarge:
-            pass  # an empty png: about the text, not the options
+        _punctavo.banner("", self._options)  # options that do not go together fail here
 
     def __setattr__(self, name, value):
         raise AttributeError(f"a Renderer's options are fixed when it is made: make another to change {name!r}")

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <limits>
@@ -214,6 +215,15 @@ TEST(PanelWrite, DrawsAGridTooLargeToHold) {
     EXPECT_GT(pieces, 1U);
 }
 
+// The window's boxes may be empty: the panel draws nothing for an empty symbol, held or written.
+TEST(Panel, TakesEmptySymbols) {
+    const auto options = punctavo::Options().set("rows", 2).set("columns", 3).set("ink", "").set("background", "");
+    EXPECT_EQ(context().panel("Hi", options), "\r\n\r\n");
+    std::string written;
+    context().panel("Hi", options, [&](std::string_view piece) { written += piece; });
+    EXPECT_EQ(written, "\n\n");
+}
+
 TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
     const auto options = punctavo::Options().set("rows", 2000).set("columns", 2000);
     int calls = 0;
@@ -319,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "pixel_size", -1350}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Font files that are not regular files -----------------------------------
+// ---- Paths that hold no font -------------------------------------------------
 
 struct Refusal {
     punctavo_status status = PUNCTAVO_OK;
@@ -350,36 +360,62 @@ Refusal drawingWithFontFile(const std::string& path) {
     return refusal;
 }
 
-class NotARegularFile : public ::testing::TestWithParam<const char*> {
+// A path that holds no font, and the reason the refusal gives.
+struct NoFontFile {
+    const char* name;
+    const char* reason;
+};
+
+void PrintTo(const NoFontFile& c, std::ostream* os) { *os << c.name; }
+
+class NoFontAtPath : public ::testing::TestWithParam<NoFontFile> {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/punctavo-font-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         ASSERT_EQ(mkfifo((folder_ + "/fifo.ttf").c_str(), 0600), 0);
+        std::ofstream(folder_ + "/empty.ttf");
+        std::ofstream(folder_ + "/text.ttf") << "no font here\n";
+        std::ofstream(folder_ + "/unreadable.ttf") << "no font here\n";
+        std::filesystem::permissions(folder_ + "/unreadable.ttf", std::filesystem::perms::none);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string path() const {
-        const std::string kind = GetParam();
+        const std::string kind = GetParam().name;
         if (kind == "Fifo") return folder_ + "/fifo.ttf";
         if (kind == "Folder") return folder_;
-        return "/dev/zero";
+        if (kind == "CharacterDevice") return "/dev/zero";
+        if (kind == "Missing") return folder_ + "/missing.ttf";
+        if (kind == "UnderAFile") return folder_ + "/text.ttf/face.ttf";
+        if (kind == "Empty") return folder_ + "/empty.ttf";
+        if (kind == "Unreadable") return folder_ + "/unreadable.ttf";
+        return folder_ + "/text.ttf";
     }
 
 private:
     std::string folder_;
 };
 
-TEST_P(NotARegularFile, IsRefusedAtOnceAsAFontFile) {
+TEST_P(NoFontAtPath, IsRefusedAtOnceWithTheReason) {
+    if (std::string(GetParam().name) == "Unreadable" && geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const Refusal refusal = drawingWithFontFile(path());
     EXPECT_FALSE(refusal.blocked);
     EXPECT_EQ(refusal.status, PUNCTAVO_ERROR_FONT_FILE);
-    EXPECT_EQ(refusal.message, "cannot read a font from '" + path() + "'");
+    EXPECT_EQ(refusal.message, "cannot read a font from '" + path() + "': " + GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::Values("Fifo", "Folder", "CharacterDevice"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, NoFontAtPath,
+                         ::testing::Values(NoFontFile{"Fifo", "it is a pipe, not a font file"},
+                                           NoFontFile{"Folder", "it is a folder, not a font file"},
+                                           NoFontFile{"CharacterDevice", "it is a device, not a font file"},
+                                           NoFontFile{"Missing", "No such file or directory"},
+                                           NoFontFile{"UnderAFile", "Not a directory"},
+                                           NoFontFile{"Empty", "it is empty, not a font file"},
+                                           NoFontFile{"Unreadable", "Permission denied"},
+                                           NoFontFile{"NotAFont", "it holds no font face that can be opened"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Bad arguments ----------------------------------------------------------
 
@@ -547,6 +583,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"ScaleWithText", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}}, banner,
                 "scale applies to format svg, png and pbm only"},
         BadCall{"ScaleWithAnsi", PUNCTAVO_ERROR_CONFLICT, {{"scale", "2"}, {"format", "ansi"}}, banner},
+        BadCall{"EmptyInkInABanner", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"ink", ""}}, banner,
+                "option ink needs a symbol that prints, got ''"},
+        BadCall{"EmptyBackgroundInABitmap", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"background", ""}},
+                [](auto*, auto* o, char** e) {
+                    std::uint8_t ink = 1;
+                    const punctavo_bitmap bitmap{1, 1, &ink};
+                    char* art = nullptr;
+                    return punctavo_pack(&bitmap, o, &art, nullptr, e);
+                },
+                "option background needs a symbol that prints, got ''"},
         BadCall{"WidthNarrowerThanACell", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "1"}, {"ink", "##"}}, banner},
         BadCall{"WidthNarrowerThanTheFrame", PUNCTAVO_ERROR_OUT_OF_RANGE, {{"width", "2"}, {"border", "1"}}, banner},
         BadCall{"UnknownFace", PUNCTAVO_ERROR_UNKNOWN_FACE, {{"font", "No Such Face Anywhere"}}, banner,
@@ -556,16 +602,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"FolderForAFontFile", PUNCTAVO_ERROR_FONT_FILE, {{"font", "/usr/share/fonts/"}}, banner}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Art that cannot be made at its size says why: no ink is no picture, not a text too large.
-TEST(Errors, NameTheRealReasonArtCannotBeMade) {
+// A PNG holds at least one pixel: art with none is one pixel of the background.
+TEST(Png, OfNoArtIsOnePixel) {
     for (const char* text : {"", " "}) {
-        try {
-            context().banner(text, punctavo::Options().set("format", "png"));
-            ADD_FAILURE() << "a png of '" << text << "' was made";
-        } catch (const punctavo::Error& e) {
-            EXPECT_EQ(e.status(), PUNCTAVO_ERROR_TOO_LARGE);
-            EXPECT_STREQ(e.what(), "there is no art to write as an image");
-        }
+        const std::string png = context().banner(text, punctavo::Options().set("format", "png"));
+        // The image header's width and height, big-endian, after the signature and the chunk's length and type.
+        ASSERT_GT(png.size(), 24u) << "'" << text << "'";
+        EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\1\0\0\0\1", 8)) << "'" << text << "'";
     }
 }
 

@@ -31,6 +31,13 @@ TEST(CliProcess, UsageErrorExitsWithTwo) {
     EXPECT_EQ(o.out, "punctavo-cli: option --rows needs a number, got 'abc'\n");
 }
 
+// $COLUMNS is no option: one it cannot use is a warning, and the art is still drawn.
+TEST(CliProcess, ColumnsOutOfRangeIsAWarning) {
+    const Outcome o = shell("COLUMNS=2000000 " + cli + " Hi 2>&1 >/dev/null");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got '2000000'; using 80 columns\n");
+}
+
 TEST(CliProcess, ReadsStandardInput) {
     const Outcome piped = shell("printf 'Ab\\n' | " + cli + " -r 20 -c 30");
     const Outcome argument = shell(cli + " -r 20 -c 30 Ab");
@@ -131,7 +138,27 @@ TEST(CliProcess, FifoAsFontFileIsRefusedAtOnce) {
         "out=$(timeout 60 " + cli + " --font \"$dir/face.ttf\" Hi 2>&1); status=$?; "
         "echo \"$out\" | sed \"s|$dir|DIR|\"; rm -r \"$dir\"; exit $status");
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.out, "punctavo-cli: cannot read a font from 'DIR/face.ttf'\n");
+    EXPECT_EQ(o.out, "punctavo-cli: cannot read a font from 'DIR/face.ttf': it is a pipe, not a font file\n");
+}
+
+// An SVG of 300 lines is too large to hold: its rectangles wait in a temporary
+// file in $TMPDIR, else /tmp.
+TEST(CliProcess, SvgIsKeptInTheTemporaryFolder) {
+    const std::string svg = "yes Hello | head -n 300 | ";
+    const Outcome noFolder = shell(svg + "TMPDIR=/nonexistent/tmp " + cli + " --format svg 2>&1 >/dev/null");
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_EQ(noFolder.out,
+              "punctavo-cli: could not keep the picture in a temporary file in '/nonexistent/tmp': No such file or "
+              "directory\n");
+    const std::string whole = shell(svg + cli + " --format svg | tail -c 12").out;
+    EXPECT_EQ(whole, "</g>\n</svg>\n");
+    for (const std::string tmpdir : {"TMPDIR= ", "env -u TMPDIR "})
+        EXPECT_EQ(shell(svg + tmpdir + cli + " --format svg 2>&1 | tail -c 12").out, whole) << tmpdir;
+    // The folder is left as it was: rmdir removes only an empty one.
+    EXPECT_EQ(shell("dir=$(mktemp -d) && " + svg + "TMPDIR=\"$dir\" " + cli +
+                    " --format svg 2>&1 | tail -c 12 && rmdir \"$dir\"")
+                  .out,
+              whole);
 }
 
 TEST(CliProcess, LargestSizeDrawsOnOneLine) {
@@ -146,7 +173,7 @@ class CliFolderAsInput : public ::testing::TestWithParam<std::string> {};
 TEST_P(CliFolderAsInput, FailsWithOneLineAndStatusOne) {
     const Outcome o = shell(cli + " " + GetParam() + " </ 2>&1");
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.out, "punctavo-cli: could not read standard input\n");
+    EXPECT_EQ(o.out, "punctavo-cli: could not read standard input: Is a directory\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CliFolderAsInput, ::testing::Values("", "--panel"),
@@ -157,7 +184,7 @@ class CliFullDisk : public ::testing::TestWithParam<std::string> {};
 TEST_P(CliFullDisk, FailsWithOneLineAndStatusOne) {
     const Outcome o = shell(cli + " " + GetParam() + " 2>&1 >/dev/full");
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.out, "punctavo-cli: could not write to standard output\n");
+    EXPECT_EQ(o.out, "punctavo-cli: could not write to standard output: No space left on device\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliFullDisk, ::testing::Values("--help", "--version", "--list-fonts", "Ab"));

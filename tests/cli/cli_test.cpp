@@ -75,9 +75,12 @@ TEST(CliOptions, EqualsSignWithNothingAfterItIsTheEmptyValue) {
     EXPECT_EQ(run({"--ink", "--background=", "-r", "1", "-c", "1", "x"}).out, "  \n");
 }
 
-// A stream that fails as reading a folder does: its buffer throws on the first read.
+// A stream that fails as reading a folder does: its buffer throws on the first read, the system's reason in errno.
 class FailingInput : public std::streambuf {
-    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    int_type underflow() override {
+        errno = EISDIR;
+        throw std::ios_base::failure("read error");
+    }
 };
 
 // Standard input that gives some lines and then fails: a job that reads it to the end fails on it.
@@ -92,20 +95,22 @@ private:
     std::string lines_;
 };
 
-// libpng writes no image more than a million pixels high: the picture is
-// refused with that reason as soon as it grows past it, not after the rest is drawn.
+// No image of ours is more than a million pixels high, though a PNG could be:
+// the picture is refused with that reason as soon as it grows past it, not
+// after the rest is drawn.
 TEST(CliPicture, PngTooHighIsRefusedAsItGrowsPastTheLimit) {
     LinesThenFailure input(repeat("H\n", 300));
     std::istream in(&input);
     std::ostringstream out, err;
     EXPECT_EQ(runCli({"--format", "png", "--scale", "1024"}, in, out, err, kNoLimit), 1);
-    EXPECT_EQ(err.str(), "punctavo-cli: the image would be more than 1000000 pixels high, the most a PNG holds\n");
+    EXPECT_EQ(err.str(),
+              "punctavo-cli: the image would be more than 1000000 pixels high, Punctavo's limit for a PNG\n");
 }
 
 TEST(CliPicture, PngTooWideSaysSo) {
     const Result r = run({"--format", "png", "--scale", "1024", repeat("W", 200)});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, the most a PNG holds\n");
+    EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, Punctavo's limit for a PNG\n");
 }
 
 // Standard output that notes its largest single write.
@@ -198,7 +203,7 @@ TEST_P(CliInputFailure, IsStatusOneWithOneLineNamingStandardInput) {
     std::istream in(&failing);
     std::ostringstream out, err;
     EXPECT_EQ(runCli(GetParam(), in, out, err, kNoLimit), 1);
-    EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input\n");
+    EXPECT_EQ(err.str(), "punctavo-cli: could not read standard input: Is a directory\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CliInputFailure,
@@ -421,10 +426,12 @@ TEST(CliBanner, TheTerminalsWidthIsTheDefaultLimit) {
     EXPECT_EQ(run({"-w", "0", text}).out, run({text}).out);
 }
 
-// Without a terminal: $COLUMNS, else 80 columns; --width still decides.
+// Without a terminal: $COLUMNS, else 80 columns; --width still decides. A
+// $COLUMNS that cannot be used is said so on stderr, once, and 80 columns it is.
 struct DefaultWidthCase {
     std::optional<std::string> columns;
-    std::string sameAs;  // the --width that gives the same art
+    std::string sameAs;   // the --width that gives the same art
+    std::string warning = "";  // on stderr, where $COLUMNS is read
 };
 
 void PrintTo(const DefaultWidthCase& c, std::ostream* os) {
@@ -436,14 +443,32 @@ class CliDefaultWidth : public ::testing::TestWithParam<DefaultWidthCase> {};
 TEST_P(CliDefaultWidth, WithoutATerminal) {
     const std::string text = "Hello world again and again";
     const Surroundings surroundings{std::nullopt, GetParam().columns, std::nullopt};
-    EXPECT_EQ(run({text}, "", surroundings).out, run({"-w", GetParam().sameAs, text}).out);
-    EXPECT_EQ(run({"-w", "30", text}, "", surroundings).out, run({"-w", "30", text}).out);
+    const Result drawn = run({text}, "", surroundings);
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_EQ(drawn.out, run({"-w", GetParam().sameAs, text}).out);
+    EXPECT_EQ(drawn.err, GetParam().warning);
+    EXPECT_EQ(run({}, text + "\n" + text + "\n", surroundings).err, GetParam().warning);
+    // Where the width comes from elsewhere, $COLUMNS is not read.
+    for (const auto& args : {std::vector<std::string>{"-w", "30", text}, {"--panel", text}, {"--help"}})
+        EXPECT_EQ(run(args, "", surroundings).err, "");
+    EXPECT_EQ(run({text}, "", {40, GetParam().columns, std::nullopt}).err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliDefaultWidth,
-                         ::testing::Values(DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"},
-                                           DefaultWidthCase{"0", "0"}, DefaultWidthCase{"wide", "80"},
-                                           DefaultWidthCase{"-3", "80"}));
+const std::string kNoNumber = "punctavo-cli: warning: $COLUMNS needs a number of columns, got ";
+const std::string kOutOfRange = "punctavo-cli: warning: $COLUMNS needs 0 to 1000000 columns, got ";
+const std::string kUsing80 = "; using 80 columns\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliDefaultWidth,
+    ::testing::Values(
+        DefaultWidthCase{std::nullopt, "80"}, DefaultWidthCase{"50", "50"}, DefaultWidthCase{"0", "0"},
+        DefaultWidthCase{"1000000", "1000000"}, DefaultWidthCase{"", "80"},
+        DefaultWidthCase{"wide", "80", kNoNumber + "'wide'" + kUsing80},
+        DefaultWidthCase{"40x", "80", kNoNumber + "'40x'" + kUsing80},
+        DefaultWidthCase{"4\n0", "80", kNoNumber + "'4?0'" + kUsing80},
+        DefaultWidthCase{"-3", "80", kOutOfRange + "'-3'" + kUsing80},
+        DefaultWidthCase{"2000000", "80", kOutOfRange + "'2000000'" + kUsing80},
+        DefaultWidthCase{"99999999999999999999", "80", kOutOfRange + "'99999999999999999999'" + kUsing80}));
 
 // A line of any length is wrapped as it is drawn: no canvas ever holds it whole.
 struct LongLineCase {
@@ -701,17 +726,29 @@ TEST(CliFormats, TextIsTheTitleAndTheTextAlternative) {
     EXPECT_NE(run({"--format", "html"}, "Hi\n").out.find("<title>punctavo-cli</title>\n"), std::string::npos);
 }
 
+// A PNG's size and its pixels, four bytes each: red, green, blue and alpha.
+struct Picture {
+    std::uint32_t width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+Picture decodedPng(const std::string& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    return {image.width, image.height, pixels};
+}
+
 // A PNG image: a square of --scale pixels for every pixel of the art, the
 // ink opaque in its colour, the background transparent.
 TEST(CliFormats, PngHasAnOpaqueSquareForEveryInkPixel) {
     const Result png = run({"--format", "png", "--scale", "3", "--color", "#102030", "Hi"});
     ASSERT_EQ(png.status, 0) << png.err;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.out.data(), png.out.size()));
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    const Picture image = decodedPng(png.out);
+    const std::vector<std::uint8_t>& pixels = image.pixels;
 
     const auto art = lines(run({"--pixels", "full", "-i", "#", "-b", ".", "Hi"}).out);
     ASSERT_EQ(image.width, art.front().size() * 3);
@@ -726,6 +763,40 @@ TEST(CliFormats, PngHasAnOpaqueSquareForEveryInkPixel) {
             }
         }
 }
+
+// As a text of no ink is no text and an SVG of 0 x 0 pixels, it is a PNG of
+// one pixel of the background, which libpng's least image is.
+struct NoArtCase {
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::uint8_t> pixel;
+};
+
+void PrintTo(const NoArtCase& c, std::ostream* os) {
+    for (const auto& arg : c.args) *os << "'" << arg << "' ";
+    *os << "with " << c.input.size() << " bytes of input";
+}
+
+class CliPngOfNoArt : public ::testing::TestWithParam<NoArtCase> {};
+
+TEST_P(CliPngOfNoArt, IsOnePixelOfTheBackground) {
+    std::vector<std::string> args{"--format", "png", "--scale", "4"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Result png = run(args, GetParam().input);
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.err, "");
+    const Picture image = decodedPng(png.out);
+    EXPECT_EQ(image.width, 1u);
+    EXPECT_EQ(image.height, 1u);
+    EXPECT_EQ(image.pixels, GetParam().pixel);
+}
+
+const std::vector<std::uint8_t> kTransparent{0xFF, 0xFF, 0xFF, 0x00};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliPngOfNoArt,
+                         ::testing::Values(NoArtCase{{""}, "", kTransparent}, NoArtCase{{" "}, "", kTransparent},
+                                           NoArtCase{{}, "", kTransparent}, NoArtCase{{}, "\n \n\n", kTransparent},
+                                           NoArtCase{{"--background-color", "navy", " "}, "", {0, 0, 0x80, 0xFF}}));
 
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
@@ -883,6 +954,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-i", "\u200b", "x"}, "option --ink needs a symbol that prints, got '\\u200b'"},
         UsageCase{{"-r", "3", "-b", "\u0301", "x"}, "option --background needs a symbol that prints, got '\\u0301'"},
         UsageCase{{"-b", "\t", "x"}, "option --background needs a symbol that prints, got '\\t'"},
+        // A banner's cells need symbols that take columns; only the window's grid may draw nothing.
+        UsageCase{{"--ink", "", "x"}, "option --ink needs a symbol that prints, got ''"},
+        UsageCase{{"--ink=", "-b", ".", "x"}, "option --ink needs a symbol that prints, got ''"},
+        UsageCase{{"-b", "", "x"}, "option --background needs a symbol that prints, got ''"},
+        UsageCase{{"--list-fonts", "--sample", "Ab", "-i", ""}, "option --ink needs a symbol that prints, got ''"},
         UsageCase{{"--ink", "#", "--pixels", "braille", "x"},
                   "--ink and --background are the symbols of --pixels full; leave out --pixels braille"},
         UsageCase{{"-r", "3", "--pixels", "half", "x"},

@@ -209,6 +209,10 @@ def test_write_gives_a_png_as_bytes():
     assert file.getvalue() == punctavo.render("Hi", format="png")
 
 
+def test_a_png_of_no_ink_is_an_image_too():
+    assert punctavo.render(" ", format="png").startswith(b"\x89PNG\r\n\x1a\n")
+
+
 def test_an_exception_of_the_file_stops_write():
     class Full(io.StringIO):
         def write(self, piece):

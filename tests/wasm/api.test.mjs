@@ -146,7 +146,7 @@ test("errors carry the library's status names", () => {
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { pixels: 'sixel' })), [RangeError, 'UNKNOWN_NAME']);
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { font: 'No Such Face' })), [FontNotFoundError, 'UNKNOWN_FACE']);
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { color: 'red', format: 'text' })), [TypeError, 'CONFLICT']);
-  assert.deepEqual(statusOf(() => punctavo.render('', { format: 'png' })), [RangeError, 'TOO_LARGE']);
+  assert.deepEqual(statusOf(() => punctavo.render('W'.repeat(200), { format: 'png', scale: 1024 })), [RangeError, 'TOO_LARGE']);
 });
 
 test('errors carry the status and the classes are on the module too', () => {

@@ -133,7 +133,9 @@ PUNCTAVO_API void punctavo_options_free(punctavo_options *options);
  * is read once, here, and kept in its typed form. An unknown name, a value of
  * the wrong form or out of its range fails and leaves the option as it was;
  * an ink or background symbol that does not print (a control character, a
- * character of no width) is out of range. */
+ * character of no width) is out of range. An empty symbol is taken, as the
+ * window's boxes take it: the panel draws nothing for it, and the calls that
+ * pack cells (banners, bitmaps, runs) fail on it as out of range. */
 PUNCTAVO_API punctavo_status punctavo_options_set(punctavo_options *options, const char *name, const char *value,
                                                   char **error);
 /* Sets an integer or flag option, or a choice whose names are numbers
