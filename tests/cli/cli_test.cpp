@@ -798,6 +798,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliPngOfNoArt,
                                            NoArtCase{{}, "", kTransparent}, NoArtCase{{}, "\n \n\n", kTransparent},
                                            NoArtCase{{"--background-color", "navy", " "}, "", {0, 0, 0x80, 0xFF}}));
 
+// A PBM likewise: one background bit.
+TEST(CliPbmOfNoArt, IsOnePixelOfTheBackground) {
+    for (const std::string input : {"", " \n"}) {
+        const Result pbm = run({"--format", "pbm"}, input);
+        ASSERT_EQ(pbm.status, 0) << pbm.err;
+        EXPECT_EQ(pbm.out, std::string("P4\n1 1\n") + '\0');
+    }
+}
+
 TEST(CliInfo, VersionAndFontList) {
     const Result version = run({"--version"});
     EXPECT_EQ(version.status, 0);
