@@ -88,12 +88,17 @@ PatternPtr patternFor(FcConfig* config, const StyleRequest& style) {
 
 constexpr std::size_t kMostKeptRequests = 256;
 
+// What is kept of a request holds no pattern of fontconfig's: a pattern
+// reaches its elements by an offset from itself, not a pointer, so one kept
+// to the process's end (punctavo-cli's context, the window's) shows in
+// valgrind's memcheck as definitely lost. The substituted pattern is made
+// anew where a call needs it, which is rare: each answer below is kept.
 struct Request {
-    PatternPtr pattern;
     bool matched = false;
     std::optional<FaceChoice> primary;
     bool sorted = false;
-    FontSetPtr fallbackOrder;
+    FontSetPtr fallbackOrder;  // references the configuration's own fonts
+    std::map<int, std::optional<FaceChoice>> prepared;  // by place in the fallback order
     std::map<char32_t, std::optional<FaceChoice>> covering;
 };
 
@@ -116,13 +121,10 @@ struct FontMatcher::State {
 
     Request& request(const StyleRequest& style) {
         // A long-lived library may be asked for any number of families (a font file's own, say), each
-        // holding fontconfig's substituted pattern of some kilobytes: only the latest are kept.
+        // holding its fallback order and answers: only the latest are kept.
         if (requests.size() >= kMostKeptRequests && !requests.contains(style)) requests.clear();
         auto& slot = requests[style];
-        if (!slot) {
-            slot = std::make_unique<Request>();
-            slot->pattern = patternFor(config, style);
-        }
+        if (!slot) slot = std::make_unique<Request>();
         return *slot;
     }
 
@@ -140,9 +142,10 @@ FontMatcher::~FontMatcher() = default;
 
 std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
     Request& entry = state_->request(style);
-    if (!entry.matched && entry.pattern) {
+    if (!entry.matched) {
+        const PatternPtr pattern = patternFor(state_->config, style);
         FcResult result = FcResultNoMatch;
-        PatternPtr font(FcFontMatch(state_->config, entry.pattern.get(), &result));
+        const PatternPtr font(pattern ? FcFontMatch(state_->config, pattern.get(), &result) : nullptr);
         if (font) entry.primary = choiceFrom(font.get(), style);
     }
     entry.matched = true;
@@ -153,22 +156,29 @@ std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, c
     Request& entry = state_->request(style);
     if (auto known = entry.covering.find(character); known != entry.covering.end()) return known->second;
 
-    if (!entry.sorted && entry.pattern) {
+    PatternPtr pattern;
+    if (!entry.sorted) {
+        pattern = patternFor(state_->config, style);
         FcResult result = FcResultNoMatch;
-        entry.fallbackOrder.reset(FcFontSort(state_->config, entry.pattern.get(), FcTrue, nullptr, &result));
+        if (pattern) entry.fallbackOrder.reset(FcFontSort(state_->config, pattern.get(), FcTrue, nullptr, &result));
     }
     entry.sorted = true;
 
     std::optional<FaceChoice> choice;
     for (int i = 0; entry.fallbackOrder && i < entry.fallbackOrder->nfont; ++i) {
-        const FcPattern* font = entry.fallbackOrder->fonts[i];
+        FcPattern* font = entry.fallbackOrder->fonts[i];
         FcCharSet* charset = nullptr;
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
             !FcCharSetHasChar(charset, character)) {
             continue;
         }
-        PatternPtr prepared(FcFontRenderPrepare(state_->config, entry.pattern.get(), const_cast<FcPattern*>(font)));
-        if (prepared) choice = choiceFrom(prepared.get(), style);
+        auto [place, isNew] = entry.prepared.try_emplace(i);
+        if (isNew) {
+            if (!pattern) pattern = patternFor(state_->config, style);
+            const PatternPtr prepared(pattern ? FcFontRenderPrepare(state_->config, pattern.get(), font) : nullptr);
+            if (prepared) place->second = choiceFrom(prepared.get(), style);
+        }
+        choice = place->second;
         break;
     }
     entry.covering.emplace(character, choice);

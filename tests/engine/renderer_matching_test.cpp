@@ -123,9 +123,9 @@ TEST(RendererFamilies, AreSortedUniqueInstalledNames) {
 
 // A library that lives long (in a server, say) may be asked for any number
 // of families, one for each font file it is given, and each request holds
-// fontconfig's substituted pattern of some kilobytes: what the face source
-// keeps of them stays bounded. (Heap in use as the C library counts it; the
-// sanitizers' own allocator leaves it unchanged.)
+// its fallback order and answers: what the face source keeps of them stays
+// bounded. (Heap in use as the C library counts it; the sanitizers' own
+// allocator leaves it unchanged.)
 TEST(RendererMatching, KeepsABoundedMemoryOfTheFamiliesItWasAskedFor) {
     FontMatcher matcher;
     const auto ask = [&](int from, int to) {
