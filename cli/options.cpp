@@ -9,6 +9,7 @@
 
 #include "cli/failure.h"
 #include "engine/api/option_set.h"
+#include "engine/banner/formats.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
 
@@ -50,15 +51,19 @@ const std::map<std::string, char> kShortNames{{"font", 'f'}, {"size", 's'},     
                                               {"ink", 'i'},  {"background", 'b'}, {"rows", 'r'},  {"columns", 'c'}};
 
 // What punctavo-cli adds to an option's help: its own defaults and rules.
-const std::map<std::string, std::string> kCliNotes{
-    {"width", "(default: the terminal's width, else $COLUMNS, else 80); pixels of the art in svg and png"},
-    {"ambiguous_width", "(default 1; 2 with --encoding cp936)"},
-    {"color", "(implies --format ansi)"},
-    {"background_color", "(implies --format ansi)"},
-    {"color_depth", "(default: 24 where $COLORTERM says so, else 256)"},
-    {"rows", "; implies --panel"},
-    {"columns", "; implies --panel"},
-};
+const std::map<std::string, std::string>& cliNotes() {
+    static const std::map<std::string, std::string> notes{
+        {"width", "(default: the terminal's width, else $COLUMNS, else 80); pixels of the art in " +
+                      banners::formatNamesWhere(&banners::FormatEntry::everyPixel)},
+        {"ambiguous_width", "(default 1; 2 with --encoding cp936)"},
+        {"color", "(implies --format ansi)"},
+        {"background_color", "(implies --format ansi)"},
+        {"color_depth", "(default: 24 where $COLORTERM says so, else 256)"},
+        {"rows", "; implies --panel"},
+        {"columns", "; implies --panel"},
+    };
+    return notes;
+}
 
 const std::map<std::string, std::string> kGroupTitles{
     {"font", "Text and font"}, {"layout", "Layout"}, {"output", "Output"}, {"panel", "The window's panel job"}};
@@ -85,8 +90,8 @@ std::string wrapped(const std::string& text, std::size_t width) {
 std::string tableHelp(std::size_t index) {
     const std::string name = punctavo_option_name(index);
     const std::string byDefault = punctavo_option_default(index);
-    const auto note = kCliNotes.find(name);
-    const bool ownDefault = note != kCliNotes.end() && note->second.rfind("(default", 0) == 0;
+    const auto note = cliNotes().find(name);
+    const bool ownDefault = note != cliNotes().end() && note->second.rfind("(default", 0) == 0;
     std::string help;
     const auto type = punctavo_option_type_of(index);
     if (type == PUNCTAVO_OPTION_CHOICE) {
@@ -97,7 +102,7 @@ std::string tableHelp(std::size_t index) {
         if (!byDefault.empty() && type != PUNCTAVO_OPTION_FLAG && !ownDefault)
             help += " (default " + (type == PUNCTAVO_OPTION_TEXT ? "\"" + byDefault + "\"" : byDefault) + ")";
     }
-    if (note != kCliNotes.end()) help += (note->second.front() == ';' ? "" : " ") + note->second;
+    if (note != cliNotes().end()) help += (note->second.front() == ';' ? "" : " ") + note->second;
     return help;
 }
 
