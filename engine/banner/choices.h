@@ -32,11 +32,4 @@ const char* nameOf(const Choices<Value>& choices, Value value) {
     return std::find_if(choices.begin(), choices.end(), [value](const auto& c) { return c.second == value; })->first;
 }
 
-template <typename Value>
-std::optional<Value> valueNamed(const Choices<Value>& choices, std::string_view name) {
-    const auto found = std::find_if(choices.begin(), choices.end(), [name](const auto& c) { return name == c.first; });
-    if (found == choices.end()) return std::nullopt;
-    return found->second;
-}
-
 }  // namespace punctavo::banners
