@@ -151,7 +151,9 @@ private:
         std::vector<std::u32string> rows;
         rows.reserve(font.height);
         for (int row = 0; row < font.height; ++row) {
-            if (!nextLine()) return fail("the file ends inside a character; each has " + std::to_string(font.height) + " lines");
+            if (!nextLine())
+                return fail("the file ends before line " + std::to_string(row + 1) + " of the " + std::to_string(font.height) +
+                            " of character " + std::to_string(std::int32_t(code)));
             std::u32string data = decoded(line_.substr(0, line_.find_last_not_of(" \t") + 1));
             // Not the header's max length: Debian's pagga.tlf passes it, and figlet draws it.
             if (data.size() > std::size_t(font_limits::lineLength))

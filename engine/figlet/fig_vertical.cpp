@@ -34,17 +34,36 @@ int fitted(const Rows& art, const Rows& below, int most) {
     return overlap;
 }
 
-// Whether `below`, moved up `overlap` rows, smushes into the art; past one
-// row beyond touching, only vertical bars on vertical bars may meet.
-bool smushes(const Rows& art, const Rows& below, int overlap, bool beyondTouching, int rules) {
+// Whether `below`, moved up `overlap` rows to touch and one row further,
+// smushes into the art there.
+bool smushes(const Rows& art, const Rows& below, int overlap, int rules) {
     for (int i = 0; i < overlap; ++i) {
         const std::u32string& upper = art[art.size() - overlap + i];
         const std::u32string& lower = below[i];
         for (std::size_t column = 0; column < std::max(upper.size(), lower.size()); ++column) {
             const char32_t a = at(upper, column), b = at(lower, column);
-            if (a == blank || b == blank) continue;
-            if (beyondTouching ? !(rules & verticalLineRule) || a != U'|' || b != U'|' : smushVertically(a, b, rules) == 0)
-                return false;
+            if (a != blank && b != blank && smushVertically(a, b, rules) == 0) return false;
+        }
+    }
+    return true;
+}
+
+// Whether `below`, moved up `overlap` rows, past touching, has met or passed
+// only vertical bars with vertical bars: vertical line supersmushing.
+bool supersmushes(const Rows& art, const Rows& below, int overlap) {
+    const std::size_t top = art.size() - overlap;
+    const std::size_t width = std::max(widest(art, top), widest(below, 0));
+    for (std::size_t column = 0; column < width; ++column) {
+        // From the region's bottom up: the art seen so far is what the lower
+        // line's sub-character at this row has met.
+        bool artInk = false, artAllBars = true;
+        for (std::size_t row = art.size(); row-- > top;) {
+            const char32_t a = at(art[row], column), b = at(below[row - top], column);
+            if (a != blank) {
+                artInk = true;
+                artAllBars = artAllBars && a == U'|';
+            }
+            if (b != blank && artInk && (b != U'|' || !artAllBars)) return false;
         }
     }
     return true;
@@ -70,9 +89,10 @@ Rows stackLines(std::vector<Rows> lines, VerticalLayout layout, int rules) {
     for (Rows& below : lines) {
         const int most = int(std::min(art.size(), below.size()));
         int overlap = layout == VerticalLayout::Full ? 0 : fitted(art, below, most);
-        if (layout == VerticalLayout::Smushed && overlap < most && smushes(art, below, overlap + 1, false, rules)) {
+        if (layout == VerticalLayout::Smushed && overlap < most && smushes(art, below, overlap + 1, rules)) {
             ++overlap;
-            while (overlap < most && smushes(art, below, overlap + 1, true, rules)) ++overlap;
+            if (rules & verticalLineRule)
+                while (overlap < most && supersmushes(art, below, overlap + 1)) ++overlap;
         }
         stack(art, std::move(below), overlap, rules);
     }
