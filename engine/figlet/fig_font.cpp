@@ -42,6 +42,7 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
 
 std::u32string decoded(std::string_view text) {
     std::u32string out;
+    out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) out += nextCharacter(text, at);
     return out;
 }

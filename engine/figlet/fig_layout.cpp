@@ -89,20 +89,24 @@ private:
                 break_ = Break::wrapped;
                 return;
             }
-            const bool afterSpace = break_ == Break::spaceAfterWord || break_ == Break::wordAfterSpace;
+            // A space that does not fit ends the line, its spaces dropped; a
+            // character that does not fit moves to the next line with the rest
+            // of its word.
             if (c == blank) {
                 if (break_ == Break::spaceAfterWord) splitLine();
                 else printLine();
                 break_ = Break::wrapped;
                 return;
             }
-            if (afterSpace) splitLine();
+            if (pastASpace()) splitLine();
             else printLine();
             break_ = break_ == Break::wordAfterSpace ? Break::word : Break::lineStart;
         }
-        if (c != blank) break_ = break_ == Break::spaceAfterWord || break_ == Break::wordAfterSpace ? Break::wordAfterSpace : Break::word;
+        if (c != blank) break_ = pastASpace() ? Break::wordAfterSpace : Break::word;
         else if (break_ != Break::lineStart) break_ = Break::spaceAfterWord;
     }
+
+    bool pastASpace() const { return break_ == Break::spaceAfterWord || break_ == Break::wordAfterSpace; }
 
     const Rows& glyphOf(char32_t c) {
         const Rows* glyph = font_.glyphOf(c);
