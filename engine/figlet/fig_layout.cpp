@@ -54,10 +54,10 @@ public:
         bool lastWasLineEnd = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char32_t c = asTyped(text[i]);
-            // In paragraph mode a line end inside a paragraph is a space.
-            if (c == U'\n' && paragraph && !lastWasLineEnd && (i + 1 == text.size() || !isSpace(text[i + 1]))) c = blank;
+            // In paragraph mode a line feed inside a paragraph is a space.
+            if (text[i] == U'\n' && paragraph && !lastWasLineEnd && (i + 1 == text.size() || !isSpace(text[i + 1]))) c = blank;
             lastWasLineEnd = c == U'\n';
-            take(c);
+            if (!isIgnored(c)) take(c);
         }
         if (length_ != 0) printLine();
     }
@@ -68,6 +68,8 @@ private:
     // figlet reads a tab as a space and the other white space as a line end.
     static bool isSpace(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); }
     static char32_t asTyped(char32_t c) { return c == U'\t' ? blank : c != blank && isSpace(c) ? U'\n' : c; }
+    // figlet passes over the other control characters of ASCII.
+    static bool isIgnored(char32_t c) { return (c < U' ' && c != U'\n') || c == 0x7F; }
 
     // Where a break may fall: figlet's word-break states.
     enum class Break { lineStart, word, spaceAfterWord, wordAfterSpace, wrapped };
