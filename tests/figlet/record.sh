@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 fonts="$here/../../fonts/figlet"
 figlet -v | grep -q 'Version: 2.2.5' || { echo "record.sh needs figlet 2.2.5" >&2; exit 1; }
 
-every=$(cd "$fonts" && ls *.flf *.tlf)
+every=$(cd "$fonts" && ls -- *.flf *.tlf)
 fontsOf() {
   case "$1" in
     every) echo "$every" ;;
