@@ -186,7 +186,8 @@ TEST(FigFont, ReadsCrLfLineEnds) {
 TEST(FigFont, ReadsTheFirstMemberOfAZipArchive) {
     const std::string plain = dataFile("../../../fonts/figlet/mini.flf");
     const auto expected = madeFont(plain).glyphs;
-    for (const char* archive : {"mini_deflated.zip", "mini_stored.zip"}) {
+    // Streamed: written by zip from standard input, its sizes in a Zip64 field.
+    for (const char* archive : {"mini_deflated.zip", "mini_stored.zip", "mini_streamed.zip"}) {
         const std::string zip = dataFile(archive);
         EXPECT_TRUE(hasFigFontSignature(bytesOf(zip))) << archive;
         const FigFontRead read = readFigFont(bytesOf(zip), archive);
