@@ -9,6 +9,7 @@
 
 #include "cli/failure.h"
 #include "engine/api/option_set.h"
+#include "engine/banner/comments.h"
 #include "engine/banner/formats.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
@@ -268,6 +269,10 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
 
     const auto output = d.table("output");
     declared.table.insert(output.begin(), output.end());
+    // Each comment style with the languages that write it, after a tab.
+    lists["comment"].clear();
+    for (const auto& style : banners::commentStyles())
+        lists["comment"].push_back(std::string(style.name) + "\t" + style.languages);
 
     d.group(kGroupTitles.at("panel"));
     declared.panel = d.flag("--panel",
@@ -279,7 +284,8 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     d.group("Information");
     declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
-    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
+    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf,
+                                "the values OPTION takes, one a line, what is said of each after a tab");
     declared.help = d.flag("-h,--help", "show this help");
     declared.version = d.flag("--version", "show the version");
 
