@@ -1023,7 +1023,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
         UsageCase{{"--list-values", "bold"},
                   "no value list for 'bold' (use align, ambiguous-width, background-color, bit-order, color, "
-                  "color-depth, comment, encoding, format, gradient, options, pixels, scan)"},
+                  "color-depth, comment, encoding, export-font, format, gradient, options, pixels, scan)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"},
         // A comment holds plain text, and the bytes' layout and the array's name are the displays' formats'.
