@@ -37,7 +37,9 @@ std::string gfxLimits(const GlyphTable& table) {
     if (table.ascent + table.descent > 255) return "a GFX font's lines are at most 255 pixels apart";
     std::size_t bytes = 0;
     for (const Glyph& glyph : table.glyphs) {
-        if (bytes > 0xFFFF) return "a GFX font's bitmap is at most 65536 bytes";
+        if (bytes > 0xFFFF)
+            return "the glyph of " + described(glyph.code) + " starts " + std::to_string(bytes) +
+                   " bytes into the bitmap, past the 65535 a GFX font's offsets reach";
         bytes += (glyph.ink.size() + 7) / 8;
         const auto outside = [](std::int32_t value, std::int32_t lowest, std::int32_t highest) {
             return value < lowest || value > highest;

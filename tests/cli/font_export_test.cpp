@@ -229,6 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--export-font", "gfx", "--pixel-size", "16", "--chars", "0x20000-0x20001", "--font",
                     "AR PL UMing CN", "--allow-missing"},
                    "AR PL UMing CN has none of the characters of --chars"},
+        ExportCase{"BitmapPastTheOffsets",
+                   {"--export-font", "gfx", "--font", "AR PL UMing CN", "--pixel-size", "40", "--chars",
+                    "0x4E00-0x4FFF"},
+                   "the glyph of U+4FA0 starts 65592 bytes into the bitmap, past the 65535 a GFX font's offsets "
+                   "reach"},
         ExportCase{"NoPixelSize", {"--export-font", "bdf"}, "--export-font needs --pixel-size, 1 to 127 pixels"},
         ExportCase{"PixelSizeBeyondTheRange",
                    {"--export-font", "gfx", "--pixel-size", "128"},

@@ -177,3 +177,25 @@ def test_art_without_ink_is_one_pixel_of_the_background(tmp_path, fmt):
     else:
         reader, name = (C_READER, "art.h") if fmt == "c" else (XBM_READER, "art.xbm")
         assert compiled_and_run(tmp_path, reader, name, art) == ["0"]
+
+
+# Bad values and options that do not go together, as the exceptions the module raises for any option.
+REFUSED = [
+    ("name_with_a_digit_first", {"format": "c", "name": "8x8"}, punctavo.OptionError,
+     "option name needs a C identifier (letters, digits and _, not a digit first), got '8x8'"),
+    ("name_a_keyword", {"format": "xbm", "name": "char"}, punctavo.OptionError,
+     "option name needs a C identifier, got the keyword 'char'"),
+    ("scan_of_a_picture", {"format": "png", "scan": "pages"}, punctavo.OptionError,
+     "scan applies to format c and json only"),
+    ("comment_in_colour", {"comment": "hash", "color": "red"}, punctavo.OptionError,
+     "comment and color do not go together: a comment holds text without colours"),
+    ("comment_of_a_header", {"comment": "c", "format": "c"}, punctavo.OptionError,
+     "comment and format c do not go together: a comment holds format text"),
+]
+
+
+@pytest.mark.parametrize("options,kind,message", [case[1:] for case in REFUSED], ids=[case[0] for case in REFUSED])
+def test_bad_values_and_conflicts_are_refused_with_the_librarys_message(options, kind, message):
+    with pytest.raises(kind) as raised:
+        punctavo.render("Hi", **options)
+    assert str(raised.value) == message
