@@ -9,6 +9,7 @@
 
 #include "cli/failure.h"
 #include "engine/api/option_set.h"
+#include "engine/banner/comments.h"
 #include "engine/banner/formats.h"
 #include "engine/cp936.h"
 #include "engine/numbers.h"
@@ -236,6 +237,7 @@ private:
 struct Declared {
     CLI::Option *help, *version, *listFonts, *listValues;
     CLI::Option *panel, *fit, *center, *right;
+    CLI::Option *exportFont, *chars, *allowMissing;
     std::map<std::string, CLI::Option*> table;  // the library's, by the table's name
 };
 
@@ -268,6 +270,10 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
 
     const auto output = d.table("output");
     declared.table.insert(output.begin(), output.end());
+    // Each comment style with the languages that write it, after a tab.
+    lists["comment"].clear();
+    for (const auto& style : banners::commentStyles())
+        lists["comment"].push_back(std::string(style.name) + "\t" + style.languages);
 
     d.group(kGroupTitles.at("panel"));
     declared.panel = d.flag("--panel",
@@ -276,10 +282,24 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     const auto panel = d.table("panel");
     declared.table.insert(panel.begin(), panel.end());
 
+    d.group("A font for a display");
+    declared.exportFont = d.text("--export-font", "LAYOUT", o.exportLayout,
+                                 "write the face's characters as a font instead of art: gfx, a C header of "
+                                 "PROGMEM arrays in the GFXfont layout of Arduino display libraries (GFXglyph and "
+                                 "GFXfont as they declare them), or bdf, an X BDF font; with --font, --pixel-size "
+                                 "(1 to 127), --bold, --italic and, for gfx, --name");
+    lists["export-font"] = {"gfx", "bdf"};
+    declared.chars = d.text("--chars", "LIST", o.chars,
+                            "the characters of --export-font: code points and ranges, as 65, 0x41 or U+0041, "
+                            "joined by commas (default 32-126)");
+    declared.allowMissing =
+        d.flag("--allow-missing", "with --export-font: leave out the characters the face lacks instead of failing");
+
     d.group("Information");
     declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
-    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
+    declared.listValues = d.text("--list-values", "OPTION", o.valuesOf,
+                                "the values OPTION takes, one a line, what is said of each after a tab");
     declared.help = d.flag("-h,--help", "show this help");
     declared.version = d.flag("--version", "show the version");
 
@@ -368,11 +388,35 @@ void settlePixels(Options& o) {
         fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
 }
 
+// --export-font takes the face's options alone, and its own go with it alone.
+void settleFontExport(Options& o, const Declared& declared) {
+    o.allowMissing = declared.allowMissing->count() > 0;
+    if (o.action != Action::ExportFont) {
+        for (const CLI::Option* own : {declared.chars, declared.allowMissing})
+            if (own->count()) throw usageError("--" + own->get_lnames().front() + " goes with --export-font");
+        return;
+    }
+    if (o.exportLayout != "gfx" && o.exportLayout != "bdf")
+        throw usageError("option --export-font needs gfx or bdf, got '" + o.exportLayout + "'");
+    if (o.text) throw usageError("--export-font writes the characters of --chars; leave out the text");
+    for (const auto& [name, option] : declared.table) {
+        const bool faceOption = name == "font" || name == "pixel_size" || name == "bold" || name == "italic" ||
+                                (name == "name" && o.exportLayout == "gfx");
+        if (option->count() > 0 && !faceOption)
+            throw usageError("--export-font " + o.exportLayout + " does not take --" +
+                             option->get_lnames().front());
+    }
+    for (const CLI::Option* other : {declared.panel, declared.fit, declared.center, declared.right})
+        if (other->count())
+            throw usageError("--export-font " + o.exportLayout + " does not take --" + other->get_lnames().front());
+}
+
 void settle(Options& o, const Declared& declared) {
     if (declared.help->count()) o.action = Action::Help;
     else if (declared.version->count()) o.action = Action::Version;
     else if (declared.listFonts->count()) o.action = Action::ListFonts;
     else if (declared.listValues->count()) o.action = Action::ListValues;
+    else if (declared.exportFont->count()) o.action = Action::ExportFont;
     setFlags(o, declared);
     o.format = punctavo::format(o.value("format"));
     o.crlf = typed(declared, "crlf");
@@ -407,6 +451,7 @@ void settle(Options& o, const Declared& declared) {
     if (outputEncoding(o) == Encoding::Cp936 && !o.typed("ambiguous_width")) o.drawing.set("ambiguous_width", 2);
 
     if (o.sample && o.action != Action::ListFonts) throw usageError("--sample goes with --list-fonts");
+    settleFontExport(o, declared);
     if (o.sample && o.format.is(PUNCTAVO_FORMAT_EVERY_PIXEL))
         throw usageError("--sample writes the faces' names, which --format " + o.format.name + " cannot show");
 }
@@ -419,7 +464,8 @@ Text decodeInput(const std::string& typed, Encoding encoding) {
 
 
 Encoding outputEncoding(const Options& o) {
-    const bool terminalText = o.format.is(PUNCTAVO_FORMAT_TEXT) && o.format.is(PUNCTAVO_FORMAT_LINE_ENDS);
+    const bool terminalText = o.format.is(PUNCTAVO_FORMAT_TEXT) && o.format.is(PUNCTAVO_FORMAT_LINE_ENDS) &&
+                              o.action != Action::ExportFont;
     return terminalText ? o.encoding : Encoding::Utf8;
 }
 

@@ -12,7 +12,7 @@
 
 namespace punctavo::cli {
 
-enum class Action { Draw, ListFonts, ListValues, Help, Version };
+enum class Action { Draw, ListFonts, ListValues, Help, Version, ExportFont };
 
 // Every text here is UTF-8, whatever --encoding says. The drawing options
 // are the library's, each checked by the library as it was typed; the rest
@@ -31,6 +31,10 @@ struct Options {
     bool panel = false;
     std::optional<Text> sample;  // --list-fonts draws it in every face
     Text valuesOf;               // the option --list-values lists the values of
+    // --export-font: the layout (gfx or bdf), the characters and whether those the face lacks are left out.
+    Text exportLayout;
+    Text chars = "32-126";
+    bool allowMissing = false;
 
     // A drawing option's value: the one typed, else the library's default.
     std::string value(const char* name) const { return drawing.value(name); }

@@ -29,10 +29,11 @@ _punctavo_cli() {
             return
             ;;
         --*)
-            # An option that takes one of a list of values: the tool lists them.
+            # An option that takes one of a list of values: the tool lists them,
+            # one a line, anything said of a value after a tab.
             local values
             if values=$("$1" --list-values "${prev#--}" 2>/dev/null); then
-                mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "$(cut -f1 <<<"$values")" -- "$cur")
                 return
             fi
             ;;

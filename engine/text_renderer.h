@@ -45,6 +45,10 @@ public:
     virtual ~DrawingFont() = default;
     // Ascent plus descent of one line, in pixels.
     virtual std::int32_t cellHeight() const = 0;
+    // Pixels from the top of the character cell down to the baseline.
+    virtual std::int32_t ascent() const = 0;
+    // True when the face itself, not a fallback face, has a glyph for the character.
+    virtual bool hasGlyph(char32_t character) const = 0;
     // The horizontal advance of one line before any rotation, in pixels.
     virtual std::int32_t lineAdvance(std::u32string_view line) const = 0;
     // Draws one line (no line breaks) in `colour`, the top-left corner of its

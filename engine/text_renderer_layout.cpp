@@ -57,6 +57,8 @@ public:
                     std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font);
 
     std::int32_t cellHeight() const override { return metrics_.cellHeight(); }
+    std::int32_t ascent() const override { return metrics_.ascent; }
+    bool hasGlyph(char32_t character) const override { return faces_[0].sized->hasGlyph(character); }
     std::int32_t lineAdvance(std::u32string_view line) const override;
     void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                   Colour colour) const override;

@@ -276,6 +276,7 @@ py::list formatTable() {
         entry["color"] = format.is(PUNCTAVO_FORMAT_COLOR);
         entry["every_pixel"] = format.is(PUNCTAVO_FORMAT_EVERY_PIXEL);
         entry["line_ends"] = format.is(PUNCTAVO_FORMAT_LINE_ENDS);
+        entry["scaled"] = format.is(PUNCTAVO_FORMAT_SCALED);
         table.append(entry);
     }
     return table;

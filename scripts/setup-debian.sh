@@ -34,6 +34,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils openbox
   # the Python module: its binding, Debian's Python and the test tools
   pybind11-dev python3-dev python3-pytest python3-numpy
+  # the reader of the X bitmaps and netpbm bitmaps the display formats' tests read back
+  python3-pil
   # mypy's stubtest and mypy, which check the module's type stubs
   mypy
   # pip building the module into a virtual environment, offline, in the package test

@@ -79,10 +79,12 @@ export interface FormatDescription {
   text: boolean;
   /** Shows color and backgroundColor. */
   color: boolean;
-  /** Draws every pixel as a square of scale pixels: no pixels packing, ink or background symbols, or border. */
+  /** Draws every pixel: no pixels packing, ink or background symbols, or border. */
   everyPixel: boolean;
   /** Ends its lines as crlf says. */
   lineEnds: boolean;
+  /** Draws every pixel as a square of scale pixels. */
+  scaled: boolean;
 }
 
 export interface Face {

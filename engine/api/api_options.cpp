@@ -155,9 +155,32 @@ void requireArtFits(const ArtSettings& art, bool coloured, const OptionReader& o
     if (art.border && banners::drawsEveryPixel(art.format))
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Border) + " does not apply to " + format + " " +
                                           formatName(art.format) + ", which draws every pixel");
-    if (o.isSet(Option::Scale) && !entry.everyPixel)
+    if (o.isSet(Option::Scale) && !entry.scaled)
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Scale) + " applies to " + format + " " +
-                                          banners::formatNamesWhere(&banners::FormatEntry::everyPixel) + " only");
+                                          banners::formatNamesWhere(&banners::FormatEntry::scaled) + " only");
+    if (art.comment && coloured)
+        fail(PUNCTAVO_ERROR_CONFLICT,
+             o.named(Option::Comment) + " and " + o.named(art.colours.ink ? Option::Color : Option::BackgroundColor) +
+                 " do not go together: a comment holds text without colours");
+    if (art.comment && !entry.commented)
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Comment) + " and " + format + " " + formatName(art.format) +
+                                          " do not go together: a comment holds " + format + " " +
+                                          banners::formatNamesWhere(&banners::FormatEntry::commented, " or "));
+    for (const Option option : {Option::Scan, Option::BitOrder})
+        if (o.isSet(option) && !entry.bitLayout)
+            fail(PUNCTAVO_ERROR_CONFLICT, o.named(option) + " applies to " + format + " " +
+                                              banners::formatNamesWhere(&banners::FormatEntry::bitLayout) + " only");
+    if (o.isSet(Option::Name) && !entry.arrayNamed)
+        fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Name) + " applies to " + format + " " +
+                                          banners::formatNamesWhere(&banners::FormatEntry::arrayNamed) + " only");
+}
+
+// The layout of the bytes; none for json's strings when neither the scan nor the bit order is asked for.
+std::optional<banners::BitLayout> bitLayout(const OptionReader& o, banners::Format format) {
+    if (format == banners::Format::Json && !o.isSet(Option::Scan) && !o.isSet(Option::BitOrder)) return std::nullopt;
+    const auto scan = o.chosen(Option::Scan, banners::kScanNames);
+    return banners::BitLayout{scan, o.isSet(Option::BitOrder) ? o.chosen(Option::BitOrder, banners::kBitOrderNames)
+                                                              : banners::usualBitOrder(scan)};
 }
 
 }  // namespace
@@ -235,6 +258,9 @@ ArtSettings artSettings(const OptionReader& o) {
     art.border = o.flag(Option::Border);
     art.crlf = o.flag(Option::Crlf);
     art.scale = int32Of(o, Option::Scale);
+    if (o.isSet(Option::Comment)) art.comment = &banners::commentStyles()[o.choiceIndex(Option::Comment)];
+    art.layout = bitLayout(o, art.format);
+    art.name = *o.text(Option::Name);
     requireArtFits(art, coloured, o);
     if (o.isSet(Option::Gradient) && !art.colours.ink)
         fail(PUNCTAVO_ERROR_CONFLICT, o.named(Option::Gradient) + " is the way the ink's colour runs; it needs " +
@@ -248,7 +274,8 @@ banners::Packing ArtSettings::packing() const {
 
 std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
                                                         const std::optional<Text>& title) const {
-    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
+    return banners::makeWriter(format, out,
+                               {crlf ? kCrLf : "\n", colours, scale, title, comment, ambiguousColumns, layout, name});
 }
 
 void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o) {

@@ -10,6 +10,7 @@
 #include "engine/api/option_set.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
+#include "engine/banner/comments.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
 #include "engine/banner/panel_art.h"
@@ -58,6 +59,9 @@ struct ArtSettings {
     banners::TerminalColours colours;
     std::int32_t scale = banners::kDefaultScale;
     banners::FilterSettings filters;
+    const banners::CommentStyle* comment = nullptr;
+    std::optional<banners::BitLayout> layout;  // none: json's strings of 0 and 1
+    Text name;
 
     banners::Packing packing() const;
     // `title`: the text of an html page or an svg, when it is known before the art is written.

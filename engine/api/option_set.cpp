@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <set>
 
 #include "engine/api/api_error.h"
 #include "engine/banner/colour.h"
@@ -63,6 +65,30 @@ void checkSymbol(const OptionEntry& entry, Naming naming, const Text& symbol) {
     refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, unprintedSymbol(entry.option, naming, symbol));
 }
 
+// A name C can give an array: a letter or underscore, then letters, digits
+// and underscores, and no keyword of the language.
+void checkIdentifier(const OptionEntry& entry, Naming naming, const Text& name) {
+    static const std::set<std::string_view> keywords{
+        "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
+        "default", "do", "double", "else", "enum", "extern", "false", "float", "for", "goto", "if", "inline",
+        "int", "long", "nullptr", "register", "restrict", "return", "short", "signed", "sizeof", "static",
+        "static_assert", "struct", "switch", "thread_local", "true", "typedef", "typeof", "typeof_unqual",
+        "union", "unsigned", "void", "volatile", "while", "_Alignas", "_Alignof", "_Atomic", "_BitInt", "_Bool",
+        "_Complex", "_Decimal128", "_Decimal32", "_Decimal64", "_Generic", "_Imaginary", "_Noreturn",
+        "_Static_assert", "_Thread_local"};
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    const bool formed = !name.empty() && letter(name.front()) && std::all_of(name.begin(), name.end(), [&](char c) {
+        return letter(c) || std::isdigit(static_cast<unsigned char>(c));
+    });
+    if (!formed)
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE, "option " + spelled(entry, naming) +
+                                                " needs a C identifier (letters, digits and _, not a digit first), "
+                                                "got '" + shownSymbol(name) + "'");
+    if (keywords.contains(name))
+        refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
+               "option " + spelled(entry, naming) + " needs a C identifier, got the keyword '" + name + "'");
+}
+
 [[noreturn]] void refuseFlag(const OptionEntry& entry, Naming naming, std::string_view typed) {
     refuse(PUNCTAVO_ERROR_OUT_OF_RANGE,
            "option " + spelled(entry, naming) + " needs 0 or 1, got '" + std::string(typed) + "'");
@@ -116,6 +142,7 @@ OptionValue typedText(const OptionEntry& entry, Naming naming, const Text& value
             if (entry.option == Option::Font && value.empty())
                 refuse(PUNCTAVO_ERROR_UNKNOWN_FACE, "option " + spelled(entry, naming) + " needs a face name");
             if (entry.option == Option::Ink || entry.option == Option::Background) checkSymbol(entry, naming, value);
+            if (entry.option == Option::Name) checkIdentifier(entry, naming, value);
             return value;
         case PUNCTAVO_OPTION_FLAG:
             if (value != "0" && value != "1") refuseFlag(entry, naming, value);

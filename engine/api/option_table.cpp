@@ -8,6 +8,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/colour.h"
+#include "engine/banner/comments.h"
 #include "engine/banner/formats.h"
 #include "engine/filters/filters.h"
 #include "engine/text_renderer.h"
@@ -26,6 +27,12 @@ std::vector<const char*> choiceNames(const banners::Choices<Value>& choices) {
 std::vector<const char*> formatNames() {
     std::vector<const char*> names;
     for (const auto& format : banners::formatTable()) names.push_back(format.name);
+    return names;
+}
+
+std::vector<const char*> commentNames() {
+    std::vector<const char*> names;
+    for (const auto& style : banners::commentStyles()) names.push_back(style.name);
     return names;
 }
 
@@ -74,6 +81,7 @@ std::vector<OptionEntry> makeTable() {
         return OptionEntry{option, name, type, 0, 0, std::move(choices), std::move(byDefault),
                           valueName, "", help, calls, group};
     };
+    const std::string bitLayoutFormats = banners::formatNamesWhere(&banners::FormatEntry::bitLayout);
     return {
         text(Option::Font, "font", PUNCTAVO_OPTION_TEXT, {}, "", "FACE",
              "font face: a family, monospace, sans-serif, serif, a family and style or a font file (default: " +
@@ -138,7 +146,7 @@ std::vector<OptionEntry> makeTable() {
              G::Output),
         integer(Option::Scale, "scale", 1, 1024, std::to_string(banners::kDefaultScale), "N", "pixels",
                 "screen pixels per art pixel in {format} " +
-                    banners::formatNamesWhere(&banners::FormatEntry::everyPixel),
+                    banners::formatNamesWhere(&banners::FormatEntry::scaled),
                 kByteCalls, G::Output),
 
         integer(Option::Rows, "rows", 0, kMostCount, std::to_string(kDefaultRows), "N", "rows",
@@ -147,6 +155,27 @@ std::vector<OptionEntry> makeTable() {
                 "columns of the window's panel to sample", kPanelCalls, G::Panel),
 
         filter(Option::Invert, "invert", kCellCalls),
+
+        choice(Option::Comment, "comment", commentNames(), "", "STYLE",
+               "wrap {format} text in a source-code comment of the style, each line's trailing spaces trimmed; "
+               "what would end the comment early (*/ or /* in c and framed, -- in html, \"\"\" or a backslash in "
+               "docstring, a backslash ending a line in c-line and hash) turns into a space at its last character; "
+               "framed draws a box of /* and * around the art, framed-hash one of #",
+               kByteCalls, G::Output),
+        choice(Option::Scan, "scan", choiceNames(banners::kScanNames), "rows", "ORDER",
+               "the order of the pixels in the bytes of {format} " + bitLayoutFormats +
+                   ": row by row, each row padded to whole bytes; column by column, left first, each column's "
+                   "rows top first in whole bytes (8 x 8 LED modules); or band by band of 8 rows, top first, a "
+                   "byte a column (OLED pages); json writes bytes only with {scan} or {bit_order}",
+               kByteCalls, G::Output),
+        choice(Option::BitOrder, "bit_order", choiceNames(banners::kBitOrderNames), "", "ORDER",
+               "which bit of a byte the first pixel (leftmost of a row, top of a column or band) is in {format} " +
+                   bitLayoutFormats + ": msb the top bit, lsb bit 0 (default: lsb with {scan} pages, else msb)",
+               kByteCalls, G::Output),
+        text(Option::Name, "name", PUNCTAVO_OPTION_TEXT, {}, "art", "NAME",
+             "the name of the array in {format} " + banners::formatNamesWhere(&banners::FormatEntry::arrayNamed) +
+                 ", a C identifier; c's macros are it in capitals: ART_WIDTH and ART_HEIGHT",
+             kByteCalls, G::Output),
     };
 }
 

@@ -479,7 +479,8 @@ unsigned punctavo_format_traits(std::size_t index) {
     for (const auto& [has, bit] : {std::pair{format->text, PUNCTAVO_FORMAT_TEXT},
                                    std::pair{format->colour, PUNCTAVO_FORMAT_COLOR},
                                    std::pair{format->everyPixel, PUNCTAVO_FORMAT_EVERY_PIXEL},
-                                   std::pair{format->lineEnds, PUNCTAVO_FORMAT_LINE_ENDS}})
+                                   std::pair{format->lineEnds, PUNCTAVO_FORMAT_LINE_ENDS},
+                                   std::pair{format->scaled, PUNCTAVO_FORMAT_SCALED}})
         if (has) traits |= bit;
     return traits;
 }

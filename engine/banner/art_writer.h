@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/banner/bit_layout.h"
 #include "engine/banner/byte_sink.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/spool.h"
@@ -16,7 +17,9 @@
 
 namespace punctavo::banners {
 
-enum class Format { Text, Ansi, Irc, Html, Svg, Png, Pbm };
+enum class Format { Text, Ansi, Irc, Html, Svg, Png, Pbm, C, Xbm, Json };
+
+struct CommentStyle;
 
 // Screen pixels per art pixel in svg and png unless asked otherwise.
 inline constexpr std::int32_t kDefaultScale = 8;
@@ -176,33 +179,87 @@ private:
     std::int64_t width_ = 0;  // cells in the widest row
 };
 
-// A netpbm bitmap (P4): every cell a square of `scale` pixels, one bit each,
-// 1 for ink. Its size is known only at the end: the rows wait for finish().
-class PbmWriter : public ArtWriter {
+// The writer of a format of the art's pixels: gathers them row by row, one
+// bit each, 1 for ink, and writes them at the end, when the size is known.
+class InkRowsWriter : public ArtWriter {
 public:
-    PbmWriter(ByteSink& out, std::int32_t scale);
     void space(std::int32_t columns) override;
     void cells(const Canvas& canvas, std::int32_t y) override;
     void endRow() override;
-    void finish() override;
+    // As in a PNG, art without any pixel is one pixel of the background.
+    void finish() final;
+
+protected:
+    explicit InkRowsWriter(ByteSink& out) : out_(out) {}
+    virtual void write(const InkRows& art) = 0;
+
+    ByteSink& out_;
 
 private:
-    ByteSink& out_;
-    std::int32_t scale_;
-    std::vector<std::vector<bool>> rows_;
+    InkRows art_;
     std::vector<bool> row_;
-    std::size_t width_ = 0;  // cells in the widest row
+};
+
+// A netpbm bitmap (P4): every cell a square of `scale` pixels, one bit each, 1 for ink.
+class PbmWriter : public InkRowsWriter {
+public:
+    PbmWriter(ByteSink& out, std::int32_t scale) : InkRowsWriter(out), scale_(scale) {}
+
+private:
+    void write(const InkRows& art) override;
+    std::int32_t scale_;
+};
+
+// A C header for a display: the art's width and height as macros and its
+// pixels as an array of bytes named `name`, laid out as `layout` says.
+class CWriter : public InkRowsWriter {
+public:
+    CWriter(ByteSink& out, std::string name, BitLayout layout)
+        : InkRowsWriter(out), name_(std::move(name)), layout_(layout) {}
+
+private:
+    void write(const InkRows& art) override;
+    std::string name_;
+    BitLayout layout_;
+};
+
+// An X bitmap: C that X's toolkits and image programs read, row by row, the leftmost pixel bit 0.
+class XbmWriter : public InkRowsWriter {
+public:
+    XbmWriter(ByteSink& out, std::string name) : InkRowsWriter(out), name_(std::move(name)) {}
+
+private:
+    void write(const InkRows& art) override;
+    std::string name_;
+};
+
+// JSON: the width, the height and each row as a string of 0 and 1; with a
+// layout, the bytes instead, in runs as the layout scans.
+class JsonWriter : public InkRowsWriter {
+public:
+    JsonWriter(ByteSink& out, std::optional<BitLayout> layout) : InkRowsWriter(out), layout_(layout) {}
+
+private:
+    void write(const InkRows& art) override;
+    std::optional<BitLayout> layout_;
 };
 
 // How a writer draws: what text, ansi and irc end lines with, the colours
 // asked for (the cells' own come with the canvas; the depth applies to ansi),
-// the scale of svg and png, and the title of html and svg when the art's
-// text is known before it is written.
+// the scale of svg and png, the title of html and svg when the art's
+// text is known before it is written, and the comment plain text is wrapped
+// in, with the columns of the symbols a frame is measured in.
 struct WriterSettings {
     std::string lineEnd = "\n";
     TerminalColours colours;
     std::int32_t scale = kDefaultScale;
     std::optional<Text> title;
+    const CommentStyle* comment = nullptr;
+    std::int32_t ambiguousColumns = 1;
+    // The bytes of c and json, and the name of c's and xbm's array; json
+    // without a layout writes strings of 0 and 1.
+    std::optional<BitLayout> layout;
+    std::string name = "art";
 };
 
 // The writer of a format (formats.cpp). Without an ink colour, text and ansi keep the

@@ -24,6 +24,8 @@ inline const Choices<Pixels> kPixelNames{
 inline const Choices<Gradient> kGradientNames{{"horizontal", Gradient::Horizontal}, {"vertical", Gradient::Vertical}};
 inline const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
+inline const Choices<Scan> kScanNames{{"rows", Scan::Rows}, {"columns", Scan::Columns}, {"pages", Scan::Pages}};
+inline const Choices<BitOrder> kBitOrderNames{{"msb", BitOrder::Msb}, {"lsb", BitOrder::Lsb}};
 inline const Choices<ColourDepth> kColourDepths{
     {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 

@@ -4,47 +4,131 @@
 #include <array>
 #include <vector>
 
+#include "engine/banner/comments.h"
+
 namespace punctavo::banners {
 namespace {
 
 // Without an ink colour, svg draws black.
 InkColour colourOrBlack(const WriterSettings& s) { return s.colours.ink.value_or(*InkColour::named("black")); }
 
-const std::array<FormatEntry, 7> kFormats{{
-    {Format::Text, "text", "txt", "text/plain; charset=utf-8", "plain text, the terminal's own colours", true, false,
-     false, true, false,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+using Made = std::unique_ptr<ArtWriter>;
+
+const std::array<FormatEntry, 10> kFormats{{
+    {.format = Format::Text,
+     .name = "text",
+     .extension = "txt",
+     .mediaType = "text/plain; charset=utf-8",
+     .help = "plain text, the terminal's own colours",
+     .text = true,
+     .lineEnds = true,
+     .commented = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
+         if (s.comment) return std::make_unique<CommentWriter>(out, *s.comment, s.lineEnd, s.ambiguousColumns);
          return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours.depth, false);
      }},
-    {Format::Ansi, "ansi", "ans", "text/plain; charset=utf-8", "text with terminal colour codes", true, true, false,
-     true, false,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+    {.format = Format::Ansi,
+     .name = "ansi",
+     .extension = "ans",
+     .mediaType = "text/plain; charset=utf-8",
+     .help = "text with terminal colour codes",
+     .text = true,
+     .colour = true,
+     .lineEnds = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
          return std::make_unique<TerminalWriter>(out, s.lineEnd, s.colours.depth, true);
      }},
-    {Format::Irc, "irc", "txt", "text/plain; charset=utf-8", "text with mIRC colour codes, for IRC chat", true, true,
-     false, true, false,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+    {.format = Format::Irc,
+     .name = "irc",
+     .extension = "txt",
+     .mediaType = "text/plain; charset=utf-8",
+     .help = "text with mIRC colour codes, for IRC chat",
+     .text = true,
+     .colour = true,
+     .lineEnds = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
          return std::make_unique<IrcWriter>(out, s.lineEnd);
      }},
-    {Format::Html, "html", "html", "text/html; charset=utf-8", "a web page with the art in colour", true, true, false,
-     false, true,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+    {.format = Format::Html,
+     .name = "html",
+     .extension = "html",
+     .mediaType = "text/html; charset=utf-8",
+     .help = "a web page with the art in colour",
+     .text = true,
+     .colour = true,
+     .titled = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
          return std::make_unique<HtmlWriter>(out, s.colours.background, s.title);
      }},
-    {Format::Svg, "svg", "svg", "image/svg+xml", "a picture that scales without blur, a square per pixel", true, true,
-     true, false, true,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+    {.format = Format::Svg,
+     .name = "svg",
+     .extension = "svg",
+     .mediaType = "image/svg+xml",
+     .help = "a picture that scales without blur, a square per pixel",
+     .text = true,
+     .colour = true,
+     .everyPixel = true,
+     .scaled = true,
+     .titled = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
          return std::make_unique<SvgWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
      }},
-    {Format::Png, "png", "png", "image/png", "an image, a square of pixels per pixel", false, true, true, false,
-     false,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+    {.format = Format::Png,
+     .name = "png",
+     .extension = "png",
+     .mediaType = "image/png",
+     .help = "an image, a square of pixels per pixel",
+     .colour = true,
+     .everyPixel = true,
+     .scaled = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
          return std::make_unique<PngWriter>(out, s.colours.background, s.scale);
      }},
-    {Format::Pbm, "pbm", "pbm", "image/x-portable-bitmap", "a netpbm bitmap, a bit per pixel, 1 for ink", false, false,
-     true, false, false,
-     [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+    {.format = Format::Pbm,
+     .name = "pbm",
+     .extension = "pbm",
+     .mediaType = "image/x-portable-bitmap",
+     .help = "a netpbm bitmap, a bit per pixel, 1 for ink",
+     .everyPixel = true,
+     .scaled = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
          return std::make_unique<PbmWriter>(out, s.scale);
+     }},
+    {.format = Format::C,
+     .name = "c",
+     .extension = "h",
+     .mediaType = "text/x-c; charset=utf-8",
+     .help = "a C header for a display: the width, the height and an array of "
+             "bytes, a bit per pixel, 1 for ink",
+     .text = true,
+     .everyPixel = true,
+     .bitLayout = true,
+     .arrayNamed = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
+         return std::make_unique<CWriter>(out, s.name, s.layout.value_or(BitLayout{}));
+     }},
+    {.format = Format::Xbm,
+     .name = "xbm",
+     .extension = "xbm",
+     .mediaType = "image/x-xbitmap",
+     .help = "an X bitmap, C that image programs read too, a bit per pixel, 1 "
+             "for ink",
+     .text = true,
+     .everyPixel = true,
+     .arrayNamed = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made { return std::make_unique<XbmWriter>(out, s.name); }},
+    {.format = Format::Json,
+     .name = "json",
+     .extension = "json",
+     .mediaType = "application/json",
+     .help = "the width, the height and each row as a string of 0 and 1 (1 for "
+             "ink), or bytes as scan and bit "
+             "order say",
+     .text = true,
+     .everyPixel = true,
+     .bitLayout = true,
+     .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
+         return std::make_unique<JsonWriter>(out, s.layout);
      }},
 }};
 

@@ -18,11 +18,15 @@ struct FormatEntry {
     const char* extension;  // of a file, without the dot
     const char* mediaType;
     const char* help;
-    bool text;             // UTF-8 text; otherwise bytes
-    bool colour;           // shows the ink and background colours
-    bool everyPixel;       // every pixel a square: no packing, symbols or frame
-    bool lineEnds;         // its lines end as asked (LF or CR LF)
-    bool titled;           // carries the art's text as its title and text alternative
+    bool text = false;        // UTF-8 text; otherwise bytes
+    bool colour = false;      // shows the ink and background colours
+    bool everyPixel = false;  // every pixel drawn: no packing, symbols or frame
+    bool scaled = false;      // every pixel a square of the scale's pixels
+    bool lineEnds = false;    // its lines end as asked (LF or CR LF)
+    bool titled = false;      // carries the art's text as its title and text alternative
+    bool commented = false;   // can be wrapped in a source-code comment
+    bool bitLayout = false;   // lays its bytes out as scan and bit order say
+    bool arrayNamed = false;  // C whose array the name option names
     std::unique_ptr<ArtWriter> (*writer)(ByteSink& out, const WriterSettings& settings);
 };
 

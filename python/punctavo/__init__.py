@@ -69,9 +69,10 @@ class Format(_typing.NamedTuple):
     `extension` is the usual file name extension, without the dot. `text` is
     True for UTF-8 text, which render() gives as a str, False for bytes;
     `color` for a format that shows color and background_color;
-    `every_pixel` for one that draws every pixel as a square of `scale`
-    pixels (no pixels packing, ink or background symbols, or border);
-    `line_ends` for one that ends its lines as crlf says."""
+    `every_pixel` for one that draws every pixel (no pixels packing, ink or
+    background symbols, or border); `line_ends` for one that ends its lines
+    as crlf says; `scaled` for one that draws every pixel as a square of
+    `scale` pixels."""
 
     name: str
     extension: str
@@ -81,6 +82,7 @@ class Format(_typing.NamedTuple):
     color: bool
     every_pixel: bool
     line_ends: bool
+    scaled: bool
 
 
 _FORMATS = [Format(**row) for row in _punctavo.format_table()]

@@ -61,6 +61,7 @@ class Format(NamedTuple):
     color: bool
     every_pixel: bool
     line_ends: bool
+    scaled: bool
 
 class Run(NamedTuple):
     text: str
@@ -109,6 +110,10 @@ def render(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    comment: Optional[Literal["c", "c-line", "hash", "dash", "semicolon", "percent", "quote", "rem", "html", "docstring", "framed", "framed-hash"]] = None,
+    scan: Optional[Literal["rows", "columns", "pages"]] = None,
+    bit_order: Optional[Literal["msb", "lsb"]] = None,
+    name: Optional[str] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -133,7 +138,7 @@ def render(
     ink: Optional[str] = None,
     background: Optional[str] = None,
     ambiguous_width: Optional[SupportsIndex] = None,
-    format: Optional[Literal["text", "ansi", "irc", "html", "svg"]] = None,
+    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "c", "xbm", "json"]] = None,
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
@@ -141,6 +146,10 @@ def render(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    comment: Optional[Literal["c", "c-line", "hash", "dash", "semicolon", "percent", "quote", "rem", "html", "docstring", "framed", "framed-hash"]] = None,
+    scan: Optional[Literal["rows", "columns", "pages"]] = None,
+    bit_order: Optional[Literal["msb", "lsb"]] = None,
+    name: Optional[str] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -226,7 +235,7 @@ def write(
     ink: Optional[str] = None,
     background: Optional[str] = None,
     ambiguous_width: Optional[SupportsIndex] = None,
-    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm"]] = None,
+    format: Optional[Literal["text", "ansi", "irc", "html", "svg", "png", "pbm", "c", "xbm", "json"]] = None,
     color: Optional[str] = None,
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
@@ -234,6 +243,10 @@ def write(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    comment: Optional[Literal["c", "c-line", "hash", "dash", "semicolon", "percent", "quote", "rem", "html", "docstring", "framed", "framed-hash"]] = None,
+    scan: Optional[Literal["rows", "columns", "pages"]] = None,
+    bit_order: Optional[Literal["msb", "lsb"]] = None,
+    name: Optional[str] = None,
 ) -> None: ...
 class Renderer(Generic[_Art]):
     @overload
@@ -267,6 +280,10 @@ class Renderer(Generic[_Art]):
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
         invert: Optional[bool] = None,
+        comment: Optional[Literal["c", "c-line", "hash", "dash", "semicolon", "percent", "quote", "rem", "html", "docstring", "framed", "framed-hash"]] = None,
+        scan: Optional[Literal["rows", "columns", "pages"]] = None,
+        bit_order: Optional[Literal["msb", "lsb"]] = None,
+        name: Optional[str] = None,
     ) -> None: ...
     @overload
     def __init__(
@@ -291,7 +308,7 @@ class Renderer(Generic[_Art]):
         ink: Optional[str] = None,
         background: Optional[str] = None,
         ambiguous_width: Optional[SupportsIndex] = None,
-        format: Optional[Literal["text", "ansi", "irc", "html", "svg"]] = None,
+        format: Optional[Literal["text", "ansi", "irc", "html", "svg", "c", "xbm", "json"]] = None,
         color: Optional[str] = None,
         gradient: Optional[Literal["horizontal", "vertical"]] = None,
         background_color: Optional[str] = None,
@@ -299,6 +316,10 @@ class Renderer(Generic[_Art]):
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
         invert: Optional[bool] = None,
+        comment: Optional[Literal["c", "c-line", "hash", "dash", "semicolon", "percent", "quote", "rem", "html", "docstring", "framed", "framed-hash"]] = None,
+        scan: Optional[Literal["rows", "columns", "pages"]] = None,
+        bit_order: Optional[Literal["msb", "lsb"]] = None,
+        name: Optional[str] = None,
     ) -> None: ...
     @property
     def options(self) -> dict[str, Any]: ...

@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         Described{"border", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "layout",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_RUNS},
         Described{"paragraph", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "layout", kLayoutCalls},
-        Described{"format", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"text", "ansi", "irc", "html", "svg", "png", "pbm"}, "text",
-                  "FORMAT", "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+        Described{"format", PUNCTAVO_OPTION_CHOICE, false, 0, 0,
+                  {"text", "ansi", "irc", "html", "svg", "png", "pbm", "c", "xbm", "json"}, "text", "FORMAT", "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"gradient", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"horizontal", "vertical"}, "horizontal", "WAY",
                   "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE | PUNCTAVO_CALLS_RUNS},
@@ -143,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         Described{"background_color", PUNCTAVO_OPTION_COLOR, false, 0, 0, {}, "", "COLOUR", "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE | PUNCTAVO_CALLS_RUNS},
         Described{"scale", PUNCTAVO_OPTION_INTEGER, true, 1, 1024, {}, "8", "N", "output",
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+        Described{"comment", PUNCTAVO_OPTION_CHOICE, false, 0, 0,
+                  {"c", "c-line", "hash", "dash", "semicolon", "percent", "quote", "rem", "html", "docstring", "framed",
+                   "framed-hash"},
+                  "", "STYLE", "output", PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+        Described{"scan", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"rows", "columns", "pages"}, "rows", "ORDER", "output",
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+        Described{"bit_order", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"msb", "lsb"}, "", "ORDER", "output",
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+        Described{"name", PUNCTAVO_OPTION_TEXT, false, 0, 0, {}, "art", "NAME", "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"rows", PUNCTAVO_OPTION_INTEGER, true, 0, 2147483647, {}, "30", "N", "panel",
                   PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE}),
@@ -261,10 +271,14 @@ TEST_P(BadValues, AreRefusedAndLeaveTheOldValue) {
     const BadValue& b = GetParam();
     punctavo_options* options = nullptr;
     ASSERT_EQ(punctavo_options_new(&options, nullptr), PUNCTAVO_OK);
-    const bool known = punctavo_option_find(b.option) < punctavo_option_count();
-    const std::string good = known && punctavo_option_choice_count(punctavo_option_find(b.option)) > 0
-                                 ? punctavo_option_choice(punctavo_option_find(b.option), 0)
-                                 : "1";
+    const std::size_t index = punctavo_option_find(b.option);
+    const bool known = index < punctavo_option_count();
+    // The first choice, a text's default, else 1.
+    const bool hasText = known && punctavo_option_type_of(index) == PUNCTAVO_OPTION_TEXT &&
+                         *punctavo_option_default(index) != '\0';
+    const std::string good = known && punctavo_option_choice_count(index) > 0 ? punctavo_option_choice(index, 0)
+                             : hasText                                        ? punctavo_option_default(index)
+                                                                              : "1";
     if (known) {
         ASSERT_EQ(punctavo_options_set(options, b.option, good.c_str(), nullptr), PUNCTAVO_OK);
     }
@@ -311,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"UnknownChoice", "align", "middle", 0, PUNCTAVO_ERROR_UNKNOWN_NAME,
                  "option align needs left, center, centre or right, got 'middle'"},
         BadValue{"ChoiceInAnotherCase", "format", "SVG", 0, PUNCTAVO_ERROR_UNKNOWN_NAME,
-                 "option format needs text, ansi, irc, html, svg, png or pbm, got 'SVG'"},
+                 "option format needs text, ansi, irc, html, svg, png, pbm, c, xbm or json, got 'SVG'"},
         BadValue{"UnknownChoiceAsNumber", "color_depth", nullptr, 8, PUNCTAVO_ERROR_UNKNOWN_NAME,
                  "option color_depth needs 24, 256 or 16, got '8'"},
         BadValue{"NumberForAText", "font", nullptr, 5, PUNCTAVO_ERROR_WRONG_TYPE,
@@ -327,6 +341,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "option flip needs 0 or 1, got '2'"},
         BadValue{"FlagAsAWord", "crlf", "yes", 0, PUNCTAVO_ERROR_OUT_OF_RANGE, "option crlf needs 0 or 1, got 'yes'"},
         BadValue{"EmptyFont", "font", "", 0, PUNCTAVO_ERROR_UNKNOWN_FACE, "option font needs a face name"},
+        // An array's name that C would not take.
+        BadValue{"NameStartingWithADigit", "name", "8x8", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option name needs a C identifier (letters, digits and _, not a digit first), got '8x8'"},
+        BadValue{"NameWithAHyphen", "name", "my-art", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option name needs a C identifier (letters, digits and _, not a digit first), got 'my-art'"},
+        BadValue{"NameOutsideAscii", "name", "\u00e9t\u00e9", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option name needs a C identifier (letters, digits and _, not a digit first), got '\u00e9t\u00e9'"},
+        BadValue{"EmptyName", "name", "", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option name needs a C identifier (letters, digits and _, not a digit first), got ''"},
+        BadValue{"NameAKeyword", "name", "static", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
+                 "option name needs a C identifier, got the keyword 'static'"},
         // A symbol that breaks the rows apart, or takes no columns, or moves the terminal's cursor.
         BadValue{"InkWithALineBreak", "ink", "a\nb", 0, PUNCTAVO_ERROR_OUT_OF_RANGE,
                  "option ink needs a symbol that prints, got 'a\\nb'"},

@@ -52,7 +52,8 @@ TEST_P(FormatDescribes, TheFormat) {
 }
 
 constexpr unsigned kText = PUNCTAVO_FORMAT_TEXT, kColour = PUNCTAVO_FORMAT_COLOR,
-                   kEveryPixel = PUNCTAVO_FORMAT_EVERY_PIXEL, kLineEnds = PUNCTAVO_FORMAT_LINE_ENDS;
+                   kEveryPixel = PUNCTAVO_FORMAT_EVERY_PIXEL, kLineEnds = PUNCTAVO_FORMAT_LINE_ENDS,
+                   kScaled = PUNCTAVO_FORMAT_SCALED;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatDescribes,
@@ -60,9 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatRow{"ansi", "ans", "text/plain; charset=utf-8", kText | kColour | kLineEnds},
                       FormatRow{"irc", "txt", "text/plain; charset=utf-8", kText | kColour | kLineEnds},
                       FormatRow{"html", "html", "text/html; charset=utf-8", kText | kColour},
-                      FormatRow{"svg", "svg", "image/svg+xml", kText | kColour | kEveryPixel},
-                      FormatRow{"png", "png", "image/png", kColour | kEveryPixel},
-                      FormatRow{"pbm", "pbm", "image/x-portable-bitmap", kEveryPixel}),
+                      FormatRow{"svg", "svg", "image/svg+xml", kText | kColour | kEveryPixel | kScaled},
+                      FormatRow{"png", "png", "image/png", kColour | kEveryPixel | kScaled},
+                      FormatRow{"pbm", "pbm", "image/x-portable-bitmap", kEveryPixel | kScaled},
+                      FormatRow{"c", "h", "text/x-c; charset=utf-8", kText | kEveryPixel},
+                      FormatRow{"xbm", "xbm", "image/x-xbitmap", kText | kEveryPixel},
+                      FormatRow{"json", "json", "application/json", kText | kEveryPixel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the table says is what a banner does: crlf, colours and scale are refused where they do not apply.
@@ -78,7 +82,7 @@ TEST(Formats, TraitsAreWhatTheBannerAccepts) {
         };
         EXPECT_EQ(accepts("crlf", "1"), format.is(PUNCTAVO_FORMAT_LINE_ENDS)) << format.name;
         EXPECT_EQ(accepts("color", "red"), format.is(PUNCTAVO_FORMAT_COLOR)) << format.name;
-        EXPECT_EQ(accepts("scale", "2"), format.is(PUNCTAVO_FORMAT_EVERY_PIXEL)) << format.name;
+        EXPECT_EQ(accepts("scale", "2"), format.is(PUNCTAVO_FORMAT_SCALED)) << format.name;
         const std::string art = context().banner("Hi", punctavo::Options().set("format", format.name));
         EXPECT_EQ(art.find('\0') == std::string::npos, format.is(PUNCTAVO_FORMAT_TEXT)) << format.name;
     }
@@ -174,7 +178,8 @@ const std::vector<Setting> kSettings{
     {"align", "right"}, {"spacing", "3"}, {"border", "1"}, {"flip", "1"}, {"flop", "1"}, {"pixels", "quadrant"},
     {"ink", "#"}, {"background", "."}, {"ambiguous_width", "2"}, {"format", "html"}, {"color", "red:blue"},
     {"gradient", "vertical"}, {"background_color", "navy"}, {"color_depth", "256"}, {"crlf", "1"}, {"scale", "2"},
-    {"rows", "12"}, {"columns", "12"}, {"invert", "1"}};
+    {"rows", "12"}, {"columns", "12"}, {"invert", "1"}, {"comment", "c"}, {"scan", "columns"}, {"bit_order", "lsb"},
+    {"name", "glyphs"}};
 
 // What a call gives, failure or art, as text.
 std::string outcome(unsigned call, const punctavo::Options& options) {

@@ -56,7 +56,7 @@ std::vector<std::string> candidates(std::size_t index) {
 std::vector<Typed> randomSet(std::mt19937& random) {
     std::vector<Typed> set;
     for (std::size_t index = 0; index < punctavo_option_count(); ++index) {
-        if (!(punctavo_option_calls(index) & PUNCTAVO_CALLS_BANNER) || random() % 4 != 0) continue;
+        if (!(punctavo_option_calls(index) & PUNCTAVO_CALLS_BANNER) || random() % 5 != 0) continue;
         const auto values = candidates(index);
         set.push_back({punctavo_option_name(index), values[random() % values.size()]});
     }

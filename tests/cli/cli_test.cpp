@@ -829,6 +829,17 @@ TEST(CliInfo, ListValuesPrintsWhatAnOptionTakes) {
         EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
 }
 
+// Each comment style, a tab, and the languages that write it; the styles are the option's choices.
+TEST(CliInfo, ListValuesGivesEachCommentStyleWithItsLanguages) {
+    const auto styles = lines(run({"--list-values", "comment"}).out);
+    const std::size_t index = punctavo_option_find("comment");
+    ASSERT_EQ(styles.size(), punctavo_option_choice_count(index));
+    for (std::size_t i = 0; i < styles.size(); ++i)
+        EXPECT_EQ(styles[i].substr(0, styles[i].find('\t')), punctavo_option_choice(index, i));
+    EXPECT_EQ(styles[2], "hash\tshell, Python, Ruby, Perl, YAML, TOML, R, Makefiles");
+    EXPECT_EQ(styles[9], "docstring\tPython");
+}
+
 TEST(CliInfo, HelpLeavesOutOnlyFit) {
     const std::string help = run({"--help"}).out;
     EXPECT_EQ(help.find("--fit"), std::string::npos);
@@ -936,7 +947,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--rows", "a\nb"}, "option --rows needs a number, got 'a?b'"},
         UsageCase{{"--font", "No Such Face 42", "x"}, "unknown font face 'No Such Face 42' (see --list-fonts)"},
         UsageCase{{"--pixels", "sixel", "x"}, "option --pixels needs full, half, quadrant or braille, got 'sixel'"},
-        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, irc, html, svg, png or pbm, got 'pdf'"},
+        UsageCase{{"--format", "pdf", "x"}, "option --format needs text, ansi, irc, html, svg, png, pbm, c, xbm or json, got 'pdf'"},
         UsageCase{{"--align", "middle", "x"}, "option --align needs left, center, centre or right, got 'middle'"},
         UsageCase{{"--color", "#12345", "x"},
                   "option --color: unknown colour '#12345' (use a CSS colour name, #rgb, #rrggbb, rainbow or FROM:TO; see "
@@ -1011,10 +1022,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "out --pixels braille"},
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
         UsageCase{{"--list-values", "bold"},
-                  "no value list for 'bold' (use align, ambiguous-width, background-color, color, color-depth, "
-                  "encoding, format, gradient, options, pixels)"},
+                  "no value list for 'bold' (use align, ambiguous-width, background-color, bit-order, color, "
+                  "color-depth, comment, encoding, export-font, format, gradient, options, pixels, scan)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
-                  "--sample writes the faces' names, which --format svg cannot show"}));
+                  "--sample writes the faces' names, which --format svg cannot show"},
+        // A comment holds plain text, and the bytes' layout and the array's name are the displays' formats'.
+        UsageCase{{"--comment", "c", "--color", "red", "x"},
+                  "--comment and --color do not go together: a comment holds text without colours"},
+        UsageCase{{"--comment", "hash", "--background-color", "navy", "x"},
+                  "--comment and --background-color do not go together: a comment holds text without colours"},
+        UsageCase{{"--comment", "c", "--format", "html", "x"},
+                  "--comment and --format html do not go together: a comment holds --format text"},
+        UsageCase{{"--comment", "c", "--format", "c", "x"},
+                  "--comment and --format c do not go together: a comment holds --format text"},
+        UsageCase{{"--comment", "pascal", "x"},
+                  "option --comment needs c, c-line, hash, dash, semicolon, percent, quote, rem, html, docstring, "
+                  "framed or framed-hash, got 'pascal'"},
+        UsageCase{{"--scan", "columns", "x"}, "--scan applies to --format c and json only"},
+        UsageCase{{"--format", "xbm", "--bit-order", "msb", "x"}, "--bit-order applies to --format c and json only"},
+        UsageCase{{"--format", "json", "--name", "art", "x"}, "--name applies to --format c and xbm only"},
+        UsageCase{{"--format", "c", "--name", "2nd", "x"},
+                  "option --name needs a C identifier (letters, digits and _, not a digit first), got '2nd'"},
+        UsageCase{{"--format", "c", "--name", "int", "x"},
+                  "option --name needs a C identifier, got the keyword 'int'"},
+        UsageCase{{"--format", "c", "--scale", "2", "x"}, "--scale applies to --format svg, png and pbm only"}));
 
 // The window's font chooser takes up to 1638 points; the panel job takes the same.
 TEST(CliPanel, TakesTheFontChoosersLargestSize) {

@@ -29,6 +29,8 @@ cases=(
     $'punctavo-cli --color rebecca\t'                  '<--color><rebeccapurple>'
     $'punctavo-cli --background-c\tnavaj\t'            '<--background-color><navajowhite>'
     $'punctavo-cli --color-depth 25\t'                 '<--color-depth><256>'
+    $'punctavo-cli --comment framed-\t'                '<--comment><framed-hash>'
+    $'punctavo-cli --comment Lis\t'                    '<--comment><Lis>'
 )
 
 # punctavo-cli with the fixed faces, which writes its arguments down instead of drawing.

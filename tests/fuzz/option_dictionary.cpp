@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         tokens.insert(option);
         tokens.insert(option + "=");
         try {
-            for (const auto& value : valuesOf(option.substr(2))) tokens.insert(value);
+            // A value alone, without what is said of it after a tab.
+            for (const auto& value : valuesOf(option.substr(2))) tokens.insert(value.substr(0, value.find('\t')));
         } catch (const punctavo::cli::Failure&) {
             // an option without a list of values
         }

@@ -53,7 +53,7 @@ def test_the_command_line_prints_each_format(entry):
 
 
 # Each trait against what the format takes: (trait, options only a format with it takes)
-TRAITS = [("color", {"color": "red"}), ("line_ends", {"crlf": True}), ("every_pixel", {"scale": 2})]
+TRAITS = [("color", {"color": "red"}), ("line_ends", {"crlf": True}), ("scaled", {"scale": 2})]
 
 
 @pytest.mark.parametrize("trait,options", TRAITS, ids=[t[0] for t in TRAITS])

@@ -34,7 +34,7 @@ test('each format of the table renders as its text trait says: a string or bytes
   const text = punctavo.formats.find((format) => format.name === 'text');
   assert.deepEqual(text, {
     name: 'text', extension: 'txt', mediaType: 'text/plain; charset=utf-8', help: text.help,
-    text: true, color: false, everyPixel: false, lineEnds: true,
+    text: true, color: false, everyPixel: false, lineEnds: true, scaled: false,
   });
   assert.equal(typeof punctavo.render('Hi', { color: 'red' }), 'string');
 });

@@ -59,9 +59,9 @@ typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 
 /* The version of the header; punctavo_version() gives the library's. */
 #define PUNCTAVO_VERSION_MAJOR 1
-#define PUNCTAVO_VERSION_MINOR 2
+#define PUNCTAVO_VERSION_MINOR 3
 #define PUNCTAVO_VERSION_PATCH 0
-#define PUNCTAVO_VERSION_STRING "1.2.0"
+#define PUNCTAVO_VERSION_STRING "1.3.0"
 
 /* The library's version, "major.minor.patch"; a static string. */
 PUNCTAVO_API const char *punctavo_version(void);
@@ -213,9 +213,10 @@ PUNCTAVO_API unsigned punctavo_option_calls(size_t index);
 enum {
     PUNCTAVO_FORMAT_TEXT = 1 << 0,        /* UTF-8 text; otherwise bytes that may hold NULs (png) */
     PUNCTAVO_FORMAT_COLOR = 1 << 1,       /* shows color and background_color */
-    PUNCTAVO_FORMAT_EVERY_PIXEL = 1 << 2, /* draws every pixel as a square of scale pixels: no pixels packing,
-                                             ink or background symbols, or border */
-    PUNCTAVO_FORMAT_LINE_ENDS = 1 << 3    /* ends its lines as crlf says */
+    PUNCTAVO_FORMAT_EVERY_PIXEL = 1 << 2, /* draws every pixel: no pixels packing, ink or background symbols,
+                                             or border */
+    PUNCTAVO_FORMAT_LINE_ENDS = 1 << 3,   /* ends its lines as crlf says */
+    PUNCTAVO_FORMAT_SCALED = 1 << 4       /* since 1.3: draws every pixel as a square of scale pixels */
 };
 
 /* The formats the format option names, numbered from 0 in the order of its
