@@ -2,7 +2,7 @@
 // texts of any length, font files, and memory given back.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { load, FontFileError, FontNotFoundError, PunctavoError } from 'punctavo';
+import { load, FontFileError, FontNotFoundError, PunctavoError, TooLargeError } from 'punctavo';
 
 const punctavo = await load();
 
@@ -146,7 +146,7 @@ test("errors carry the library's status names", () => {
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { pixels: 'sixel' })), [RangeError, 'UNKNOWN_NAME']);
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { font: 'No Such Face' })), [FontNotFoundError, 'UNKNOWN_FACE']);
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { color: 'red', format: 'text' })), [TypeError, 'CONFLICT']);
-  assert.deepEqual(statusOf(() => punctavo.render('W'.repeat(200), { format: 'png', scale: 1024 })), [RangeError, 'TOO_LARGE']);
+  assert.deepEqual(statusOf(() => punctavo.render('W'.repeat(200), { format: 'png', scale: 1024 })), [TooLargeError, 'TOO_LARGE']);
 });
 
 test('errors carry the status and the classes are on the module too', () => {
