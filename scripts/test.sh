@@ -27,6 +27,7 @@ in_x "$root/tests/package/package_test.sh" || status=$?
 tarball=$("$root/scripts/wasm.sh" | tail -1)
 "$root/tests/wasm/run.sh" "$tarball" "$root/build"
 "$root/tests/web/run.sh" "$tarball" "$root/build"
+"$root/tests/bundlers/run.sh" "$tarball" "$root/build"
 
 in_x "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" "${PUNCTAVO_FUZZ_SECONDS:-15}"
