@@ -150,12 +150,14 @@ ${renderOverloads}
   panel(text: string, options?: PanelOptions): string;
   /** The families the font option can name. */
   fonts(): FontFamily[];
-  /** Adds the faces of a font file's bytes. */
+  /** Adds the faces of a font file's bytes; the same bytes again add nothing and give the same faces. */
   addFont(bytes: Uint8Array | ArrayBuffer): Face[];
+  /** Removes the font files added whose faces include the family (in any case); returns their faces. */
+  removeFont(family: string): Face[];
   /** Node: adds the faces of the font file at \`path\`. */
   addFontFile(path: string): Face[];
   /** Node: adds every font file under the folders (default: the system's font folders). */
-  addFontFolders(folders?: string[]): Face[];
+  addFontFolders(folders?: string | string[]): Face[];
   /** Bytes of WebAssembly heap in use. */
   memoryInUse(): number;
 }

@@ -104,19 +104,20 @@ test("does the window's job: rows of CR LF", () => {
 });
 
 const refusals = [
-  { name: 'a size out of range', call: 'render', options: { size: 0 }, error: RangeError, message: "option size needs 1 to 1638 points, got '0'" },
-  { name: 'a size that is not whole', call: 'render', options: { size: 1.5 }, error: RangeError, message: /whole number/ },
-  { name: 'a size given as text', call: 'render', options: { size: '12' }, error: TypeError, message: /needs a number/ },
-  { name: 'an unknown packing', call: 'render', options: { pixels: 'sixel' }, error: RangeError, message: /option pixels needs full, half, quadrant or braille, got 'sixel'/ },
-  { name: 'an unknown colour', call: 'render', options: { backgroundColor: 'nocolor' }, error: RangeError, message: /^option backgroundColor: / },
-  { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/ },
-  { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'" },
-  { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'" },
-  { name: "an option runs doesn't read", call: 'runs', options: { format: 'html' }, error: TypeError, message: "runs() takes no option 'format'" },
-  { name: 'runs of an unknown colour', call: 'runs', options: { color: 'nocolor' }, error: RangeError, message: /^option color: / },
-  { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/ },
-  { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/ },
-  { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'" },
+  { name: 'a size out of range', call: 'render', options: { size: 0 }, error: RangeError, message: "option size needs 1 to 1638 points, got '0'", status: 'OUT_OF_RANGE' },
+  { name: 'a size that is not whole', call: 'render', options: { size: 1.5 }, error: RangeError, message: /whole number/, status: 'OUT_OF_RANGE' },
+  { name: 'a size given as text', call: 'render', options: { size: '12' }, error: TypeError, message: /needs a number/, status: 'WRONG_TYPE' },
+  { name: 'an unknown packing', call: 'render', options: { pixels: 'sixel' }, error: RangeError, message: /option pixels needs full, half, quadrant or braille, got 'sixel'/, status: 'UNKNOWN_NAME' },
+  { name: 'an unknown colour', call: 'render', options: { backgroundColor: 'nocolor' }, error: RangeError, message: /^option backgroundColor: /, status: 'UNKNOWN_NAME' },
+  { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/, status: 'WRONG_TYPE' },
+  { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'", status: 'UNKNOWN_NAME' },
+  { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'", status: 'UNKNOWN_NAME' },
+  { name: "an option runs doesn't read", call: 'runs', options: { format: 'html' }, error: TypeError, message: "runs() takes no option 'format'", status: 'UNKNOWN_NAME' },
+  { name: 'runs of an unknown colour', call: 'runs', options: { color: 'nocolor' }, error: RangeError, message: /^option color: /, status: 'UNKNOWN_NAME' },
+  { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/, status: 'WRONG_TYPE' },
+  { name: 'an array for options', call: 'render', options: [], error: TypeError, message: /must be an object/, status: 'WRONG_TYPE' },
+  { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/, status: 'OUT_OF_RANGE' },
+  { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'", status: 'UNKNOWN_FACE' },
 ];
 for (const refusal of refusals) {
   test(`refuses ${refusal.name}`, () => {
@@ -124,13 +125,16 @@ for (const refusal of refusals) {
       assert.ok(error instanceof refusal.error, `${error.constructor.name}: ${error.message}`);
       if (typeof refusal.message === 'string') assert.equal(error.message, refusal.message);
       else assert.match(error.message, refusal.message);
+      assert.equal(error.status, refusal.status);
       return true;
     });
   });
 }
 
 test('a text that is no string is a TypeError', () => {
-  for (const text of [42, null, undefined, {}, ['Hi']]) assert.throws(() => punctavo.render(text), TypeError);
+  for (const text of [42, null, undefined, {}, ['Hi']]) {
+    assert.throws(() => punctavo.render(text), (error) => error instanceof TypeError && error.status === 'WRONG_TYPE');
+  }
 });
 
 test("errors carry the library's status names", () => {

@@ -25,6 +25,7 @@ const platform = {
   wasm: shipped('punctavo_web.wasm'),
   fonts: [shipped('fonts/DejaVuSans.ttf'), shipped('fonts/DejaVuSansMono.ttf')],
   fs,
+  noColour: () => Boolean(process.env.NO_COLOR),
 };
 
 /** Loads the engine: options { wasm, fonts, shippedFonts } as the package's README says. */

@@ -12,6 +12,7 @@ const platform = {
   wasm: new URL('./punctavo_web.wasm', import.meta.url),
   fonts: [new URL('./fonts/DejaVuSans.ttf', import.meta.url), new URL('./fonts/DejaVuSansMono.ttf', import.meta.url)],
   fs: null,
+  noColour: () => false,
 };
 
 /** Loads the engine: options { wasm, fonts, shippedFonts } as the package's README says. */

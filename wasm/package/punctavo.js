@@ -46,14 +46,19 @@ const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 
 const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
 
+// Without fontconfig the default face is not the desktop's (engine/text_renderer_registered.cpp).
+const defaultFace = 'the first face added with Chinese characters, else the first added: DejaVu Sans of the shipped faces';
+
 const camelCase = (name) => name.replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
 
 class Punctavo {
-  constructor(module, fs) {
+  constructor(module, fs, noColour) {
     this._m = module;
     this._fs = fs;  // Node's fs, or null in a browser
+    this._noColour = noColour;  // NO_COLOR asked for no colour in a terminal's art
     this._context = 0;
     this._fontCount = 0;
+    this._fontFiles = new Map();  // the faces of each font file added, by its path in the module's file system
     this._scratch = module._malloc(16);  // the out-parameters of one call
     this.PunctavoError = PunctavoError;
     this.FontNotFoundError = FontNotFoundError;
@@ -94,7 +99,8 @@ class Punctavo {
         type: optionTypes[m._punctavo_option_type_of(i)],
         default: this._text(m._punctavo_option_default(i)),
         valueName: this._text(m._punctavo_option_value_name(i)),
-        help: this._text(m._punctavo_option_help(i)),
+        help: this._text(m._punctavo_option_help(i)).replace(/\(default: [^)]*\)$/, (byDefault) =>
+          (name === 'font' ? `(default: ${defaultFace})` : byDefault)),
         group: this._text(m._punctavo_option_group(i)),
         calls: Object.keys(callBits).filter((call) => m._punctavo_option_calls(i) & callBits[call]),
         choices: [],
@@ -182,12 +188,14 @@ class Punctavo {
     const handle = m._punctavo_web_options_new();
     if (!handle) throw failure(RangeError, 'OUT_OF_MEMORY', 'out of memory');
     const errorAt = this._scratch + 12;
+    // As punctavo-cli in a terminal: a colour without a format asks for ansi, which NO_COLOR leaves plain.
+    const plain = this._noColour && call === 'render' && (options.format === undefined || options.format === 'ansi');
     try {
       for (const [key, value] of Object.entries(options)) {
         const option = this._byKey.get(key);
         if (!option) throw failure(TypeError, 'UNKNOWN_NAME', `unknown option '${key}'`);
         if (!option.calls.includes(call)) throw failure(TypeError, 'UNKNOWN_NAME', `${call}() takes no option '${key}'`);
-        if (value === undefined) continue;
+        if (value === undefined || (plain && (key === 'color' || key === 'backgroundColor'))) continue;
         const text = this._optionText(option, value);
         const pointer = this._cString(text);
         m.HEAPU32[errorAt >> 2] = 0;
@@ -342,12 +350,18 @@ class Punctavo {
     return result;
   }
 
-  /** Adds the faces of a font file's bytes (TTF, OTF, TTC, WOFF ...); returns them as { family, style, fullName }. */
+  /**
+   * Adds the faces of a font file's bytes (TTF, OTF, TTC, WOFF ...); returns them as { family, style, fullName }.
+   * The same bytes again add nothing and give the same faces.
+   */
   addFont(bytes) {
     if (bytes instanceof ArrayBuffer) bytes = new Uint8Array(bytes);
     if (!ArrayBuffer.isView(bytes)) throw failure(TypeError, 'WRONG_TYPE', 'addFont() needs the bytes of a font file');
     const data = new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     const m = this._m;
+    for (const [added, faces] of this._fontFiles) {
+      if (m.FS.stat(added).size === data.length && sameBytes(m.FS.readFile(added), data)) return faces;
+    }
     const path = `/fonts/${this._fontCount++}`;
     m.FS.mkdirTree('/fonts');
     m.FS.writeFile(path, data);
@@ -364,10 +378,33 @@ class Punctavo {
       m.FS.unlink(path);
       throw new FontFileError('cannot read a font from the bytes given', 'FONT_FILE');
     }
-    // A new context sees the new faces.
-    if (this._context) m._punctavo_context_close(this._context);
-    this._context = 0;
+    this._fontFiles.set(path, faces);
+    this._facesChanged();
     return faces;
+  }
+
+  /** Removes the font files added whose faces include the family (in any case); returns their faces. */
+  removeFont(family) {
+    if (typeof family !== 'string') throw failure(TypeError, 'WRONG_TYPE', 'removeFont() needs a family name');
+    const m = this._m;
+    const removed = [];
+    for (const [path, faces] of this._fontFiles) {
+      if (!faces.some((face) => sameName(face.family, family))) continue;
+      const pathAt = this._cString(path);
+      m._punctavo_web_unregister_font(pathAt);
+      m._free(pathAt);
+      m.FS.unlink(path);
+      this._fontFiles.delete(path);
+      removed.push(...faces);
+    }
+    if (removed.length > 0) this._facesChanged();
+    return removed;
+  }
+
+  // A new context sees the faces as they are now.
+  _facesChanged() {
+    if (this._context) this._m._punctavo_context_close(this._context);
+    this._context = 0;
   }
 
   /** Node: adds the faces of the font file at `path`. */
@@ -427,6 +464,14 @@ class Punctavo {
   }
 }
 
+function sameBytes(a, b) {
+  return a.length === b.length && a.every((byte, i) => byte === b[i]);
+}
+
+// Family names as the engine compares them: in any ASCII case.
+const lowerAscii = (text) => text.replace(/[A-Z]/g, (letter) => letter.toLowerCase());
+const sameName = (a, b) => lowerAscii(a) === lowerAscii(b);
+
 function systemFontFolders() {
   const home = process.env.HOME;
   return ['/usr/share/fonts', '/usr/local/share/fonts', ...(home ? [`${home}/.local/share/fonts`, `${home}/.fonts`] : [])];
@@ -482,7 +527,7 @@ const loadOptions = ['wasm', 'fonts', 'shippedFonts'];
 /**
  * Loads the engine, as the entry's `platform` says: { createModule() (the module's runtime, or a promise of
  * it), fetchFile(url) (a promise of a Response or the bytes), wasm and fonts (where the shipped files are), fs (Node's, or
- * null) }; `platform.compiled` keeps the shipped .wasm compiled.
+ * null), noColour() (whether NO_COLOR asks for no colour) }; `platform.compiled` keeps the shipped .wasm compiled.
  */
 export async function startEngine(options, platform) {
   if (options === undefined) options = {};
@@ -500,7 +545,7 @@ export async function startEngine(options, platform) {
     platform.createModule(), wasm === undefined ? shippedModule(platform) : compiled(wasm, platform.fetchFile),
     ...fonts.map((font) => bytesOf(font, platform.fetchFile, 'a font', unreadableFont)),
   ]);
-  const punctavo = new Punctavo(await instantiate(createModule, wasmModule), platform.fs);
+  const punctavo = new Punctavo(await instantiate(createModule, wasmModule), platform.fs, platform.noColour());
   for (const bytes of fontBytes) punctavo.addFont(bytes);
   return punctavo;
 }

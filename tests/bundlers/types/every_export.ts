@@ -19,7 +19,7 @@ export async function everything(): Promise<void> {
   const bitmap: Bitmap = engine.bitmap('Hi');
   const panel: string = engine.panel('Hi', { rows: 8 });
   const families: FontFamily[] = engine.fonts();
-  const faces: Face[] = [...engine.addFont(new Uint8Array(0)), ...engine.addFontFile('x.ttf'), ...engine.addFontFolders(['/x'])];
+  const faces: Face[] = [...engine.addFont(new Uint8Array(0)), ...engine.addFontFile('x.ttf'), ...engine.addFontFolders(['/x']), ...engine.addFontFolders('/x'), ...engine.removeFont('x')];
   const formats: FormatDescription[] = engine.formats;
   const described: OptionDescription[] = engine.options;
   const used: number = engine.memoryInUse();
