@@ -109,6 +109,8 @@ def render(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -141,6 +143,8 @@ def render(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -159,6 +163,7 @@ def bitmap(
     spacing: Optional[SupportsIndex] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
 ) -> Bitmap: ...
 def panel(
     text: str,
@@ -202,6 +207,7 @@ def runs(
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     invert: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
 ) -> list[list[Run]]: ...
 def write(
     text: str,
@@ -234,6 +240,8 @@ def write(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> None: ...
 class Renderer(Generic[_Art]):
     @overload
@@ -267,6 +275,8 @@ class Renderer(Generic[_Art]):
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
         invert: Optional[bool] = None,
+        max_pixels: Optional[SupportsIndex] = None,
+        max_bytes: Optional[SupportsIndex] = None,
     ) -> None: ...
     @overload
     def __init__(
@@ -299,6 +309,8 @@ class Renderer(Generic[_Art]):
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
         invert: Optional[bool] = None,
+        max_pixels: Optional[SupportsIndex] = None,
+        max_bytes: Optional[SupportsIndex] = None,
     ) -> None: ...
     @property
     def options(self) -> dict[str, Any]: ...

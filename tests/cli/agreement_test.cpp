@@ -32,10 +32,13 @@ std::vector<std::string> candidates(std::size_t index) {
             punctavo_option_range(index, &lowest, &highest);
             // The largest sizes and scales draw slowly; their ends are tested elsewhere.
             const bool slow = name == "size" || name == "pixel_size" || name == "scale";
-            std::vector<std::string> values{std::to_string(lowest - 1), std::to_string(lowest),
-                                            std::to_string(highest + 1), "12.9", "x"};
+            // The limits of a result refuse the art itself when low, which is not a value's refusal.
+            const bool limit = name.starts_with("max_");
+            std::vector<std::string> values{std::to_string(lowest - 1), std::to_string(highest + 1), "x"};
+            if (!limit) values.insert(values.end(), {std::to_string(lowest), "12.9"});
+            else values.push_back("100000000");
             if (!slow) values.push_back(std::to_string(highest));
-            if (lowest <= 3 && 3 <= highest) values.push_back("3");
+            if (!limit && lowest <= 3 && 3 <= highest) values.push_back("3");
             return values;
         }
         case PUNCTAVO_OPTION_CHOICE: {

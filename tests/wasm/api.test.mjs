@@ -117,11 +117,15 @@ const refusals = [
   { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/, status: 'WRONG_TYPE' },
   { name: 'an array for options', call: 'render', options: [], error: TypeError, message: /must be an object/, status: 'WRONG_TYPE' },
   { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/, status: 'OUT_OF_RANGE' },
+  { name: 'a PNG of 92,300 × 72,900 pixels', call: 'render', options: { pixelSize: 1000, scale: 100, format: 'png' }, error: TooLargeError, message: 'the art would be more than 25000000 pixels; maxPixels raises the limit', status: 'TOO_LARGE' },
+  { name: 'ink symbols of 400,000 bytes', call: 'render', text: 'W'.repeat(20), options: { ink: 'x'.repeat(400000) }, error: TooLargeError, message: 'the art would be more than 67108864 bytes; maxBytes raises the limit', status: 'TOO_LARGE' },
+  { name: 'runs past maxPixels', call: 'runs', options: { maxPixels: 10 }, error: TooLargeError, message: /more than 10 pixels; maxPixels/, status: 'TOO_LARGE' },
+  { name: 'a bitmap past maxPixels', call: 'bitmap', options: { maxPixels: 10 }, error: TooLargeError, message: /more than 10 pixels; maxPixels/, status: 'TOO_LARGE' },
   { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'", status: 'UNKNOWN_FACE' },
 ];
 for (const refusal of refusals) {
   test(`refuses ${refusal.name}`, () => {
-    assert.throws(() => punctavo[refusal.call]('Hi', refusal.options), (error) => {
+    assert.throws(() => punctavo[refusal.call](refusal.text ?? 'Hi', refusal.options), (error) => {
       assert.ok(error instanceof refusal.error, `${error.constructor.name}: ${error.message}`);
       if (typeof refusal.message === 'string') assert.equal(error.message, refusal.message);
       else assert.match(error.message, refusal.message);
@@ -200,4 +204,9 @@ test('100,000 calls leave the heap where it was', () => {
   const before = punctavo.memoryInUse();
   for (let i = 0; i < 100000; ++i) calls[i % calls.length]();
   assert.equal(punctavo.memoryInUse(), before);
+});
+
+test('maxBytes past what a string holds draws what fits, and png may pass it', () => {
+  assert.equal(punctavo.render('Hi', { maxBytes: 2 ** 40 }), punctavo.render('Hi'));
+  assert.deepEqual(punctavo.render('Hi', { maxBytes: 2 ** 40, format: 'png' }), punctavo.render('Hi', { format: 'png' }));
 });

@@ -49,6 +49,9 @@ const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
 // Without fontconfig the default face is not the desktop's (engine/text_renderer_registered.cpp).
 const defaultFace = 'the first face added with Chinese characters, else the first added: DejaVu Sans of the shipped faces';
 
+// The longest string V8 holds (on 64-bit machines), in UTF-16 units: art of no more bytes is never longer.
+const mostStringLength = 2 ** 29 - 24;
+
 const camelCase = (name) => name.replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
 
 class Punctavo {
@@ -179,7 +182,8 @@ class Punctavo {
   }
 
   // Options for one call: every key checked against the table and the call, every value by the library.
-  _options(call, options) {
+  // `mostBytes`: the highest maxBytes the call passes on, whatever the options say.
+  _options(call, options, mostBytes) {
     if (options === undefined || options === null) options = {};
     if (typeof options !== 'object' || Array.isArray(options)) {
       throw failure(TypeError, 'WRONG_TYPE', `${call}() options must be an object`);
@@ -187,7 +191,6 @@ class Punctavo {
     const m = this._m;
     const handle = m._punctavo_web_options_new();
     if (!handle) throw failure(RangeError, 'OUT_OF_MEMORY', 'out of memory');
-    const errorAt = this._scratch + 12;
     // As punctavo-cli in a terminal: a colour without a format asks for ansi, which NO_COLOR leaves plain.
     const plain = this._noColour && call === 'render' && (options.format === undefined || options.format === 'ansi');
     try {
@@ -196,20 +199,27 @@ class Punctavo {
         if (!option) throw failure(TypeError, 'UNKNOWN_NAME', `unknown option '${key}'`);
         if (!option.calls.includes(call)) throw failure(TypeError, 'UNKNOWN_NAME', `${call}() takes no option '${key}'`);
         if (value === undefined || (plain && (key === 'color' || key === 'backgroundColor'))) continue;
-        const text = this._optionText(option, value);
-        const pointer = this._cString(text);
-        m.HEAPU32[errorAt >> 2] = 0;
-        try {
-          this._check(m._punctavo_options_set(handle, this._cNames.get(key), pointer, errorAt), errorAt);
-        } finally {
-          m._free(pointer);
-        }
+        this._set(handle, key, this._optionText(option, value));
+        if (key === 'maxBytes' && value > mostBytes) this._set(handle, key, String(mostBytes));
       }
     } catch (error) {
       m._punctavo_options_free(handle);
       throw error;
     }
     return handle;
+  }
+
+  // Sets one option of the handle from its text, as the library checks it.
+  _set(handle, key, text) {
+    const m = this._m;
+    const errorAt = this._scratch + 12;
+    const pointer = this._cString(text);
+    m.HEAPU32[errorAt >> 2] = 0;
+    try {
+      this._check(m._punctavo_options_set(handle, this._cNames.get(key), pointer, errorAt), errorAt);
+    } finally {
+      m._free(pointer);
+    }
   }
 
   _optionText(option, value) {
@@ -229,9 +239,9 @@ class Punctavo {
   }
 
   // Runs one drawing call of the C API on the text with the options, and frees what it took.
-  _draw(call, text, options, run) {
+  _draw(call, text, options, run, mostBytes) {
     if (typeof text !== 'string') throw failure(TypeError, 'WRONG_TYPE', `${call}() needs a string, got ${text === null ? 'null' : typeof text}`);
-    const handle = this._options(call, options);
+    const handle = this._options(call, options, mostBytes);
     const m = this._m;
     const bytes = new TextEncoder().encode(text);
     const textAt = this._bytes(bytes);
@@ -261,12 +271,23 @@ class Punctavo {
    * not text ("png"; see `formats`).
    */
   render(text, options) {
-    return this._draw('render', text, options, (context, textAt, length, handle, errorAt) => {
-      this._check(this._m._punctavo_draw_banner(context, textAt, length, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
-      // Without a format the art is in the option's default format (or in ansi, once a colour is set: text too).
-      const format = this._formatNamed.get(options?.format ?? this._byKey.get('format').default);
-      return this._takeArt(!format.text);
-    });
+    // Without a format the art is in the option's default format (or in ansi, once a colour is set: text too).
+    const format = this._formatNamed.get(options?.format ?? this._byKey.get('format').default);
+    // Art for a string stops where a string would, refused before it is made as any art past maxBytes.
+    const mostBytes = format?.text ? mostStringLength : undefined;
+    try {
+      return this._draw('render', text, options, (context, textAt, length, handle, errorAt) => {
+        this._check(this._m._punctavo_draw_banner(context, textAt, length, handle, this._scratch, this._scratch + 4,
+          errorAt), errorAt);
+        return this._takeArt(!format.text);
+      }, mostBytes);
+    } catch (error) {
+      if (mostBytes && options?.maxBytes > mostBytes && error.message.includes(`than ${mostBytes} bytes`)) {
+        error.message = `the art would be more than ${mostBytes} bytes, longer than a JavaScript string; ` +
+          'formats png and pbm give bytes';
+      }
+      throw error;
+    }
   }
 
   /**
