@@ -1,7 +1,7 @@
 // load() as the package's entries give it: the .wasm and the font files from
 // any source, the same classes to require() and import, and its refusals.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -83,4 +83,12 @@ test("the package's files are exported for bundlers and tools, with its README, 
   const metadata = require('punctavo/package.json');
   for (const field of ['repository', 'homepage', 'bugs']) assert.ok(metadata[field], field);
   for (const file of ['README.md', 'LICENSE', 'fonts/LICENSE-DejaVu']) assert.ok(existsSync(path.join(packageFolder, file)), file);
+});
+
+// The browser's entry names each file as a bundler must see it, Node's entry by its name: the same files.
+test('both entries load the faces the package ships', () => {
+  const named = (entry, pattern) => [...readFileSync(path.join(packageFolder, entry), 'utf8').matchAll(pattern)].map((match) => match[1]);
+  const shipped = readdirSync(path.join(packageFolder, 'fonts')).filter((file) => file.endsWith('.ttf')).map((file) => `fonts/${file}`);
+  assert.deepEqual(named('index.js', /new URL\('\.\/(fonts\/[^']+)', import\.meta\.url\)/g).sort(), shipped.sort());
+  assert.deepEqual(named('index.cjs', /shipped\('(fonts\/[^']+)'\)/g).sort(), shipped.sort());
 });

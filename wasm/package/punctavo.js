@@ -42,12 +42,13 @@ const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
 const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5 };
 // What a format is (the C API's PUNCTAVO_FORMAT_* bits).
 const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3 };
-// Font files the package ships, so that drawing needs no set-up.
-const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
 
 // Without fontconfig the default face is not the desktop's (engine/text_renderer_registered.cpp).
 const defaultFace = 'the first face added with Chinese characters, else the first added: DejaVu Sans of the shipped faces';
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
 // The longest string V8 holds (on 64-bit machines), in UTF-16 units: art of no more bytes is never longer.
 const mostStringLength = 2 ** 29 - 24;
@@ -145,7 +146,7 @@ class Punctavo {
   }
 
   _cString(text) {
-    const bytes = new TextEncoder().encode(text);
+    const bytes = encoder.encode(text);
     const pointer = this._m._malloc(bytes.length + 1);
     this._m.HEAPU8.set(bytes, pointer);
     this._m.HEAPU8[pointer + bytes.length] = 0;
@@ -243,7 +244,7 @@ class Punctavo {
     if (typeof text !== 'string') throw failure(TypeError, 'WRONG_TYPE', `${call}() needs a string, got ${text === null ? 'null' : typeof text}`);
     const handle = this._options(call, options, mostBytes);
     const m = this._m;
-    const bytes = new TextEncoder().encode(text);
+    const bytes = encoder.encode(text);
     const textAt = this._bytes(bytes);
     const errorAt = this._scratch + 12;
     try {
@@ -263,7 +264,7 @@ class Punctavo {
     const length = m.HEAPU32[(this._scratch + 4) >> 2];
     const bytes = m.HEAPU8.slice(art, art + length);
     m._punctavo_string_free(art);
-    return asBytes ? bytes : new TextDecoder().decode(bytes);
+    return asBytes ? bytes : decoder.decode(bytes);
   }
 
   /**
@@ -300,7 +301,6 @@ class Punctavo {
       this._check(m._punctavo_draw_runs(context, textAt, length, handle, this._scratch, errorAt), errorAt);
       const art = m.HEAPU32[this._scratch >> 2];
       const [rows, rowCount] = [m.HEAPU32[art >> 2], m.HEAPU32[(art >> 2) + 1]];
-      const decoder = new TextDecoder();
       const colour = (has, rgb) => (has ? `#${rgb.toString(16).padStart(6, '0')}` : null);
       const result = [];
       for (let r = 0; r < rowCount; ++r) {
