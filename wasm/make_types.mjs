@@ -162,12 +162,18 @@ ${renderOverloads}
   memoryInUse(): number;
 }
 
+// The global types a program has where its libraries declare them (the DOM's, Node's), else none.
+type GlobalInstance<Name extends string> =
+  typeof globalThis extends { [key in Name]: abstract new (...args: any[]) => infer Instance } ? Instance : never;
+type CompiledModule =
+  typeof globalThis extends { WebAssembly: { Module: abstract new (...args: any[]) => infer Module } } ? Module : never;
+
 /** A file: its URL (or the URL's text; in Node a path too), a fetch() Response, or its bytes. */
-export type FileSource = URL | string | Response | ArrayBuffer | ArrayBufferView;
+export type FileSource = GlobalInstance<'URL'> | string | GlobalInstance<'Response'> | ArrayBuffer | ArrayBufferView;
 
 export interface LoadOptions {
-  /** The engine's .wasm, or the module compiled; by default the package's own. */
-  wasm?: FileSource | WebAssembly.Module;
+  /** The engine's .wasm, or the module compiled (a WebAssembly.Module); by default the package's own. */
+  wasm?: FileSource | CompiledModule;
   /** The font files whose faces are added; by default the shipped DejaVu Sans and DejaVu Sans Mono. */
   fonts?: FileSource[];
   /** false: no shipped faces (fonts: [] says the same). */

@@ -19,6 +19,9 @@ const resolutions = {
   node16: ['--module', 'node16', '--moduleResolution', 'node16', 'types/every_export.ts', 'types/every_export.cts'],
   nodenext: ['--module', 'nodenext', '--moduleResolution', 'nodenext', 'types/every_export.ts', 'types/every_export.cts'],
   bundler: ['--module', 'esnext', '--moduleResolution', 'bundler', 'types/every_export.ts'],
+  // A program for Node alone: Node's types, not the DOM's.
+  'node16 without the DOM': ['--module', 'node16', '--moduleResolution', 'node16', '--lib', 'es2022', '--types', 'node',
+    'types/every_export.cts'],
 };
 for (const [name, args] of Object.entries(resolutions)) {
   test(`tsc --strict takes every export under moduleResolution ${name}`, async () => {
