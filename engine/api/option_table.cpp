@@ -156,7 +156,7 @@ std::vector<OptionEntry> makeTable() {
                 kPixelCalls, G::Output),
         integer(Option::MaxBytes, "max_bytes", 1, kMostLimit, std::to_string(kDefaultMostBytes), "N", "bytes",
                 "refuse art of more than N bytes, stopping before the bytes that would pass them are made",
-                PUNCTAVO_CALLS_BANNER, G::Output),
+                PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS, G::Output),
     };
 }
 

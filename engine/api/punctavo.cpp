@@ -56,15 +56,18 @@ private:
 
 // Bytes passed on to another sink up to the max_bytes option: the art stops
 // before the bytes that would pass it are made.
+std::string tooManyBytes(const OptionReader& o) {
+    return "the art would be more than " + std::to_string(o.integer(Option::MaxBytes)) + " bytes; " +
+           o.named(Option::MaxBytes) + " raises the limit";
+}
+
 class LimitedSink : public banners::ByteSink {
 public:
     LimitedSink(banners::ByteSink& to, const OptionReader& o)
-        : to_(to), most_(o.integer(Option::MaxBytes)), option_(o.named(Option::MaxBytes)) {}
+        : to_(to), most_(o.integer(Option::MaxBytes)), refusal_(tooManyBytes(o)) {}
 
     void write(std::string_view utf8) override {
-        if (static_cast<std::int64_t>(utf8.size()) > most_ - written_)
-            throw banners::ArtTooLarge("the art would be more than " + std::to_string(most_) + " bytes; " + option_ +
-                                       " raises the limit");
+        if (static_cast<std::int64_t>(utf8.size()) > most_ - written_) throw banners::ArtTooLarge(refusal_);
         written_ += static_cast<std::int64_t>(utf8.size());
         to_.write(utf8);
     }
@@ -73,7 +76,7 @@ private:
     banners::ByteSink& to_;
     std::int64_t most_;
     std::int64_t written_ = 0;
-    std::string option_;
+    std::string refusal_;
 };
 
 // Bytes handed to the caller's write function in large pieces, each of whole
@@ -534,8 +537,9 @@ punctavo_status punctavo_draw_runs(punctavo_context* context, const char* text, 
         require(context, "context");
         require(runs, "runs");
         banners::RunsWriter* writer = nullptr;
-        BannerJob banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_RUNS), [&writer](const ArtSettings&) {
-            auto made = std::make_unique<banners::RunsWriter>();
+        const OptionReader o(options, PUNCTAVO_CALLS_RUNS);
+        BannerJob banner(*context->fonts, o, [&writer, &o](const ArtSettings&) {
+            auto made = std::make_unique<banners::RunsWriter>(o.integer(Option::MaxBytes), tooManyBytes(o));
             writer = made.get();
             return made;
         });

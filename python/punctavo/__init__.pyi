@@ -208,6 +208,7 @@ def runs(
     background_color: Optional[str] = None,
     invert: Optional[bool] = None,
     max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> list[list[Run]]: ...
 def write(
     text: str,

@@ -119,6 +119,7 @@ const refusals = [
   { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/, status: 'OUT_OF_RANGE' },
   { name: 'a PNG of 92,300 × 72,900 pixels', call: 'render', options: { pixelSize: 1000, scale: 100, format: 'png' }, error: TooLargeError, message: 'the art would be more than 25000000 pixels; maxPixels raises the limit', status: 'TOO_LARGE' },
   { name: 'ink symbols of 400,000 bytes', call: 'render', text: 'W'.repeat(20), options: { ink: 'x'.repeat(400000) }, error: TooLargeError, message: 'the art would be more than 67108864 bytes; maxBytes raises the limit', status: 'TOO_LARGE' },
+  { name: 'runs of 400,000-byte ink symbols', call: 'runs', text: 'W'.repeat(20), options: { ink: 'x'.repeat(400000) }, error: TooLargeError, message: 'the art would be more than 67108864 bytes; maxBytes raises the limit', status: 'TOO_LARGE' },
   { name: 'runs past maxPixels', call: 'runs', options: { maxPixels: 10 }, error: TooLargeError, message: /more than 10 pixels; maxPixels/, status: 'TOO_LARGE' },
   { name: 'a bitmap past maxPixels', call: 'bitmap', options: { maxPixels: 10 }, error: TooLargeError, message: /more than 10 pixels; maxPixels/, status: 'TOO_LARGE' },
   { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'", status: 'UNKNOWN_FACE' },
