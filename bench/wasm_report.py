@@ -21,8 +21,12 @@ report = [
     f"| a new Node: loading the package and drawing \"Hello\" once | "
     f"{start['punctavo'] / start['figlet']:.2f} |",
     f"| the same, less Node's own start | {(start['punctavo'] - start['node']) / (start['figlet'] - start['node']):.2f} |",
+    f"| a new Node's memory (RSS) after 100,000 calls for \"Hello\" | "
+    f"{times['memory']['punctavo'] / times['memory']['figlet']:.2f} |",
     "",
-    f"The package's code (`.wasm` and JavaScript) is {size['code'] / 1000:.0f} kB gzipped, the `.wasm` "
+    f"After those calls a new Node holds {times['memory']['punctavo'] / 2**20:.0f} MiB with the package and "
+    f"{times['memory']['figlet'] / 2**20:.0f} MiB with figlet. "
+    f"The package's code for a browser (`.wasm` and JavaScript) is {size['code'] / 1000:.0f} kB gzipped, the `.wasm` "
     f"{size['wasm'] / 1000:.0f} kB of it; the two DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
     "",
     "<!-- javascript performance: end -->",

@@ -18,4 +18,7 @@ struct RegisteredFace {
 // before adds nothing again.
 std::vector<RegisteredFace> registerFontFile(const std::string& path);
 
+// Forgets the faces of the font file at `path`; libraries opened afterwards do not see them.
+void unregisterFontFile(const std::string& path);
+
 }  // namespace punctavo

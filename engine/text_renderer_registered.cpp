@@ -169,6 +169,10 @@ std::vector<RegisteredFace> registerFontFile(const std::string& path) {
     return added;
 }
 
+void unregisterFontFile(const std::string& path) {
+    std::erase_if(registry(), [&](const Face& face) { return face.file.path == path; });
+}
+
 struct FontMatcher::State {
     std::map<StyleRequest, std::optional<FaceChoice>> matched;
     std::map<std::pair<StyleRequest, char32_t>, std::optional<FaceChoice>> covering;

@@ -23,10 +23,12 @@ in_x "$root/tests/package/package_test.sh" || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 # The npm package: the engine built for WebAssembly, packed, installed into an
-# empty folder and tested there with Node's test runner.
+# empty folder and tested there with Node's test runner; then the page on it,
+# and the package in bundlers and under TypeScript.
 tarball=$("$root/scripts/wasm.sh" | tail -1)
 "$root/tests/wasm/run.sh" "$tarball" "$root/build"
 "$root/tests/web/run.sh" "$tarball" "$root/build"
+"$root/tests/bundlers/run.sh" "$tarball" "$root/build"
 
 in_x "$root/scripts/sanitize.sh"
 "$root/scripts/fuzz.sh" "${PUNCTAVO_FUZZ_SECONDS:-15}"

@@ -14,7 +14,8 @@ command -v npm >/dev/null || "$root/scripts/setup-debian.sh" npm >&2
 export NODE_OPTIONS=--no-experimental-fetch
 # The compiler's JavaScript optimiser needs Debian's acorn, where Debian keeps Node modules.
 export NODE_PATH=/usr/share/nodejs
-jobs=$(nproc)
+# Parallel jobs: $PUNCTAVO_JOBS, or one for each processor.
+jobs=${PUNCTAVO_JOBS:-$(nproc)}
 deps="$build/deps"
 prefix="$deps/prefix"
 mkdir -p "$deps" "$prefix/include" "$prefix/lib"
@@ -132,7 +133,7 @@ fi
 emcmake cmake -S "$root" -B "$build/engine" -DCMAKE_BUILD_TYPE=Release -DPUNCTAVO_WASM_DEPENDENCIES="$prefix" >/dev/null
 cmake --build "$build/engine" -j "$jobs" --target punctavo_web >&2
 
-# The npm package: its sources, the module, the faces it ships and their licence.
+# The npm package: its sources, the module, the faces it ships, their licence and the project's README.
 package="$build/package"
 rm -rf "$package"
 cp -r "$root/wasm/package" "$package"
@@ -140,7 +141,8 @@ cp "$build"/engine/wasm/{punctavo_web.mjs,punctavo_web.wasm,package.json} "$pack
 mkdir -p "$package/fonts"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$package/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$package/fonts/LICENSE-DejaVu"
-cp "$root/LICENSE" "$package/LICENSE"
+cp "$root/LICENSE" "$root/README.md" "$package/"
+node "$root/wasm/make_commonjs.mjs" "$package" >&2
 node "$root/wasm/make_types.mjs" "$package" >&2
 (cd "$package" && npm pack --silent --pack-destination "$build" >&2)
 ls -t "$build"/punctavo-*.tgz | head -1

@@ -1,12 +1,13 @@
-// Writes the package's TypeScript declarations (index.d.ts) from the
-// library's tables of options and formats, each option's help as its doc comment:
+// Writes the package's TypeScript declarations, index.d.ts for ES modules and
+// index.d.cts for CommonJS, from the library's tables of options and formats,
+// each option's help as its doc comment:
 //   node wasm/make_types.mjs PACKAGE_DIR
 import { writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 
 const folder = path.resolve(process.argv[2]);
-const { load } = await import(pathToFileURL(path.join(folder, 'index.js')).href);
+const { load } = await import(pathToFileURL(path.join(folder, 'node.js')).href);
 const punctavo = await load({ shippedFonts: false });
 
 const typeOf = (option) => {
@@ -41,7 +42,9 @@ const renderOverload = (isText, type) => {
   const optional = isText === defaultIsText ? '?' : '';
   return [`  render(text: string, options${optional}: RenderOptions & { format${optional}: ${names.join(' | ')} }): ${type};`];
 };
-const renderOverloads = [...renderOverload(true, 'string'), ...renderOverload(false, 'Uint8Array')].join('\n');
+// The last takes any options, the format known only when the program runs.
+const renderOverloads = [...renderOverload(true, 'string'), ...renderOverload(false, 'Uint8Array'),
+  '  render(text: string, options?: RenderOptions): string | Uint8Array;'].join('\n');
 
 const declarations = `// Made by wasm/make_types.mjs from the library's tables of options and formats.
 
@@ -116,12 +119,18 @@ export interface OptionDescription {
 
 /** An error the library reported; \`status\` is its status name ("UNKNOWN_FACE", "FONT_FILE", ...). */
 export class PunctavoError extends Error {
+  constructor(message: string, status: string);
   status: string;
 }
 /** No registered face has the family, generic or full name the font option gives. */
 export class FontNotFoundError extends PunctavoError {}
 /** Bytes or a file that hold no font. */
 export class FontFileError extends PunctavoError {}
+/** Art larger than the limits of one result. */
+export class TooLargeError extends RangeError {
+  constructor(message: string, status?: string);
+  status: string;
+}
 
 export interface Punctavo {
   readonly version: string;
@@ -132,6 +141,7 @@ export interface Punctavo {
   readonly PunctavoError: typeof PunctavoError;
   readonly FontNotFoundError: typeof FontNotFoundError;
   readonly FontFileError: typeof FontFileError;
+  readonly TooLargeError: typeof TooLargeError;
   /** The banner of \`text\`, exactly as punctavo-cli prints it. */
 ${renderOverloads}
   /** The banner as render draws it in format ansi, as rows of runs of cells that look alike. */
@@ -142,24 +152,48 @@ ${renderOverloads}
   panel(text: string, options?: PanelOptions): string;
   /** The families the font option can name. */
   fonts(): FontFamily[];
-  /** Adds the faces of a font file's bytes. */
+  /** Adds the faces of a font file's bytes; the same bytes again add nothing and give the same faces. */
   addFont(bytes: Uint8Array | ArrayBuffer): Face[];
+  /** Removes the font files added whose faces include the family (in any case); returns their faces. */
+  removeFont(family: string): Face[];
   /** Node: adds the faces of the font file at \`path\`. */
   addFontFile(path: string): Face[];
   /** Node: adds every font file under the folders (default: the system's font folders). */
-  addFontFolders(folders?: string[]): Face[];
+  addFontFolders(folders?: string | string[]): Face[];
   /** Bytes of WebAssembly heap in use. */
   memoryInUse(): number;
 }
 
-export function load(options?: { shippedFonts?: boolean }): Promise<Punctavo>;
+// The global types a program has where its libraries declare them (the DOM's, Node's), else none.
+type GlobalInstance<Name extends string> =
+  typeof globalThis extends { [key in Name]: abstract new (...args: any[]) => infer Instance } ? Instance : never;
+type CompiledModule =
+  typeof globalThis extends { WebAssembly: { Module: abstract new (...args: any[]) => infer Module } } ? Module : never;
 
+/** A file: its URL (or the URL's text; in Node a path too), a fetch() Response, or its bytes. */
+export type FileSource = GlobalInstance<'URL'> | string | GlobalInstance<'Response'> | ArrayBuffer | ArrayBufferView;
+
+export interface LoadOptions {
+  /** The engine's .wasm, or the module compiled (a WebAssembly.Module); by default the package's own. */
+  wasm?: FileSource | CompiledModule;
+  /** The font files whose faces are added; by default the shipped DejaVu Sans and DejaVu Sans Mono. */
+  fonts?: FileSource[];
+  /** false: no shipped faces (fonts: [] says the same). */
+  shippedFonts?: boolean;
+}
+
+export function load(options?: LoadOptions): Promise<Punctavo>;
+`;
+// CommonJS's module.exports is the ES module's default export.
+const defaultExport = `
 declare const _default: {
   load: typeof load;
   PunctavoError: typeof PunctavoError;
   FontNotFoundError: typeof FontNotFoundError;
   FontFileError: typeof FontFileError;
+  TooLargeError: typeof TooLargeError;
 };
 export default _default;
 `;
-writeFileSync(path.join(folder, 'index.d.ts'), declarations);
+writeFileSync(path.join(folder, 'index.d.ts'), declarations + defaultExport);
+writeFileSync(path.join(folder, 'index.d.cts'), declarations);

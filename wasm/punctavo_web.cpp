@@ -29,6 +29,9 @@ EMSCRIPTEN_KEEPALIVE char* punctavo_web_register_font(const char* path) {
     return strdup(lines.c_str());
 }
 
+// Forgets the faces of the font file at `path`.
+EMSCRIPTEN_KEEPALIVE void punctavo_web_unregister_font(const char* path) { punctavo::unregisterFontFile(path); }
+
 // Bytes of the heap in use, for the tests that check calls free what they allocate.
 EMSCRIPTEN_KEEPALIVE std::size_t punctavo_web_heap_in_use() { return mallinfo().uordblks; }
 

@@ -110,6 +110,8 @@ const optionHelpInChinese = {
   scale: 'format 为 svg、png 和 pbm 时，每个字符画像素占多少屏幕像素',
   rows: '窗口面板上取样的行数',
   columns: '窗口面板上取样的列数',
+  max_pixels: '字符画超过 N 个像素即拒绝，每块画出时、写出前计数（format 为 png 和 pbm 时计图像的像素，含 scale）',
+  max_bytes: '字符画超过 N 个字节即拒绝，在会超出的字节产生之前停下',
 };
 
 const stored = () => {

@@ -1,6 +1,7 @@
 // The npm package against the JavaScript FIGlet library in one Node process:
 // per call for "Hello" and a 100-character line at width 80, the start (a
-// new Node loading each and drawing once), and the package's size. Prints JSON.
+// new Node loading each and drawing once), a new Node's memory after 100,000
+// calls for "Hello", and the package's size. Prints JSON.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -26,6 +27,9 @@ function startSeconds(script) {
   execFileSync(process.execPath, ['--input-type=module', '-e', script], { stdio: 'ignore' });
   return Number(process.hrtime.bigint() - begin) / 1e9;
 }
+// A new Node's resident memory, in bytes, once `script` has drawn "Hello" with `draw` 100,000 times.
+const rssAfterCalls = (script) => Number(execFileSync(process.execPath, ['--input-type=module', '-e',
+  `${script}; for (let i = 0; i < 100000; ++i) draw('Hello'); console.log(process.memoryUsage().rss);`]));
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const punctavo = await load();
@@ -48,8 +52,12 @@ console.log(JSON.stringify({
     figlet: best(() => figlet.textSync(LINE, { width: 80, whitespaceBreak: true })),
   },
   start: { node: median(starts.node), punctavo: median(starts.punctavo), figlet: median(starts.figlet) },
+  memory: {
+    punctavo: rssAfterCalls("import { load } from 'punctavo'; const punctavo = await load(); const draw = (text) => punctavo.render(text)"),
+    figlet: rssAfterCalls("import figlet from 'figlet'; const draw = (text) => figlet.textSync(text)"),
+  },
   size: {
-    code: gzipped(['punctavo_web.wasm', 'punctavo_web.mjs', 'index.js', 'index.cjs']),
+    code: gzipped(['punctavo_web.wasm', 'punctavo_web.mjs', 'index.js', 'punctavo.js']),
     wasm: gzipped(['punctavo_web.wasm']),
     fonts: gzipped(fonts),
   },

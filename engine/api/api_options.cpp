@@ -226,9 +226,21 @@ banners::FilterSettings filterSettings(const OptionReader& o) {
             int32Of(o, Option::AmbiguousWidth)};
 }
 
+// In an image (a format of bytes that draws every pixel as a square of scale
+// pixels), each pixel of the text counts as the square's.
+banners::PixelLimit pixelLimit(const OptionReader& o) {
+    const banners::FormatEntry* format = o.isSet(Option::Format) ? &banners::formatTable()[o.choiceIndex(Option::Format)] : nullptr;
+    const bool image = format != nullptr && format->everyPixel && !format->text;
+    const std::int64_t scale = image ? o.integer(Option::Scale) : 1;
+    const std::int64_t most = o.integer(Option::MaxPixels);
+    return {most, scale * scale,
+            "the art would be more than " + std::to_string(most) + " pixels; " + o.named(Option::MaxPixels) +
+                " raises the limit"};
+}
+
 banners::BannerLayout bannerLayout(const OptionReader& o) {
     return {int32Of(o, Option::Width), o.chosen(Option::Align, banners::kAlignNames), o.flag(Option::Paragraph),
-            filterSettings(o)};
+            filterSettings(o), pixelLimit(o)};
 }
 
 ArtSettings artSettings(const OptionReader& o) {

@@ -54,6 +54,8 @@ constexpr unsigned kByteCalls = PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PU
 // The colours, which the runs show too.
 constexpr unsigned kColourCalls = kByteCalls | PUNCTAVO_CALLS_RUNS;
 constexpr unsigned kPanelCalls = PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+// What draws a banner's pixels: bitmaps, banners and runs.
+constexpr unsigned kPixelCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS;
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int32_t>::max();
 
 std::vector<OptionEntry> makeTable() {
@@ -176,6 +178,13 @@ std::vector<OptionEntry> makeTable() {
              "the name of the array in {format} " + banners::formatNamesWhere(&banners::FormatEntry::arrayNamed) +
                  ", a C identifier; c's macros are it in capitals: ART_WIDTH and ART_HEIGHT",
              kByteCalls, G::Output),
+        integer(Option::MaxPixels, "max_pixels", 1, kMostLimit, std::to_string(kDefaultMostPixels), "N", "pixels",
+                "refuse art of more than N pixels, each block counted as it is drawn, before it is written (in "
+                "{format} png and pbm the image's pixels, {scale} counted)",
+                kPixelCalls, G::Output),
+        integer(Option::MaxBytes, "max_bytes", 1, kMostLimit, std::to_string(kDefaultMostBytes), "N", "bytes",
+                "refuse art of more than N bytes, stopping before the bytes that would pass them are made",
+                PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS, G::Output),
     };
 }
 

@@ -24,7 +24,8 @@ enum class Option : std::size_t {
     Rows, Columns,
     Invert,
     Comment, Scan, BitOrder, Name,
-    Last = Name
+    MaxPixels, MaxBytes,
+    Last = MaxBytes
 };
 
 // Where an option stands among the others, as help pages group them.

@@ -54,6 +54,31 @@ private:
     banners::ByteSink* target_ = nullptr;
 };
 
+// Bytes passed on to another sink up to the max_bytes option: the art stops
+// before the bytes that would pass it are made.
+std::string tooManyBytes(const OptionReader& o) {
+    return "the art would be more than " + std::to_string(o.integer(Option::MaxBytes)) + " bytes; " +
+           o.named(Option::MaxBytes) + " raises the limit";
+}
+
+class LimitedSink : public banners::ByteSink {
+public:
+    LimitedSink(banners::ByteSink& to, const OptionReader& o)
+        : to_(to), most_(o.integer(Option::MaxBytes)), refusal_(tooManyBytes(o)) {}
+
+    void write(std::string_view utf8) override {
+        if (static_cast<std::int64_t>(utf8.size()) > most_ - written_) throw banners::ArtTooLarge(refusal_);
+        written_ += static_cast<std::int64_t>(utf8.size());
+        to_.write(utf8);
+    }
+
+private:
+    banners::ByteSink& to_;
+    std::int64_t most_;
+    std::int64_t written_ = 0;
+    std::string refusal_;
+};
+
 // Bytes handed to the caller's write function in large pieces, each of whole
 // symbols; once it asks to stop, nothing more is handed over.
 class CallbackSink : public banners::ByteSink {
@@ -232,7 +257,8 @@ struct BannerJob {
 
 // The whole banner of a text, its art written to `out`.
 void drawBanner(FontLibrary& fonts, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
-    BannerJob banner(fonts, o, out, &text);
+    LimitedSink limited(out, o);
+    BannerJob banner(fonts, o, limited, &text);
     banner.printer.print(text);
     banner.writer->finish();
 }
@@ -240,9 +266,10 @@ void drawBanner(FontLibrary& fonts, const OptionReader& o, const std::u32string&
 }  // namespace
 
 struct punctavo_banner {
-    punctavo_banner(FontLibrary& fonts, const OptionReader& o) : job(fonts, o, sink) {}
+    punctavo_banner(FontLibrary& fonts, const OptionReader& o) : limited(sink, o), job(fonts, o, limited) {}
 
     StringSink sink;
+    LimitedSink limited;
     BannerJob job;
     bool finished = false;
 };
@@ -511,8 +538,9 @@ punctavo_status punctavo_draw_runs(punctavo_context* context, const char* text, 
         require(context, "context");
         require(runs, "runs");
         banners::RunsWriter* writer = nullptr;
-        BannerJob banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_RUNS), [&writer](const ArtSettings&) {
-            auto made = std::make_unique<banners::RunsWriter>();
+        const OptionReader o(options, PUNCTAVO_CALLS_RUNS);
+        BannerJob banner(*context->fonts, o, [&writer, &o](const ArtSettings&) {
+            auto made = std::make_unique<banners::RunsWriter>(o.integer(Option::MaxBytes), tooManyBytes(o));
             writer = made.get();
             return made;
         });
@@ -667,7 +695,8 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
             // The others the font option could not choose.
             if (faceNameFits(family)) faces.families.push_back(std::move(family));
         faces.rendererFor = [&](const Text& family) { return lineRenderer(chooseFont(*context->fonts, o, family), o); };
-        const auto writer = settings.writer(sink, std::nullopt);
+        LimitedSink limited(sink, o);
+        const auto writer = settings.writer(limited, std::nullopt);
         banners::writeGallery(faces, packing, layout, text, *writer, [&sink] { return sink.stopped(); });
     });
 }

@@ -212,6 +212,9 @@ void BannerPrinter::breakWord(std::u32string_view word) {
 
 void BannerPrinter::emit(PixelGrid block) {
     if (block.empty()) return;
+    const PixelLimit& limit = layout_.pixelLimit;
+    pixels_ += std::int64_t{block.width} * block.height * limit.perPixel;
+    if (limit.most > 0 && pixels_ > limit.most) throw ArtTooLarge(limit.refusal);
     waiting_.push_back({blankLines_, std::move(block)});
     blankLines_ = 0;
     lineHasInk_ = true;

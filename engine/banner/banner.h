@@ -19,11 +19,21 @@ namespace punctavo::banners {
 
 enum class Align { Left, Center, Right };
 
+// A limit on the pixels of one banner, counted block by block as each is
+// drawn, before it is packed and written; past it the printer throws
+// ArtTooLarge(refusal).
+struct PixelLimit {
+    std::int64_t most = 0;      // 0: none
+    std::int64_t perPixel = 1;  // what one pixel of the text counts for: scale × scale in an image
+    std::string refusal;
+};
+
 struct BannerLayout {
     std::int32_t width = 0;  // terminal columns; 0 for no limit
     Align align = Align::Left;
     bool paragraphs = false;  // lines joined as words are, an empty line ending a paragraph
     FilterSettings filters;   // what is done to each block's canvas
+    PixelLimit pixelLimit;
 };
 
 class BannerPrinter {
@@ -77,6 +87,7 @@ private:
     const Packing& packing_;
     BannerLayout layout_;
     ArtWriter& writer_;
+    std::int64_t pixels_ = 0;  // counted against the pixel limit
     std::u32string block_;  // the open block's text, from its first word
     std::optional<PixelGrid> blockArt_;  // nothing until drawn
     std::int64_t blockAdvance_ = 0;

@@ -1,9 +1,13 @@
 #include "engine/banner/runs_writer.h"
 
+#include "engine/banner/art_too_large.h"
+
 namespace punctavo::banners {
 
 void RunsWriter::add(std::string_view text, bool ink, std::optional<Rgb> colour, std::optional<Rgb> background) {
     if (text.empty()) return;
+    bytes_ += static_cast<std::int64_t>(text.size());
+    if (bytes_ > mostBytes_) throw ArtTooLarge(refusal_);
     if (!row_.empty() && row_.back().ink == ink && row_.back().colour == colour &&
         row_.back().background == background) {
         row_.back().text += text;

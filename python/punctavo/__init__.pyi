@@ -114,6 +114,8 @@ def render(
     scan: Optional[Literal["rows", "columns", "pages"]] = None,
     bit_order: Optional[Literal["msb", "lsb"]] = None,
     name: Optional[str] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -150,6 +152,8 @@ def render(
     scan: Optional[Literal["rows", "columns", "pages"]] = None,
     bit_order: Optional[Literal["msb", "lsb"]] = None,
     name: Optional[str] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -168,6 +172,7 @@ def bitmap(
     spacing: Optional[SupportsIndex] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
 ) -> Bitmap: ...
 def panel(
     text: str,
@@ -211,6 +216,8 @@ def runs(
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     invert: Optional[bool] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> list[list[Run]]: ...
 def write(
     text: str,
@@ -247,6 +254,8 @@ def write(
     scan: Optional[Literal["rows", "columns", "pages"]] = None,
     bit_order: Optional[Literal["msb", "lsb"]] = None,
     name: Optional[str] = None,
+    max_pixels: Optional[SupportsIndex] = None,
+    max_bytes: Optional[SupportsIndex] = None,
 ) -> None: ...
 class Renderer(Generic[_Art]):
     @overload
@@ -284,6 +293,8 @@ class Renderer(Generic[_Art]):
         scan: Optional[Literal["rows", "columns", "pages"]] = None,
         bit_order: Optional[Literal["msb", "lsb"]] = None,
         name: Optional[str] = None,
+        max_pixels: Optional[SupportsIndex] = None,
+        max_bytes: Optional[SupportsIndex] = None,
     ) -> None: ...
     @overload
     def __init__(
@@ -320,6 +331,8 @@ class Renderer(Generic[_Art]):
         scan: Optional[Literal["rows", "columns", "pages"]] = None,
         bit_order: Optional[Literal["msb", "lsb"]] = None,
         name: Optional[str] = None,
+        max_pixels: Optional[SupportsIndex] = None,
+        max_bytes: Optional[SupportsIndex] = None,
     ) -> None: ...
     @property
     def options(self) -> dict[str, Any]: ...

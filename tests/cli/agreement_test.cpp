@@ -32,10 +32,13 @@ std::vector<std::string> candidates(std::size_t index) {
             punctavo_option_range(index, &lowest, &highest);
             // The largest sizes and scales draw slowly; their ends are tested elsewhere.
             const bool slow = name == "size" || name == "pixel_size" || name == "scale";
-            std::vector<std::string> values{std::to_string(lowest - 1), std::to_string(lowest),
-                                            std::to_string(highest + 1), "12.9", "x"};
+            // The limits of a result refuse the art itself when low, which is not a value's refusal.
+            const bool limit = name.starts_with("max_");
+            std::vector<std::string> values{std::to_string(lowest - 1), std::to_string(highest + 1), "x"};
+            if (!limit) values.insert(values.end(), {std::to_string(lowest), "12.9"});
+            else values.push_back("100000000");
             if (!slow) values.push_back(std::to_string(highest));
-            if (lowest <= 3 && 3 <= highest) values.push_back("3");
+            if (!limit && lowest <= 3 && 3 <= highest) values.push_back("3");
             return values;
         }
         case PUNCTAVO_OPTION_CHOICE: {
@@ -47,16 +50,17 @@ std::vector<std::string> candidates(std::size_t index) {
         case PUNCTAVO_OPTION_COLOR: return {"red", "#abc", "#a1b2c3", "red:blue", "rainbow", "nope", ""};
         case PUNCTAVO_OPTION_TEXT:
             if (name == "font") return {"DejaVu Sans", "monospace", "", "Nonesuch"};
+            if (name == "name") return {"art", "glyphs_8x8", "8x8", "int", ""};
             return {"#", "**", "点", ".", ""};
     }
     return {};
 }
 
-// Options a banner reads, each typed with a chance of one in four.
+// Options a banner reads, each typed with a chance of one in six, so that a good share of sets draws.
 std::vector<Typed> randomSet(std::mt19937& random) {
     std::vector<Typed> set;
     for (std::size_t index = 0; index < punctavo_option_count(); ++index) {
-        if (!(punctavo_option_calls(index) & PUNCTAVO_CALLS_BANNER) || random() % 5 != 0) continue;
+        if (!(punctavo_option_calls(index) & PUNCTAVO_CALLS_BANNER) || random() % 6 != 0) continue;
         const auto values = candidates(index);
         set.push_back({punctavo_option_name(index), values[random() % values.size()]});
     }

@@ -97,20 +97,57 @@ private:
 
 // No image of ours is more than a million pixels high, though a PNG could be:
 // the picture is refused with that reason as soon as it grows past it, not
-// after the rest is drawn.
+// after the rest is drawn (with --max-pixels at its highest, the PNG's own limit is met first).
+const std::string kMostPixels = "--max-pixels=1000000000000000";
+
 TEST(CliPicture, PngTooHighIsRefusedAsItGrowsPastTheLimit) {
     LinesThenFailure input(repeat("H\n", 300));
     std::istream in(&input);
     std::ostringstream out, err;
-    EXPECT_EQ(runCli({"--format", "png", "--scale", "1024"}, in, out, err, kNoLimit), 1);
+    EXPECT_EQ(runCli({"--format", "png", "--scale", "1024", kMostPixels}, in, out, err, kNoLimit), 1);
     EXPECT_EQ(err.str(),
               "punctavo-cli: the image would be more than 1000000 pixels high, Punctavo's limit for a PNG\n");
 }
 
 TEST(CliPicture, PngTooWideSaysSo) {
-    const Result r = run({"--format", "png", "--scale", "1024", repeat("W", 200)});
+    const Result r = run({"--format", "png", "--scale", "1024", kMostPixels, repeat("W", 200)});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "punctavo-cli: the image would be more than 1000000 pixels wide, Punctavo's limit for a PNG\n");
+}
+
+// Art past the limits of one result is refused before it is written: status
+// 1 and one line naming the option that raises the limit.
+struct TooLarge {
+    const char* name;
+    std::vector<std::string> args;
+    const char* err;
+};
+
+const std::vector<TooLarge> kTooLarge{
+    {"a PNG of 92,300 x 72,900 pixels", {"--pixel-size", "1000", "--scale", "100", "--format", "png", "W"},
+     "the art would be more than 25000000 pixels; --max-pixels raises the limit"},
+    {"an SVG of 31 million pixels", {"--pixel-size", "2048", "--format", "svg", std::string(25, 'W')},
+     "the art would be more than 25000000 pixels; --max-pixels raises the limit"},
+    {"text of 400,000-byte ink symbols", {"--ink", std::string(400000, 'x'), "WWWWWWWWWWWWWWWWWWWW"},
+     "the art would be more than 67108864 bytes; --max-bytes raises the limit"},
+    {"a banner past a lowered pixel limit", {"--max-pixels", "100", "Hello"},
+     "the art would be more than 100 pixels; --max-pixels raises the limit"},
+    {"a banner past a lowered byte limit", {"--max-bytes", "10", "Hello"},
+     "the art would be more than 10 bytes; --max-bytes raises the limit"},
+};
+
+TEST(CliLimits, ArtPastTheLimitsIsRefusedInOneLine) {
+    for (const TooLarge& c : kTooLarge) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "punctavo-cli: " + std::string(c.err) + "\n");
+    }
+}
+
+TEST(CliLimits, RaisedLimitsDrawWhatTheDefaultsRefuse) {
+    EXPECT_EQ(run({"--max-pixels", "40000000", "--pixel-size", "2048", "--format", "svg", std::string(25, 'W')}).status, 0);
+    EXPECT_EQ(run({"--max-bytes", "1000000000", "--ink", std::string(100000, 'x'), "WWWWWWWWWWWW"}).status, 0);
 }
 
 // Standard output that notes its largest single write.

@@ -2,7 +2,7 @@
 // texts of any length, font files, and memory given back.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { load, FontFileError, FontNotFoundError, PunctavoError } from 'punctavo';
+import { load, FontFileError, FontNotFoundError, PunctavoError, TooLargeError } from 'punctavo';
 
 const punctavo = await load();
 
@@ -104,33 +104,42 @@ test("does the window's job: rows of CR LF", () => {
 });
 
 const refusals = [
-  { name: 'a size out of range', call: 'render', options: { size: 0 }, error: RangeError, message: "option size needs 1 to 1638 points, got '0'" },
-  { name: 'a size that is not whole', call: 'render', options: { size: 1.5 }, error: RangeError, message: /whole number/ },
-  { name: 'a size given as text', call: 'render', options: { size: '12' }, error: TypeError, message: /needs a number/ },
-  { name: 'an unknown packing', call: 'render', options: { pixels: 'sixel' }, error: RangeError, message: /option pixels needs full, half, quadrant or braille, got 'sixel'/ },
-  { name: 'an unknown colour', call: 'render', options: { backgroundColor: 'nocolor' }, error: RangeError, message: /^option backgroundColor: / },
-  { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/ },
-  { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'" },
-  { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'" },
-  { name: "an option runs doesn't read", call: 'runs', options: { format: 'html' }, error: TypeError, message: "runs() takes no option 'format'" },
-  { name: 'runs of an unknown colour', call: 'runs', options: { color: 'nocolor' }, error: RangeError, message: /^option color: / },
-  { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/ },
-  { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/ },
-  { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'" },
+  { name: 'a size out of range', call: 'render', options: { size: 0 }, error: RangeError, message: "option size needs 1 to 1638 points, got '0'", status: 'OUT_OF_RANGE' },
+  { name: 'a size that is not whole', call: 'render', options: { size: 1.5 }, error: RangeError, message: /whole number/, status: 'OUT_OF_RANGE' },
+  { name: 'a size given as text', call: 'render', options: { size: '12' }, error: TypeError, message: /needs a number/, status: 'WRONG_TYPE' },
+  { name: 'an unknown packing', call: 'render', options: { pixels: 'sixel' }, error: RangeError, message: /option pixels needs full, half, quadrant or braille, got 'sixel'/, status: 'UNKNOWN_NAME' },
+  { name: 'an unknown colour', call: 'render', options: { backgroundColor: 'nocolor' }, error: RangeError, message: /^option backgroundColor: /, status: 'UNKNOWN_NAME' },
+  { name: 'a flag given as text', call: 'render', options: { bold: 'yes' }, error: TypeError, message: /true or false/, status: 'WRONG_TYPE' },
+  { name: 'an unknown option', call: 'render', options: { sizes: 12 }, error: TypeError, message: "unknown option 'sizes'", status: 'UNKNOWN_NAME' },
+  { name: "an option the call doesn't read", call: 'render', options: { rows: 3 }, error: TypeError, message: "render() takes no option 'rows'", status: 'UNKNOWN_NAME' },
+  { name: "an option runs doesn't read", call: 'runs', options: { format: 'html' }, error: TypeError, message: "runs() takes no option 'format'", status: 'UNKNOWN_NAME' },
+  { name: 'runs of an unknown colour', call: 'runs', options: { color: 'nocolor' }, error: RangeError, message: /^option color: /, status: 'UNKNOWN_NAME' },
+  { name: 'options that are no object', call: 'render', options: 'big', error: TypeError, message: /must be an object/, status: 'WRONG_TYPE' },
+  { name: 'an array for options', call: 'render', options: [], error: TypeError, message: /must be an object/, status: 'WRONG_TYPE' },
+  { name: 'rows out of range', call: 'panel', options: { rows: -1 }, error: RangeError, message: /option rows needs 0 to/, status: 'OUT_OF_RANGE' },
+  { name: 'a PNG of 92,300 × 72,900 pixels', call: 'render', options: { pixelSize: 1000, scale: 100, format: 'png' }, error: TooLargeError, message: 'the art would be more than 25000000 pixels; maxPixels raises the limit', status: 'TOO_LARGE' },
+  { name: 'ink symbols of 400,000 bytes', call: 'render', text: 'W'.repeat(20), options: { ink: 'x'.repeat(400000) }, error: TooLargeError, message: 'the art would be more than 67108864 bytes; maxBytes raises the limit', status: 'TOO_LARGE' },
+  { name: 'runs of 400,000-byte ink symbols', call: 'runs', text: 'W'.repeat(20), options: { ink: 'x'.repeat(400000) }, error: TooLargeError, message: 'the art would be more than 67108864 bytes; maxBytes raises the limit', status: 'TOO_LARGE' },
+  { name: 'runs past maxPixels', call: 'runs', options: { maxPixels: 10 }, error: TooLargeError, message: /more than 10 pixels; maxPixels/, status: 'TOO_LARGE' },
+  { name: 'a bitmap past maxPixels', call: 'bitmap', options: { maxPixels: 10 }, error: TooLargeError, message: /more than 10 pixels; maxPixels/, status: 'TOO_LARGE' },
+  { name: 'an unknown face', call: 'render', options: { font: 'No Such Face' }, error: FontNotFoundError, message: "unknown font face 'No Such Face'", status: 'UNKNOWN_FACE' },
 ];
 for (const refusal of refusals) {
   test(`refuses ${refusal.name}`, () => {
-    assert.throws(() => punctavo[refusal.call]('Hi', refusal.options), (error) => {
+    assert.throws(() => punctavo[refusal.call](refusal.text ?? 'Hi', refusal.options), (error) => {
       assert.ok(error instanceof refusal.error, `${error.constructor.name}: ${error.message}`);
       if (typeof refusal.message === 'string') assert.equal(error.message, refusal.message);
       else assert.match(error.message, refusal.message);
+      assert.equal(error.status, refusal.status);
       return true;
     });
   });
 }
 
 test('a text that is no string is a TypeError', () => {
-  for (const text of [42, null, undefined, {}, ['Hi']]) assert.throws(() => punctavo.render(text), TypeError);
+  for (const text of [42, null, undefined, {}, ['Hi']]) {
+    assert.throws(() => punctavo.render(text), (error) => error instanceof TypeError && error.status === 'WRONG_TYPE');
+  }
 });
 
 test("errors carry the library's status names", () => {
@@ -146,7 +155,7 @@ test("errors carry the library's status names", () => {
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { pixels: 'sixel' })), [RangeError, 'UNKNOWN_NAME']);
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { font: 'No Such Face' })), [FontNotFoundError, 'UNKNOWN_FACE']);
   assert.deepEqual(statusOf(() => punctavo.render('Hi', { color: 'red', format: 'text' })), [TypeError, 'CONFLICT']);
-  assert.deepEqual(statusOf(() => punctavo.render('W'.repeat(200), { format: 'png', scale: 1024 })), [RangeError, 'TOO_LARGE']);
+  assert.deepEqual(statusOf(() => punctavo.render('W'.repeat(200), { format: 'png', scale: 1024 })), [TooLargeError, 'TOO_LARGE']);
 });
 
 test('errors carry the status and the classes are on the module too', () => {
@@ -196,4 +205,9 @@ test('100,000 calls leave the heap where it was', () => {
   const before = punctavo.memoryInUse();
   for (let i = 0; i < 100000; ++i) calls[i % calls.length]();
   assert.equal(punctavo.memoryInUse(), before);
+});
+
+test('maxBytes past what a string holds draws what fits, and png may pass it', () => {
+  assert.equal(punctavo.render('Hi', { maxBytes: 2 ** 40 }), punctavo.render('Hi'));
+  assert.deepEqual(punctavo.render('Hi', { maxBytes: 2 ** 40, format: 'png' }), punctavo.render('Hi', { format: 'png' }));
 });

@@ -1,0 +1,4 @@
+import { draw } from './draw.js';
+import { files } from './esbuild-files.js';
+
+draw(files).then((result) => postMessage(result));

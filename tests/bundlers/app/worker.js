@@ -1,0 +1,3 @@
+import { draw } from './draw.js';
+
+draw().then((result) => postMessage(result));
