@@ -23,7 +23,7 @@ report = [
     f"| the same, less Node's own start | {(start['punctavo'] - start['node']) / (start['figlet'] - start['node']):.2f} |",
     "",
     f"The package's code (`.wasm` and JavaScript) is {size['code'] / 1000:.0f} kB gzipped, the `.wasm` "
-    f"{size['wasm'] / 1000:.0f} kB of it; the two DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
+    f"{size['wasm'] / 1000:.0f} kB of it; the DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
     "",
     "<!-- javascript performance: end -->",
 ]

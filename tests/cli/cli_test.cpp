@@ -1050,13 +1050,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaceCase{{"--font", "monospace"}, {"--font", "DejaVu Sans Mono"}},
                       FaceCase{{"--font", "sans-serif"}, {"--font", "DejaVu Sans"}},
                       FaceCase{{"-f", "serif"}, {"-f", "DejaVu Serif"}},
-                      FaceCase{{"--font", "DejaVu Sans Bold"}, {"--font", "DejaVu Sans", "--bold"}},
+                      FaceCase{{"--font", "DejaVu Sans Mono Bold"}, {"--font", "DejaVu Sans Mono", "--bold"}},
                       FaceCase{{"--font", "DejaVu Serif Bold Italic"}, {"--font", "DejaVu Serif", "--bold", "--italic"}},
                       FaceCase{{"--font", "DejaVu Sans Mono Book"}, {"--font", "DejaVu Sans Mono"}},
                       FaceCase{{"--font", "DejaVu Sans ExtraLight"},
                                {"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf"}},
                       FaceCase{{"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
                                {"--font", "DejaVu Sans Mono"}}));
+
+// Without --font a banner is drawn in the bold Latin face, each character it lacks in a face for Chinese text.
+TEST(CliFonts, BannersDefaultToTheBoldLatinFace) {
+    for (const std::string text : {"Ag", "Ag 点阵"}) {
+        const Result byDefault = run({text});
+        ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+        EXPECT_EQ(byDefault.err, "");
+        EXPECT_EQ(byDefault.out, run({"--font", "DejaVu Sans Bold", text}).out) << text;
+    }
+}
 
 TEST(CliFonts, GalleryShowsEachFaceNameAndItsBanner) {
     std::string expected;

@@ -28,7 +28,8 @@ const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5 }
 // What a format is (the C API's PUNCTAVO_FORMAT_* bits).
 const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3 };
 // Font files the package ships, so that drawing needs no set-up.
-const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
+// DejaVu Sans Bold is the banners' default face (PUNCTAVO_BANNER_FACE).
+const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSans-Bold.ttf', 'DejaVuSansMono.ttf'];
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
 
 const camelCase = (name) => name.replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
