@@ -45,6 +45,8 @@ public:
     virtual ~DrawingFont() = default;
     // Ascent plus descent of one line, in pixels.
     virtual std::int32_t cellHeight() const = 0;
+    // How far the baseline lies below the top of the line's cell, in pixels.
+    virtual std::int32_t ascent() const = 0;
     // The horizontal advance of one line before any rotation, in pixels.
     virtual std::int32_t lineAdvance(std::u32string_view line) const = 0;
     // Draws one line (no line breaks) in `colour`, the top-left corner of its

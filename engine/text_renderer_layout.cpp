@@ -57,6 +57,7 @@ public:
                     std::shared_ptr<const SizedFace> primaryFace, const PanelFont& font);
 
     std::int32_t cellHeight() const override { return metrics_.cellHeight(); }
+    std::int32_t ascent() const override { return metrics_.ascent; }
     std::int32_t lineAdvance(std::u32string_view line) const override;
     void drawLine(PixelCanvas& canvas, std::int32_t x, std::int32_t y, std::u32string_view line,
                   Colour colour) const override;

@@ -62,6 +62,7 @@ class BlankDrawingFont final : public DrawingFont {
 public:
     explicit BlankDrawingFont(std::int32_t cellHeight) : cellHeight_(cellHeight) {}
     std::int32_t cellHeight() const override { return cellHeight_; }
+    std::int32_t ascent() const override { return cellHeight_; }
     std::int32_t lineAdvance(std::u32string_view) const override { return 0; }
     void drawLine(PixelCanvas&, std::int32_t, std::int32_t, std::u32string_view, Colour) const override {}
     PixelBounds inkBounds(std::int32_t, std::int32_t, std::u32string_view) const override { return {}; }

@@ -43,7 +43,7 @@ PixelRect inkBounds(const DrawSurface& surface) {
 
 PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width) {
     if (width >= grid.width) return grid;
-    PixelGrid left{width, grid.height, {}};
+    PixelGrid left{width, grid.height, {}, grid.top};
     left.ink.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(grid.height));
     for (std::int32_t y = 0; y < grid.height; ++y)
         for (std::int32_t x = 0; x < width; ++x) left.ink.push_back(grid.at(x, y));
@@ -88,7 +88,7 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
         surface.writeText(static_cast<std::int32_t>(piece.x - canvas.left),
                           static_cast<std::int32_t>(piece.y - canvas.top), encodeUtf8(piece.text));
     const PixelRect box = inkBounds(surface);
-    PixelGrid grid{box.width, box.height, {}};
+    PixelGrid grid{box.width, box.height, {}, static_cast<std::int32_t>(canvas.top + box.y - font_->ascent())};
     grid.ink.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
     for (std::int32_t y = 0; y < box.height; ++y) {
         const Colour* row = surface.pixels() + static_cast<std::size_t>(box.y + y) * surface.width() + box.x;

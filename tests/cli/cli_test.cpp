@@ -1023,6 +1023,37 @@ TEST(CliPanel, TakesTheFontChoosersLargestSize) {
     EXPECT_EQ(r.out, run({"--panel", "--size", "1536", "-r", "4", "-c", "4", "Ab"}).out);
 }
 
+// The rows a packing pairs into cells are counted from the baseline, not from
+// the block's top ink: the H that starts each text is the same cells in all of
+// them, its rows at the bottom (none of the texts reaches below the baseline).
+struct SameLetterCase {
+    std::string pixels;
+    std::string text;
+};
+
+void PrintTo(const SameLetterCase& c, std::ostream* os) { *os << c.pixels << " '" << c.text << "'"; }
+
+class CliSameLetter : public ::testing::TestWithParam<SameLetterCase> {};
+
+TEST_P(CliSameLetter, PacksAsTheLetterAlone) {
+    const auto letter = lines(run({"--pixels", GetParam().pixels, "H"}).out);
+    const auto art = lines(run({"--pixels", GetParam().pixels, GetParam().text}).out);
+    ASSERT_FALSE(letter.empty());
+    ASSERT_GE(art.size(), letter.size());
+    const std::size_t columns = decodeUtf8(letter.front()).size();
+    for (std::size_t row = 0; row < letter.size(); ++row) {
+        const std::u32string cells = decodeUtf8(art[art.size() - letter.size() + row]).substr(0, columns);
+        EXPECT_EQ(encodeUtf8(cells), letter[row]) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CliSameLetter,
+                         ::testing::Values(SameLetterCase{"half", "Hi"}, SameLetterCase{"half", "Hello World"},
+                                           SameLetterCase{"quadrant", "Hi"},
+                                           SameLetterCase{"quadrant", "Hello World"},
+                                           SameLetterCase{"braille", "Hi"},
+                                           SameLetterCase{"braille", "Hello World"}));
+
 // --font takes a generic family, a family and its style, a face's full name or a font file.
 struct FaceCase {
     std::vector<std::string> typed;

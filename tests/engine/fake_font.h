@@ -17,6 +17,7 @@ public:
     FakeFont(std::int32_t cellHeight, std::int32_t advance) : cellHeight_(cellHeight), advance_(advance) {}
 
     std::int32_t cellHeight() const override { return cellHeight_; }
+    std::int32_t ascent() const override { return cellHeight_; }
     std::int32_t lineAdvance(std::u32string_view line) const override {
         return static_cast<std::int32_t>(std::min<std::int64_t>(
             static_cast<std::int64_t>(line.size()) * advance_, INT32_MAX));
