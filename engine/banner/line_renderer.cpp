@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "engine/banner/art_too_large.h"
 #include "engine/cp936.h"
@@ -72,8 +73,12 @@ std::vector<LineRenderer::PlacedPiece> LineRenderer::placedPieces(std::u32string
     // The canvas holds just the ink, and a pixel more on every side: moved onto
     // it, a turned glyph may round to the next pixel.
     canvas = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
-    if (canvas.right - canvas.left > kMostPixels / (canvas.bottom - canvas.top))
-        throw ArtTooLarge("the text is too large to draw");
+    const std::int64_t width = canvas.right - canvas.left, height = canvas.bottom - canvas.top;
+    if (width > kMostPixels / height)
+        throw ArtTooLarge("the text is too large to draw: a line of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels is more than the " + std::to_string(kMostPixels) +
+                              " drawn at once; a smaller size or spacing, or a width to wrap at, draws it",
+                          ink.right - ink.left);
     return inked;
 }
 

@@ -1023,6 +1023,45 @@ TEST(CliPanel, TakesTheFontChoosersLargestSize) {
     EXPECT_EQ(r.out, run({"--panel", "--size", "1536", "-r", "4", "-c", "4", "Ab"}).out);
 }
 
+// Within every option's range, a line too large to draw whole is wrapped at
+// the width like any other, a too-wide word broken between its characters.
+struct LargeLineCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+};
+
+void PrintTo(const LargeLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CliLargeLine : public ::testing::TestWithParam<LargeLineCase> {};
+
+TEST_P(CliLargeLine, IsDrawnAtTheWidth) {
+    const Result r = run(GetParam().args, GetParam().input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto rows = lines(r.out);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) ASSERT_LE(decodeUtf8(row).size(), 80u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliLargeLine,
+    ::testing::Values(LargeLineCase{"LongWordAtTheLargestSize", {"-s", "1638", "-w", "80"}, std::string(100, 'x') + "\n"},
+                      LargeLineCase{"TurnedWithTheMostNegativeSpacing",
+                                    {"--angle", "450", "--spacing", "-2048", "-w", "80", "Hello World"},
+                                    ""}),
+    [](const auto& info) { return info.param.name; });
+
+// Without a width to wrap at, the message says how large the line is and what draws it.
+TEST(CliLargeLine, TooLargeWithoutAWidthSaysWhatDrawsIt) {
+    const Result r = run({"--angle", "450", "--spacing", "-2048", "-w", "0", "Hello World"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "punctavo-cli: the text is too large to draw: a line of 14438 x 14439 pixels is more than the 67108864 "
+              "drawn at once; a smaller size or spacing, or a width to wrap at, draws it\n");
+}
+
 // The rows a packing pairs into cells are counted from the baseline, not from
 // the block's top ink: the H that starts each text is the same cells in all of
 // them, its rows at the bottom (none of the texts reaches below the baseline).
