@@ -53,6 +53,16 @@ auto released(Call&& call) {
     return std::move(*result);
 }
 
+// Runs `call` without the GIL for a text long enough to gain from it, with the
+// GIL for a short one: a short text draws in microseconds, less time than
+// threads take to hand the GIL back and forth for it.
+template <typename Call>
+auto releasedFor(const std::string& utf8, Call&& call) {
+    constexpr std::size_t kShortText = 32;  // bytes
+    if (utf8.size() < kShortText) return call(nullptr);
+    return released(std::forward<Call>(call));
+}
+
 // The drawing functions take text as a str only.
 std::string textOf(py::handle text) {
     if (!PyUnicode_Check(text.ptr())) throw py::type_error("text must be str, not " + std::string(Py_TYPE(text.ptr())->tp_name));
@@ -163,14 +173,14 @@ struct RowIterator {
 // A str, or bytes for a format of bytes.
 py::object banner(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
-    const std::string art = released([&](PyThreadState*) { return threadContext().banner(utf8, set.options); });
+    const std::string art = releasedFor(utf8, [&](PyThreadState*) { return threadContext().banner(utf8, set.options); });
     if (!set.text) return py::bytes(art);
     return strOf(art.data(), art.size());
 }
 
 Bitmap bitmap(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
-    return released([&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
+    return releasedFor(utf8, [&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
 }
 
 // A 0xRRGGBB colour as (r, g, b), or None.
