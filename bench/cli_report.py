@@ -95,7 +95,8 @@ def start_to_exit() -> tuple:
     for name, seconds, count, kib in measured:
         lines.append(f"| {name} | {seconds / base[1]:.2f} | {count / base[2]:.2f} | {kib / base[3]:.2f} |")
     return lines, [goal_row("`punctavo-cli Hello`, start-to-exit time ÷ `fc-match DejaVu`'s",
-                            measured[0][1] / base[1], 1.2)]
+                            measured[0][1] / base[1], 1.2),
+                   goal_row("`punctavo-cli Hello`, start-to-exit time ÷ `figlet Hello`'s", measured[0][1] / measured[1][1], 2)]
 
 
 def streaming(directory: Path) -> list:

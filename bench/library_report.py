@@ -61,8 +61,9 @@ def python_section() -> list:
     rows.append(f"| first call of \"Hello\", with the import and the opening of the fonts "
                 f"| {first['punctavo'] / first['figlet_format']:.2f} | | |")
     threads = t["threads"]
-    return rows + ["", "| Python, two threads drawing the line at once | ratio |", "|---|---|",
-                   f"| calls a second with two threads ÷ with one | {threads['two'] / threads['one']:.2f} |"]
+    return rows + ["", "| Python, two threads drawing at once: calls a second with two threads ÷ with one | ratio |",
+                   "|---|---|"] + [f"| {label} | {threads[name]['two'] / threads[name]['one']:.2f} |"
+                                   for name, label in (("hello", '"Hello"'), ("line", "a 100-character line at width 80"))]
 
 
 def main() -> None:

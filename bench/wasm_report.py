@@ -27,7 +27,7 @@ report = [
     f"After those calls a new Node holds {times['memory']['punctavo'] / 2**20:.0f} MiB with the package and "
     f"{times['memory']['figlet'] / 2**20:.0f} MiB with figlet. "
     f"The package's code for a browser (`.wasm` and JavaScript) is {size['code'] / 1000:.0f} kB gzipped, the `.wasm` "
-    f"{size['wasm'] / 1000:.0f} kB of it; the two DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
+    f"{size['wasm'] / 1000:.0f} kB of it; the DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
     "",
     "<!-- javascript performance: end -->",
 ]

@@ -51,9 +51,24 @@ struct Job {
     }
 };
 
+// Says once when the banners' default face is missing, so that the art is drawn with another.
+void checkDefaultFace(std::ostream& err) {
+    punctavo::Options face;
+    face.set("font", PUNCTAVO_BANNER_FACE);
+    try {
+        library().render("", face);
+    } catch (const punctavo::Error& error) {
+        if (error.status() != PUNCTAVO_ERROR_UNKNOWN_FACE) throw;
+        library().render("", {});  // no face at all is a failure, not this warning
+        report(err, "warning: the default font face '" PUNCTAVO_BANNER_FACE
+                    "' is not installed (Debian: fonts-dejavu-core); drawing with the best face for Chinese text");
+    }
+}
+
 void draw(const Job& job) {
     const Options& o = job.options;
     const punctavo::Options options = job.libraryOptions();
+    if (!o.panel && !o.typed("font")) checkDefaultFace(job.err);
     if (o.panel) {
         // The font is checked before standard input is read: a wrong name must not wait for the input.
         if (!o.text) library().render("", options);

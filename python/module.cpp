@@ -53,6 +53,17 @@ auto released(Call&& call) {
     return std::move(*result);
 }
 
+// A text this short draws in microseconds, less time than threads take to
+// hand the GIL back and forth for it: it is drawn holding the GIL.
+constexpr std::size_t kShortText = 32;  // bytes
+
+// Runs `call` without the GIL for a text long enough to gain from it, with the GIL for a short one.
+template <typename Call>
+auto releasedFor(const std::string& utf8, Call&& call) {
+    if (utf8.size() < kShortText) return call(nullptr);
+    return released(std::forward<Call>(call));
+}
+
 // The drawing functions take text as a str only.
 std::string textOf(py::handle text) {
     if (!PyUnicode_Check(text.ptr())) throw py::type_error("text must be str, not " + std::string(Py_TYPE(text.ptr())->tp_name));
@@ -160,17 +171,50 @@ struct RowIterator {
     std::int32_t next = 0;
 };
 
+// A banner's pieces gathered without the GIL, taken at each piece only to run
+// the signal handlers: Ctrl-C stops a long banner there.
+struct Gathered {
+    PyThreadState* state;
+    std::string art;
+
+    static int piece(void* user, const char* bytes, std::size_t length) {
+        auto* gathered = static_cast<Gathered*>(user);
+        gathered->art.append(bytes, length);
+        PyEval_RestoreThread(gathered->state);
+        const bool interrupted = PyErr_CheckSignals() != 0;
+        gathered->state = PyEval_SaveThread();
+        return interrupted;  // the exception stays pending in the thread's state
+    }
+};
+
+// The art of a long text, drawn without the GIL and stopped by a signal's exception.
+std::string gatheredBanner(const std::string& utf8, const OptionSet& set) {
+    try {
+        return released([&](PyThreadState* state) {
+            Gathered gathered{state, {}};
+            punctavo::detail::call([&](char** error) {
+                return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
+                                                  &Gathered::piece, &gathered, error);
+            });
+            return std::move(gathered.art);
+        });
+    } catch (const punctavo::Error& error) {
+        if (error.status() == PUNCTAVO_ERROR_STOPPED && PyErr_Occurred()) throw py::error_already_set();
+        throw;
+    }
+}
+
 // A str, or bytes for a format of bytes.
 py::object banner(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
-    const std::string art = released([&](PyThreadState*) { return threadContext().banner(utf8, set.options); });
+    const std::string art = utf8.size() < kShortText ? threadContext().banner(utf8, set.options) : gatheredBanner(utf8, set);
     if (!set.text) return py::bytes(art);
     return strOf(art.data(), art.size());
 }
 
 Bitmap bitmap(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
-    return released([&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
+    return releasedFor(utf8, [&](PyThreadState*) { return Bitmap(threadContext().render(utf8, set.options)); });
 }
 
 // A 0xRRGGBB colour as (r, g, b), or None.

@@ -139,7 +139,7 @@ rm -rf "$package"
 cp -r "$root/wasm/package" "$package"
 cp "$build"/engine/wasm/{punctavo_web.mjs,punctavo_web.wasm,package.json} "$package/"
 mkdir -p "$package/fonts"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$package/fonts/"
+cp /usr/share/fonts/truetype/dejavu/{DejaVuSans,DejaVuSans-Bold,DejaVuSansMono}.ttf "$package/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$package/fonts/LICENSE-DejaVu"
 cp "$root/LICENSE" "$root/README.md" "$package/"
 node "$root/wasm/make_commonjs.mjs" "$package" >&2

@@ -2,7 +2,8 @@
 """The Python module against its peers, in one run: punctavo.render per call
 (after the first) for "Hello" and a 100-character line at width 80 against
 pyfiglet.figlet_format and a reused pyfiglet.Figlet, the first call with the
-import in a fresh interpreter, and two threads drawing against one. Prints
+import in a fresh interpreter, and two threads drawing "Hello" and the line
+against one. Prints
 JSON of seconds (and, for the threads, calls a second)."""
 import json
 import statistics
@@ -41,16 +42,16 @@ def first_call(setup: str, call: str) -> float:
     return statistics.median(runs)
 
 
-def throughput(threads: int, seconds: float = 2.0) -> float:
-    """Calls a second of punctavo.render(LINE, width=80) summed over `threads` threads."""
+def throughput(text: str, options: dict, threads: int, seconds: float = 2.0) -> float:
+    """Calls a second of punctavo.render(text, **options) summed over `threads` threads."""
     import punctavo
-    punctavo.render(LINE, width=80)
+    punctavo.render(text, **options)
     counts = [0] * threads
     stop = time.perf_counter() + seconds
 
     def work(slot: int) -> None:
         while time.perf_counter() < stop:
-            punctavo.render(LINE, width=80)
+            punctavo.render(text, **options)
             counts[slot] += 1
 
     workers = [threading.Thread(target=work, args=(i,)) for i in range(threads)]
@@ -63,5 +64,6 @@ def throughput(threads: int, seconds: float = 2.0) -> float:
 
 result = {name: {peer: per_call(*code) for peer, code in calls(*text).items()} for name, text in TEXTS.items()}
 result["first_call"] = {peer: first_call(*calls("'Hello'", "")[peer]) for peer in ("punctavo", "figlet_format")}
-result["threads"] = {"one": throughput(1), "two": throughput(2)}
+result["threads"] = {name: {"one": throughput(text, options, 1), "two": throughput(text, options, 2)}
+                     for name, text, options in (("hello", "Hello", {}), ("line", LINE, {"width": 80}))}
 print(json.dumps(result))

@@ -84,7 +84,10 @@ std::string whyNoFont(const Text& path) {
 std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionReader& o,
                                                const std::optional<Text>& chosenName, PanelFont& font) {
     if (!chosenName) {
-        font = description(o, std::nullopt);
+        // A banner's own default where it is installed; the window's face in a panel, as in the window.
+        const bool panel = (o.call() & (PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE)) != 0;
+        const auto styled = panel ? std::nullopt : banners::styledFamily(fonts, PUNCTAVO_BANNER_FACE);
+        font = styled ? description(o, styled->family, {styled->bold, styled->italic}) : description(o, std::nullopt);
         return fonts.build(font);
     }
     const Text& name = *chosenName;

@@ -62,6 +62,8 @@ public:
     // `call`: the call's PUNCTAVO_CALLS_* bit.
     OptionReader(const punctavo_options* options, unsigned call) : options_(options), call_(call) {}
 
+    // The call's PUNCTAVO_CALLS_* bit.
+    unsigned call() const { return call_; }
     // Whether the call reads the option at all.
     bool reads(Option option) const;
     bool isSet(Option option) const;

@@ -86,7 +86,8 @@ std::vector<OptionEntry> makeTable() {
     const std::string bitLayoutFormats = banners::formatNamesWhere(&banners::FormatEntry::bitLayout);
     return {
         text(Option::Font, "font", PUNCTAVO_OPTION_TEXT, {}, "", "FACE",
-             "font face: a family, monospace, sans-serif, serif, a family and style or a font file (default: " +
+             "font face: a family, monospace, sans-serif, serif, a family and style or a font file (default: "
+             PUNCTAVO_BANNER_FACE ", with faces for Chinese text for the characters it lacks; in a panel " +
                  std::string(kSongFamily) + ")",
              kFontCalls, G::Font),
         integer(Option::Size, "size", 1, kMostPoints, "", "POINTS", "points",

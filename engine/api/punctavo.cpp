@@ -80,34 +80,31 @@ private:
 };
 
 // Bytes handed to the caller's write function in large pieces, each of whole
-// symbols; once it asks to stop, nothing more is handed over.
+// symbols. Once it asks to stop, the call ends there: nothing more is laid
+// out or handed over.
 class CallbackSink : public banners::ByteSink {
 public:
     CallbackSink(punctavo_write_fn write, void* user) : write_(write), user_(user) {}
 
     void write(std::string_view utf8) override {
-        if (stopped_) return;
         gathered_ += utf8;
         if (gathered_.size() >= kPiece) flush();
     }
-    bool stopped() const { return stopped_; }
-    // Hands over what is left; a call whose write function asked to stop fails.
-    void finish() {
-        flush();
-        if (stopped_) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
-    }
+    // Hands over what is left.
+    void finish() { flush(); }
 
 private:
     void flush() {
-        if (!stopped_ && !gathered_.empty()) stopped_ = write_(user_, gathered_.data(), gathered_.size()) != 0;
+        if (gathered_.empty()) return;
+        const bool stop = write_(user_, gathered_.data(), gathered_.size()) != 0;
         gathered_.clear();
+        if (stop) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the write function asked to stop"};
     }
 
     static constexpr std::size_t kPiece = std::size_t{1} << 16;
     punctavo_write_fn write_;
     void* user_;
     std::string gathered_;
-    bool stopped_ = false;
 };
 
 // A NUL-terminated copy the caller frees with punctavo_string_free.
@@ -697,7 +694,7 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
         faces.rendererFor = [&](const Text& family) { return lineRenderer(chooseFont(*context->fonts, o, family), o); };
         LimitedSink limited(sink, o);
         const auto writer = settings.writer(limited, std::nullopt);
-        banners::writeGallery(faces, packing, layout, text, *writer, [&sink] { return sink.stopped(); });
+        banners::writeGallery(faces, packing, layout, text, *writer);
     });
 }
 
@@ -729,7 +726,7 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
         const ChosenFont font = chooseFont(*context->fonts, o);
         const Text line = textArgument(text, length);
         const auto writer = settings.writer(sink, line);
-        banners::writePanelArt(font.drawing, grid, line, settings.filters, *writer, [&sink] { return sink.stopped(); });
+        banners::writePanelArt(font.drawing, grid, line, settings.filters, *writer);
     });
 }
 

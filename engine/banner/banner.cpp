@@ -129,7 +129,7 @@ void BannerPrinter::startBlock(std::u32string word, std::int64_t advance) {
     block_ = std::move(word);
     blockAdvance_ = advance;
     blockArt_.reset();
-    if (!fits(renderer_.inkWidth(block_))) breakWord(std::u32string(block_));
+    if (!fits(measured(block_))) breakWord(std::u32string(block_));
 }
 
 std::size_t BannerPrinter::extendBlock(std::size_t first) {
@@ -147,9 +147,9 @@ std::size_t BannerPrinter::extendBlock(std::size_t first) {
     std::size_t tooLargeAt = 0;  // a count too large to draw at all
     std::exception_ptr tooLarge;
     const auto tryCount = [&](std::size_t end) {
-        std::int32_t width = 0;
+        std::int64_t width = 0;
         try {
-            width = renderer_.inkWidth(joined(end));
+            width = measured(joined(end));
         } catch (const ArtTooLarge&) {
             tooLargeAt = end, tooLarge = std::current_exception();
             failing = end;
@@ -195,10 +195,10 @@ void BannerPrinter::breakWord(std::u32string_view word) {
         std::size_t end = start + 1;
         // A character wider than the width alone is cut at the width.
         std::optional<PixelGrid> cut;
-        if (!fits(renderer_.inkWidth(word.substr(start, 1)))) {
+        if (!fits(measured(word.substr(start, 1)))) {
             cut = leftColumns(renderer_.render(word.substr(start, 1)), packing_.pixelsWithin(layout_.width));
         } else {
-            while (end < word.size() && fits(renderer_.inkWidth(word.substr(start, end + 1 - start)))) ++end;
+            while (end < word.size() && fits(measured(word.substr(start, end + 1 - start)))) ++end;
         }
         if (end == word.size()) {
             block_ = word.substr(start);
@@ -242,8 +242,17 @@ void BannerPrinter::writeBlocks() {
     waiting_.clear();
 }
 
-bool BannerPrinter::fits(std::int32_t inkWidth) const {
-    return layout_.width == 0 || packing_.columns(inkWidth) <= layout_.width;
+bool BannerPrinter::fits(std::int64_t inkWidth) const {
+    return layout_.width == 0 || inkWidth <= packing_.pixelsWithin(layout_.width);
+}
+
+std::int64_t BannerPrinter::measured(std::u32string_view line) const {
+    try {
+        return renderer_.inkWidth(line);
+    } catch (const ArtTooLarge& tooLarge) {
+        if (fits(tooLarge.inkWidth)) throw;
+        return tooLarge.inkWidth;
+    }
 }
 
 std::int32_t BannerPrinter::indent(std::int32_t blockColumns, std::int32_t within) const {

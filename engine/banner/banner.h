@@ -80,7 +80,10 @@ private:
     // The open block's art, drawn when first asked for.
     PixelGrid takeBlockArt();
     void writeBlocks();
-    bool fits(std::int32_t inkWidth) const;
+    bool fits(std::int64_t inkWidth) const;
+    // The line's ink width. A line too large to draw whole is as wide as its
+    // ink when that is wider than the width, to be broken like any other.
+    std::int64_t measured(std::u32string_view line) const;
     std::int32_t indent(std::int32_t blockColumns, std::int32_t within) const;
 
     const LineRenderer& renderer_;

@@ -3,10 +3,9 @@
 namespace punctavo::banners {
 
 void writeGallery(const GalleryFaces& faces, const Packing& packing, const BannerLayout& layout,
-                  std::u32string_view sample, ArtWriter& writer, const std::function<bool()>& stopped) {
+                  std::u32string_view sample, ArtWriter& writer) {
     bool first = true;
     for (const auto& family : faces.families) {
-        if (stopped()) break;
         const LineRenderer renderer = faces.rendererFor(family);
         if (!first) writer.endRow();
         first = false;

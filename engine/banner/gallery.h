@@ -18,8 +18,8 @@ struct GalleryFaces {
 };
 
 // Each family on a row of its own, then `sample` in it, one blank row between
-// faces; stops between faces once `stopped` says so.
+// faces; a writer that throws ends it there.
 void writeGallery(const GalleryFaces& faces, const Packing& packing, const BannerLayout& layout,
-                  std::u32string_view sample, ArtWriter& writer, const std::function<bool()>& stopped);
+                  std::u32string_view sample, ArtWriter& writer);
 
 }  // namespace punctavo::banners

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "engine/banner/art_too_large.h"
 #include "engine/cp936.h"
@@ -43,7 +44,7 @@ PixelRect inkBounds(const DrawSurface& surface) {
 
 PixelGrid leftColumns(const PixelGrid& grid, std::int32_t width) {
     if (width >= grid.width) return grid;
-    PixelGrid left{width, grid.height, {}};
+    PixelGrid left{width, grid.height, {}, grid.top};
     left.ink.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(grid.height));
     for (std::int32_t y = 0; y < grid.height; ++y)
         for (std::int32_t x = 0; x < width; ++x) left.ink.push_back(grid.at(x, y));
@@ -72,8 +73,12 @@ std::vector<LineRenderer::PlacedPiece> LineRenderer::placedPieces(std::u32string
     // The canvas holds just the ink, and a pixel more on every side: moved onto
     // it, a turned glyph may round to the next pixel.
     canvas = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
-    if (canvas.right - canvas.left > kMostPixels / (canvas.bottom - canvas.top))
-        throw ArtTooLarge("the text is too large to draw");
+    const std::int64_t width = canvas.right - canvas.left, height = canvas.bottom - canvas.top;
+    if (width > kMostPixels / height)
+        throw ArtTooLarge("the text is too large to draw: a line of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels is more than the " + std::to_string(kMostPixels) +
+                              " drawn at once; a smaller size or spacing, or a width to wrap at, draws it",
+                          ink.right - ink.left);
     return inked;
 }
 
@@ -88,7 +93,7 @@ PixelGrid LineRenderer::render(std::u32string_view line) const {
         surface.writeText(static_cast<std::int32_t>(piece.x - canvas.left),
                           static_cast<std::int32_t>(piece.y - canvas.top), encodeUtf8(piece.text));
     const PixelRect box = inkBounds(surface);
-    PixelGrid grid{box.width, box.height, {}};
+    PixelGrid grid{box.width, box.height, {}, static_cast<std::int32_t>(canvas.top + box.y - font_->ascent())};
     grid.ink.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
     for (std::int32_t y = 0; y < box.height; ++y) {
         const Colour* row = surface.pixels() + static_cast<std::size_t>(box.y + y) * surface.width() + box.x;

@@ -14,6 +14,10 @@ struct PixelGrid {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::vector<std::uint8_t> ink;  // row-major, 1 for an ink pixel
+    // Where the first row lies from the line's baseline, in rows (negative
+    // above it); packing pairs rows counted from the baseline, so that a
+    // letter packs the same in every text. 0 for a grid not drawn from a line.
+    std::int32_t top = 0;
 
     bool empty() const { return width == 0 || height == 0; }
     // False outside the grid.

@@ -111,12 +111,14 @@ Packing packingFor(Format format, Pixels pixels, Text ink, Text background, std:
 }
 
 Canvas Packing::pack(const PixelGrid& grid) const {
+    // The cells' rows start a whole number of cells from the baseline: the first may begin above the grid.
+    const std::int32_t above = (grid.top % cellHeight_ + cellHeight_) % cellHeight_;
     Canvas canvas;
     canvas.width = canvas.blockWidth = (grid.width + cellWidth_ - 1) / cellWidth_;
-    canvas.height = canvas.blockHeight = (grid.height + cellHeight_ - 1) / cellHeight_;
+    canvas.height = canvas.blockHeight = (above + grid.height + cellHeight_ - 1) / cellHeight_;
     canvas.symbols = table_;
     canvas.cells.reserve(canvas.size());
-    for (std::int32_t top = 0; top < grid.height; top += cellHeight_)
+    for (std::int32_t top = -above; top < grid.height; top += cellHeight_)
         for (std::int32_t left = 0; left < grid.width; left += cellWidth_) {
             const unsigned cell = cellAt(grid, left, top);
             canvas.cells.push_back({cell, cell != kNoInk});

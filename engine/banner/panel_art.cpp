@@ -7,11 +7,10 @@ namespace {
 
 // The composer's sink: each piece of a row as a canvas of one row, through
 // the filters, to the writer.
-class PanelCells : public OutputSink, public ComposerMonitor {
+class PanelCells : public OutputSink {
 public:
-    PanelCells(const PanelGrid& grid, const FilterSettings& filters, ArtWriter& writer,
-               const std::function<bool()>& stop)
-        : filters_(filters), writer_(writer), stop_(stop) {
+    PanelCells(const PanelGrid& grid, const FilterSettings& filters, ArtWriter& writer)
+        : filters_(filters), writer_(writer) {
         piece_.flagged = true;
         piece_.flagSymbols = {grid.ink, grid.background};
         piece_.height = 1;
@@ -32,22 +31,18 @@ public:
         ++piece_.top;
     }
 
-    void rowFinished(std::int32_t, std::int32_t) override {}
-    bool shouldStop() override { return stop_(); }
-
 private:
     const FilterSettings& filters_;
     ArtWriter& writer_;
-    const std::function<bool()>& stop_;
     Canvas piece_;  // kept from piece to piece
 };
 
 }  // namespace
 
 void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, const Text& text,
-                   const FilterSettings& filters, ArtWriter& writer, const std::function<bool()>& stop) {
-    PanelCells cells(grid, filters, writer, stop);
-    runPanelJob(std::move(font), text, {grid.rows, grid.columns}, {grid.ink, grid.background}, cells, &cells);
+                   const FilterSettings& filters, ArtWriter& writer) {
+    PanelCells cells(grid, filters, writer);
+    runPanelJob(std::move(font), text, {grid.rows, grid.columns}, {grid.ink, grid.background}, cells);
     writer.finish();
 }
 

@@ -3,7 +3,6 @@
 // to the writer with their symbols and whether each is ink, row by row, so
 // that nothing of the art is held.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/banner/art_writer.h"
@@ -18,11 +17,9 @@ struct PanelGrid {
     Text ink, background;
 };
 
-// Writes the art of `text` on the grid and finishes the writer; `stop` is
-// asked after every row and ends the job early when it says so.
-// `filters`: the colours the cells are given.
+// Writes the art of `text` on the grid and finishes the writer; a writer that
+// throws ends the job there. `filters`: the colours the cells are given.
 void writePanelArt(std::shared_ptr<const DrawingFont> font, const PanelGrid& grid, const Text& text,
-                   const FilterSettings& filters, ArtWriter& writer,
-                   const std::function<bool()>& stop = [] { return false; });
+                   const FilterSettings& filters, ArtWriter& writer);
 
 }  // namespace punctavo::banners

@@ -249,6 +249,27 @@ TEST(BannerWrite, StopsWritingWhenTheWriteFunctionSaysSo) {
     EXPECT_EQ(calls, 1);
 }
 
+// Once the write function stops, nothing more is laid out: the text's last line,
+// too large to draw, is never reached.
+TEST(BannerWrite, StopsLayingOutWhenTheWriteFunctionSaysSo) {
+    // Lines turned to run down the page at the largest size, each character 2048 pixels
+    // below the last: "Hello" alone is art of many pieces; the last line's canvas is past the limit.
+    const auto options =
+        punctavo::Options().set("width", 1000000).set("size", 1638).set("angle", 900).set("spacing", 2048);
+    const std::string text = "Hello\n" + std::string(30, 'x');
+    int calls = 0;
+    const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
+    EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), options.get(), stopAtOnce,
+                                         &calls, nullptr),
+              PUNCTAVO_ERROR_STOPPED);
+    EXPECT_EQ(calls, 1);
+    // Laid out whole, the text is too large.
+    std::string unused;
+    EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), options.get(),
+                                         [](void*, const char*, std::size_t) { return 0; }, &unused, nullptr),
+              PUNCTAVO_ERROR_TOO_LARGE);
+}
+
 TEST(PanelWrite, PassesOnWhatTheCppWriteFunctionThrows) {
     const auto options = punctavo::Options().set("rows", 2000).set("columns", 2000);
     EXPECT_THROW(context().panel("Hi", options, [](std::string_view) { throw std::domain_error("closed"); }),

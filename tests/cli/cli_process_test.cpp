@@ -115,6 +115,24 @@ TEST(CliProcess, NoFontAtAllIsAFailureNotBlankArt) {
     EXPECT_EQ(o.out, "punctavo-cli: no font face can be opened; install one, e.g. fonts-dejavu-core\n");
 }
 
+// The banners' default face is missing: one warning, and the art is the Song face's.
+TEST(CliProcess, MissingDefaultFaceIsNamedOnceAndAnotherDraws) {
+    const std::string onlySong =
+        "dir=$(mktemp -d) && "
+        "printf '<fontconfig><dir>/usr/share/fonts/truetype/arphic</dir><cachedir>%s</cachedir></fontconfig>' "
+        "\"$dir\" >\"$dir/fonts.conf\" && export FONTCONFIG_FILE=\"$dir/fonts.conf\" && ";
+    const std::string cleanUp = "; status=$?; rm -r \"$dir\"; exit $status";
+    const std::string twoLines = "printf 'Ab\\nAb\\n' | ";
+    const Outcome withoutDefault = shell(onlySong + twoLines + cli + " 2>&1" + cleanUp);
+    const Outcome song = shell(twoLines + cli + " --font 'AR PL UMing CN' 2>&1");
+    EXPECT_EQ(withoutDefault.status, 0);
+    EXPECT_EQ(withoutDefault.out,
+              "punctavo-cli: warning: the default font face 'DejaVu Sans Bold' is not installed (Debian: "
+              "fonts-dejavu-core); drawing with the best face for Chinese text\n" + song.out);
+    // A face the user names needs no default: no warning.
+    EXPECT_EQ(shell(onlySong + twoLines + cli + " --font 'AR PL UMing CN' 2>&1" + cleanUp).out, song.out);
+}
+
 TEST(CliProcess, FontFileIsDrawnFromTheFileItself) {
     // The file's family is not among the fonts fontconfig sees (an empty folder),
     // yet the art is that of the installed face the file holds.

@@ -1091,6 +1091,76 @@ TEST(CliPanel, TakesTheFontChoosersLargestSize) {
     EXPECT_EQ(r.out, run({"--panel", "--size", "1536", "-r", "4", "-c", "4", "Ab"}).out);
 }
 
+// Within every option's range, a line too large to draw whole is wrapped at
+// the width like any other, a too-wide word broken between its characters.
+struct LargeLineCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+};
+
+void PrintTo(const LargeLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CliLargeLine : public ::testing::TestWithParam<LargeLineCase> {};
+
+TEST_P(CliLargeLine, IsDrawnAtTheWidth) {
+    const Result r = run(GetParam().args, GetParam().input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto rows = lines(r.out);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) ASSERT_LE(decodeUtf8(row).size(), 80u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliLargeLine,
+    ::testing::Values(LargeLineCase{"LongWordAtTheLargestSize", {"-s", "1638", "-w", "80"}, std::string(100, 'x') + "\n"},
+                      LargeLineCase{"TurnedWithTheMostNegativeSpacing",
+                                    {"--angle", "450", "--spacing", "-2048", "-w", "80", "Hello World"},
+                                    ""}),
+    [](const auto& info) { return info.param.name; });
+
+// Without a width to wrap at, the message says how large the line is and what draws it.
+TEST(CliLargeLine, TooLargeWithoutAWidthSaysWhatDrawsIt) {
+    const Result r = run({"--angle", "450", "--spacing", "-2048", "-w", "0", "Hello World"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "punctavo-cli: the text is too large to draw: a line of 14438 x 14439 pixels is more than the 67108864 "
+              "drawn at once; a smaller size or spacing, or a width to wrap at, draws it\n");
+}
+
+// The rows a packing pairs into cells are counted from the baseline, not from
+// the block's top ink: the H that starts each text is the same cells in all of
+// them, its rows at the bottom (none of the texts reaches below the baseline).
+struct SameLetterCase {
+    std::string pixels;
+    std::string text;
+};
+
+void PrintTo(const SameLetterCase& c, std::ostream* os) { *os << c.pixels << " '" << c.text << "'"; }
+
+class CliSameLetter : public ::testing::TestWithParam<SameLetterCase> {};
+
+TEST_P(CliSameLetter, PacksAsTheLetterAlone) {
+    const auto letter = lines(run({"--pixels", GetParam().pixels, "H"}).out);
+    const auto art = lines(run({"--pixels", GetParam().pixels, GetParam().text}).out);
+    ASSERT_FALSE(letter.empty());
+    ASSERT_GE(art.size(), letter.size());
+    const std::size_t columns = decodeUtf8(letter.front()).size();
+    for (std::size_t row = 0; row < letter.size(); ++row) {
+        const std::u32string cells = decodeUtf8(art[art.size() - letter.size() + row]).substr(0, columns);
+        EXPECT_EQ(encodeUtf8(cells), letter[row]) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CliSameLetter,
+                         ::testing::Values(SameLetterCase{"half", "Hi"}, SameLetterCase{"half", "Hello World"},
+                                           SameLetterCase{"quadrant", "Hi"},
+                                           SameLetterCase{"quadrant", "Hello World"},
+                                           SameLetterCase{"braille", "Hi"},
+                                           SameLetterCase{"braille", "Hello World"}));
+
 // --font takes a generic family, a family and its style, a face's full name or a font file.
 struct FaceCase {
     std::vector<std::string> typed;
@@ -1118,13 +1188,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaceCase{{"--font", "monospace"}, {"--font", "DejaVu Sans Mono"}},
                       FaceCase{{"--font", "sans-serif"}, {"--font", "DejaVu Sans"}},
                       FaceCase{{"-f", "serif"}, {"-f", "DejaVu Serif"}},
-                      FaceCase{{"--font", "DejaVu Sans Bold"}, {"--font", "DejaVu Sans", "--bold"}},
+                      FaceCase{{"--font", "DejaVu Sans Mono Bold"}, {"--font", "DejaVu Sans Mono", "--bold"}},
                       FaceCase{{"--font", "DejaVu Serif Bold Italic"}, {"--font", "DejaVu Serif", "--bold", "--italic"}},
                       FaceCase{{"--font", "DejaVu Sans Mono Book"}, {"--font", "DejaVu Sans Mono"}},
                       FaceCase{{"--font", "DejaVu Sans ExtraLight"},
                                {"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf"}},
                       FaceCase{{"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
                                {"--font", "DejaVu Sans Mono"}}));
+
+// Without --font a banner is drawn in the bold Latin face, each character it lacks in a face for Chinese text.
+TEST(CliFonts, BannersDefaultToTheBoldLatinFace) {
+    for (const std::string text : {"Ag", "Ag 点阵"}) {
+        const Result byDefault = run({text});
+        ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+        EXPECT_EQ(byDefault.err, "");
+        EXPECT_EQ(byDefault.out, run({"--font", "DejaVu Sans Bold", text}).out) << text;
+    }
+}
 
 TEST(CliFonts, GalleryShowsEachFaceNameAndItsBanner) {
     std::string expected;

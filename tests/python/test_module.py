@@ -80,7 +80,7 @@ DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"  # fonts-dejavu-
 KEYWORD_KINDS = [
     ("numpy_int", {"width": numpy.int64(40)}, {"width": 40}),
     ("index", {"size": Index(20)}, {"size": 20}),
-    ("numpy_bool", {"bold": numpy.bool_(True), "flip": numpy.bool_(False)}, {"bold": True, "flip": False}),
+    ("numpy_bool", {"italic": numpy.bool_(True), "flip": numpy.bool_(False)}, {"italic": True, "flip": False}),
     ("path", {"font": pathlib.Path(DEJAVU_SANS)}, {"font": DEJAVU_SANS}),
     ("path_like", {"font": FacePath(DEJAVU_SANS)}, {"font": DEJAVU_SANS}),
     ("numbered_choice_by_name", {"color": "red", "color_depth": "256"}, {"color": "red", "color_depth": 256}),

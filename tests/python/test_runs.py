@@ -73,7 +73,7 @@ def test_every_cell_carries_the_background_colour():
 
 
 def test_a_gradient_runs_from_one_colour_to_the_other():
-    row = punctavo.runs("Hello", color="red:blue")[0]
+    row = punctavo.runs("Hello", color="red:blue")[-1]  # the bottom row: H and o, at both ends
     inked = [run.color for run in row if run.ink]
     assert inked[0][0] > inked[0][2] and inked[-1][2] > inked[-1][0]
     assert all(0 <= part <= 255 for colour in inked for part in colour)

@@ -9,7 +9,7 @@ const punctavo = await load();
 test('draws with the shipped faces and no set-up', () => {
   const art = punctavo.render('Hello');
   assert.match(art, /▀|▄|█/);
-  assert.equal(art, punctavo.render('Hello', { font: 'DejaVu Sans' }));
+  assert.equal(art, punctavo.render('Hello', { font: 'DejaVu Sans Bold' }));
   assert.deepEqual(punctavo.fonts().map((face) => face.family), ['DejaVu Sans', 'DejaVu Sans Mono']);
   assert.equal(punctavo.render('Hello', { font: 'monospace' }), punctavo.render('Hello', { font: 'DejaVu Sans Mono' }));
 });

@@ -23,7 +23,7 @@ const platform = {
   createModule: () => import('./punctavo_web.mjs').then((module) => module.default),
   fetchFile,
   wasm: shipped('punctavo_web.wasm'),
-  fonts: [shipped('fonts/DejaVuSans.ttf'), shipped('fonts/DejaVuSansMono.ttf')],
+  fonts: [shipped('fonts/DejaVuSans.ttf'), shipped('fonts/DejaVuSans-Bold.ttf'), shipped('fonts/DejaVuSansMono.ttf')],
   fs,
   noColour: () => Boolean(process.env.NO_COLOR),
 };

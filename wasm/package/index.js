@@ -10,7 +10,12 @@ const platform = {
   createModule: () => createPunctavoModule,
   fetchFile: (url) => fetch(url),
   wasm: new URL('./punctavo_web.wasm', import.meta.url),
-  fonts: [new URL('./fonts/DejaVuSans.ttf', import.meta.url), new URL('./fonts/DejaVuSansMono.ttf', import.meta.url)],
+  // DejaVu Sans Bold is the banners' default face (PUNCTAVO_BANNER_FACE).
+  fonts: [
+    new URL('./fonts/DejaVuSans.ttf', import.meta.url),
+    new URL('./fonts/DejaVuSans-Bold.ttf', import.meta.url),
+    new URL('./fonts/DejaVuSansMono.ttf', import.meta.url),
+  ],
   fs: null,
   noColour: () => false,
 };

@@ -63,6 +63,12 @@ typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 #define PUNCTAVO_VERSION_PATCH 0
 #define PUNCTAVO_VERSION_STRING "1.3.0"
 
+/* The face a banner draws with when the font option is unset: a family and
+ * style, with faces for Chinese text for the characters it lacks. Where it is
+ * not installed, banners draw with the best face for Chinese text, as the
+ * panel calls always do. */
+#define PUNCTAVO_BANNER_FACE "DejaVu Sans Bold"
+
 /* The library's version, "major.minor.patch"; a static string. */
 PUNCTAVO_API const char *punctavo_version(void);
 
