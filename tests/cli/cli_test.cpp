@@ -126,7 +126,7 @@ struct TooLarge {
 const std::vector<TooLarge> kTooLarge{
     {"a PNG of 92,300 x 72,900 pixels", {"--pixel-size", "1000", "--scale", "100", "--format", "png", "W"},
      "the art would be more than 25000000 pixels; --max-pixels raises the limit"},
-    {"an SVG of 31 million pixels", {"--pixel-size", "2048", "--format", "svg", std::string(25, 'W')},
+    {"an SVG of 37 million pixels", {"--pixel-size", "2048", "--format", "svg", std::string(11, 'W')},
      "the art would be more than 25000000 pixels; --max-pixels raises the limit"},
     {"text of 400,000-byte ink symbols", {"--ink", std::string(400000, 'x'), "WWWWWWWWWWWWWWWWWWWW"},
      "the art would be more than 67108864 bytes; --max-bytes raises the limit"},
@@ -146,7 +146,7 @@ TEST(CliLimits, ArtPastTheLimitsIsRefusedInOneLine) {
 }
 
 TEST(CliLimits, RaisedLimitsDrawWhatTheDefaultsRefuse) {
-    EXPECT_EQ(run({"--max-pixels", "40000000", "--pixel-size", "2048", "--format", "svg", std::string(25, 'W')}).status, 0);
+    EXPECT_EQ(run({"--max-pixels", "40000000", "--pixel-size", "2048", "--format", "svg", std::string(11, 'W')}).status, 0);
     EXPECT_EQ(run({"--max-bytes", "1000000000", "--ink", std::string(100000, 'x'), "WWWWWWWWWWWW"}).status, 0);
 }
 
