@@ -277,7 +277,7 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
     declared.table.insert(panel.begin(), panel.end());
 
     d.group("Information");
-    declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
+    declared.listFonts = d.flag("--list-fonts", "list the installed font faces, then the FIGlet and TOIlet fonts");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
     declared.listValues = d.text("--list-values", "OPTION", o.valuesOf, "the values OPTION takes, one a line");
     declared.help = d.flag("-h,--help", "show this help");

@@ -76,7 +76,8 @@ std::vector<OptionEntry> makeTable() {
     };
     return {
         text(Option::Font, "font", PUNCTAVO_OPTION_TEXT, {}, "", "FACE",
-             "font face: a family, monospace, sans-serif, serif, a family and style or a font file (default: " +
+             "font face: a family, monospace, sans-serif, serif, a family and style, a font file, or a FIGlet or "
+             "TOIlet font by name (slant) or file (default: " +
                  std::string(kSongFamily) + ")",
              kFontCalls, G::Font),
         integer(Option::Size, "size", 1, kMostPoints, "", "POINTS", "points",
@@ -92,7 +93,7 @@ std::vector<OptionEntry> makeTable() {
 
         integer(Option::Width, "width", 0, kMostWidth, "0", "N", "columns",
                 "no line wider than N columns (pixels in a bitmap): the text wraps at spaces into blocks; 0: no "
-                "limit",
+                "limit; with a FIGlet font, figlet's -w: lines of at most N - 1 columns",
                 kLayoutCalls, G::Layout),
         flag(Option::Paragraph, "paragraph",
              "join the lines of the text into paragraphs, an empty line ending each, and wrap each at the {width}",
@@ -147,6 +148,14 @@ std::vector<OptionEntry> makeTable() {
                 "columns of the window's panel to sample", kPanelCalls, G::Panel),
 
         filter(Option::Invert, "invert", kCellCalls),
+
+        choice(Option::Layout, "layout", choiceNames(banners::kHorizontalLayoutNames), "font", "LAYOUT",
+               "how a FIGlet font's characters meet: as the font says, full width, fitted until they touch, "
+               "smushed into each other by the font's rules, or overlapped by one column",
+               kLayoutCalls, G::Layout),
+        choice(Option::VerticalLayout, "vertical_layout", choiceNames(banners::kVerticalLayoutNames), "full",
+               "LAYOUT", "how a FIGlet font's lines meet: full height, fitted until they touch, or smushed",
+               kLayoutCalls, G::Layout),
     };
 }
 

@@ -23,7 +23,8 @@ enum class Option : std::size_t {
     Format, Color, Gradient, BackgroundColor, ColorDepth, Crlf, Scale,
     Rows, Columns,
     Invert,
-    Last = Invert
+    Layout, VerticalLayout,
+    Last = VerticalLayout
 };
 
 // Where an option stands among the others, as help pages group them.

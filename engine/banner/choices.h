@@ -12,6 +12,7 @@
 #include "engine/banner/banner.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
+#include "engine/figlet/fig_layout.h"
 #include "engine/filters/filters.h"
 
 namespace punctavo::banners {
@@ -24,6 +25,13 @@ inline const Choices<Pixels> kPixelNames{
 inline const Choices<Gradient> kGradientNames{{"horizontal", Gradient::Horizontal}, {"vertical", Gradient::Vertical}};
 inline const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
+inline const Choices<figlet::HorizontalLayout> kHorizontalLayoutNames{
+    {"font", figlet::HorizontalLayout::Font},         {"full", figlet::HorizontalLayout::Full},
+    {"fitted", figlet::HorizontalLayout::Fitted},     {"smushed", figlet::HorizontalLayout::Smushed},
+    {"overlapped", figlet::HorizontalLayout::Overlapped}};
+inline const Choices<figlet::VerticalLayout> kVerticalLayoutNames{{"full", figlet::VerticalLayout::Full},
+                                                                  {"fitted", figlet::VerticalLayout::Fitted},
+                                                                  {"smushed", figlet::VerticalLayout::Smushed}};
 inline const Choices<ColourDepth> kColourDepths{
     {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 

@@ -109,6 +109,8 @@ def render(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -141,6 +143,8 @@ def render(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -159,6 +163,8 @@ def bitmap(
     spacing: Optional[SupportsIndex] = None,
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> Bitmap: ...
 def panel(
     text: str,
@@ -202,6 +208,8 @@ def runs(
     gradient: Optional[Literal["horizontal", "vertical"]] = None,
     background_color: Optional[str] = None,
     invert: Optional[bool] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> list[list[Run]]: ...
 def write(
     text: str,
@@ -234,6 +242,8 @@ def write(
     crlf: Optional[bool] = None,
     scale: Optional[SupportsIndex] = None,
     invert: Optional[bool] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> None: ...
 class Renderer(Generic[_Art]):
     @overload
@@ -267,6 +277,8 @@ class Renderer(Generic[_Art]):
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
         invert: Optional[bool] = None,
+        layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+        vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
     ) -> None: ...
     @overload
     def __init__(
@@ -299,6 +311,8 @@ class Renderer(Generic[_Art]):
         crlf: Optional[bool] = None,
         scale: Optional[SupportsIndex] = None,
         invert: Optional[bool] = None,
+        layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+        vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
     ) -> None: ...
     @property
     def options(self) -> dict[str, Any]: ...

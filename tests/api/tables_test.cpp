@@ -174,7 +174,7 @@ const std::vector<Setting> kSettings{
     {"align", "right"}, {"spacing", "3"}, {"border", "1"}, {"flip", "1"}, {"flop", "1"}, {"pixels", "quadrant"},
     {"ink", "#"}, {"background", "."}, {"ambiguous_width", "2"}, {"format", "html"}, {"color", "red:blue"},
     {"gradient", "vertical"}, {"background_color", "navy"}, {"color_depth", "256"}, {"crlf", "1"}, {"scale", "2"},
-    {"rows", "12"}, {"columns", "12"}, {"invert", "1"}};
+    {"rows", "12"}, {"columns", "12"}, {"invert", "1"}, {"layout", "fitted"}, {"vertical_layout", "smushed"}};
 
 // What a call gives, failure or art, as text.
 std::string outcome(unsigned call, const punctavo::Options& options) {
