@@ -91,9 +91,15 @@ void BM_PunctavoCliHello(benchmark::State& state) { runPunctavoCli(state, {"Hell
 BENCHMARK(BM_PunctavoCliHello)->Unit(benchmark::kMillisecond);
 
 // A FIGlet font from start to exit, beside figlet itself drawing the same
-// banner in the same run (skipped where figlet is not installed).
+// banner in the same run (skipped where figlet is not installed): named, the
+// installed outline families are asked first; given as a path, fontconfig is
+// never set up.
 void BM_PunctavoCliFigletHello(benchmark::State& state) { runPunctavoCli(state, {"--font", "standard", "Hello"}); }
 BENCHMARK(BM_PunctavoCliFigletHello)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PunctavoCliFigletPathHello(benchmark::State& state) {
+    runPunctavoCli(state, {"--font", PUNCTAVO_FIGLET_FONTS "/standard.flf", "Hello"});
+}
+BENCHMARK(BM_PunctavoCliFigletPathHello)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_FigletHello(benchmark::State& state) { runProgram(state, "figlet", {"Hello"}); }
 BENCHMARK(BM_FigletHello)->Unit(benchmark::kMillisecond)->UseRealTime();
 
