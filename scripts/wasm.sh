@@ -140,6 +140,11 @@ cp "$build"/engine/wasm/{punctavo_web.mjs,punctavo_web.wasm,package.json} "$pack
 mkdir -p "$package/fonts"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$package/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$package/fonts/LICENSE-DejaVu"
+# The FIGlet and TOIlet fonts with their copyright files, and their list, which the module loads them by.
+mkdir -p "$package/figlet"
+cp "$root"/fonts/figlet/*.flf "$root"/fonts/figlet/*.tlf "$root"/fonts/figlet/copyright.* "$package/figlet/"
+(cd "$package/figlet" && ls -- *.flf *.tlf | node -e \
+  'process.stdout.write(JSON.stringify(require("fs").readFileSync(0, "utf8").split("\n").filter(Boolean)))' >fonts.json)
 cp "$root/LICENSE" "$package/LICENSE"
 node "$root/wasm/make_types.mjs" "$package" >&2
 (cd "$package" && npm pack --silent --pack-destination "$build" >&2)

@@ -140,8 +140,12 @@ ${renderOverloads}
   panel(text: string, options?: PanelOptions): string;
   /** The families the font option can name. */
   fonts(): FontFamily[];
-  /** Adds the faces of a font file's bytes. */
-  addFont(bytes: Uint8Array | ArrayBuffer): Face[];
+  /** The FIGlet and TOIlet fonts the font option names: the shipped ones and those added. */
+  figletFonts(): string[];
+  /** Loads a shipped FIGlet or TOIlet font before it is named (in a browser; Node loads it when named). */
+  loadFont(name: string): Promise<void>;
+  /** Adds the faces of a font file's bytes; a FIGlet or TOIlet font needs the name the font option calls it by. */
+  addFont(bytes: Uint8Array | ArrayBuffer, name?: string): Face[];
   /** Node: adds the faces of the font file at \`path\`. */
   addFontFile(path: string): Face[];
   /** Node: adds every font file under the folders (default: the system's font folders). */

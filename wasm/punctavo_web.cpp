@@ -1,5 +1,6 @@
 // What the JavaScript module needs beyond the C API: options that name
-// themselves in camelCase, font files registered as faces, and the heap's use.
+// themselves in camelCase, font files registered as faces, FIGlet fonts told
+// apart, and the heap's use.
 #include <emscripten/emscripten.h>
 #include <malloc.h>
 
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/figlet/fig_font.h"
 #include "engine/registered_faces.h"
 #include "punctavo/punctavo.h"
 
@@ -27,6 +29,11 @@ EMSCRIPTEN_KEEPALIVE char* punctavo_web_register_font(const char* path) {
     for (const auto& face : punctavo::registerFontFile(path))
         lines += face.family + '\t' + face.style + '\t' + face.fullName + '\n';
     return strdup(lines.c_str());
+}
+
+// 1 when the bytes hold a FIGlet or TOIlet font (or a ZIP archive of one), told by its signature.
+EMSCRIPTEN_KEEPALIVE int punctavo_web_is_figlet_font(const unsigned char* bytes, std::size_t length) {
+    return punctavo::figlet::hasFigFontSignature({bytes, length}) ? 1 : 0;
 }
 
 // Bytes of the heap in use, for the tests that check calls free what they allocate.

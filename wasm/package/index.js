@@ -30,6 +30,8 @@ const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 
 // Font files the package ships, so that drawing needs no set-up.
 const shippedFonts = ['DejaVuSans.ttf', 'DejaVuSansMono.ttf'];
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
+// Where the module looks for FIGlet and TOIlet fonts by name: the shipped ones are written there when first named.
+const figletFolder = '/figlet';
 
 const camelCase = (name) => name.replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
 
@@ -39,6 +41,8 @@ class Punctavo {
     this._fs = fs;  // Node's fs, or null in a browser
     this._context = 0;
     this._fontCount = 0;
+    this._figletShipped = new Map();  // the shipped FIGlet fonts not yet in the module's file system: name -> file
+    module.FS.mkdirTree(figletFolder);
     this._scratch = module._malloc(16);  // the out-parameters of one call
     this.PunctavoError = PunctavoError;
     this.FontNotFoundError = FontNotFoundError;
@@ -207,6 +211,10 @@ class Punctavo {
   // Runs one drawing call of the C API on the text with the options, and frees what it took.
   _draw(call, text, options, run) {
     if (typeof text !== 'string') throw new TypeError(`${call}() needs a string, got ${text === null ? 'null' : typeof text}`);
+    if (this._figletShipped.has(options?.font)) {
+      if (!this._fs) throw new FontNotFoundError(`the FIGlet font '${options.font}' is not loaded: await loadFont('${options.font}') first`, 'UNKNOWN_FACE');
+      this._keepFiglet(options.font, this._fs.readFileSync(new URL(`./figlet/${this._figletShipped.get(options.font)}`, import.meta.url)));
+    }
     const handle = this._options(call, options);
     const m = this._m;
     const bytes = new TextEncoder().encode(text);
@@ -326,12 +334,61 @@ class Punctavo {
     return result;
   }
 
-  /** Adds the faces of a font file's bytes (TTF, OTF, TTC, WOFF ...); returns them as { family, style, fullName }. */
-  addFont(bytes) {
+  /** The FIGlet and TOIlet fonts the font option names: the shipped ones and those added, sorted. */
+  figletFonts() {
+    const m = this._m;
+    const errorAt = this._scratch + 12;
+    m.HEAPU32[errorAt >> 2] = 0;
+    this._check(m._punctavo_figlet_fonts(this._contextHandle(), this._scratch, errorAt), errorAt);
+    const list = m.HEAPU32[this._scratch >> 2];
+    const names = new Set(this._figletShipped.keys());
+    for (let i = 0, faces = m.HEAPU32[list >> 2]; i < m.HEAPU32[(list >> 2) + 1]; ++i) names.add(m.UTF8ToString(m.HEAPU32[(faces >> 2) + 3 * i]));
+    m._punctavo_face_list_free(list);
+    return [...names].sort();
+  }
+
+  /** Loads a shipped FIGlet or TOIlet font before it is named: in a browser, where it is fetched. */
+  async loadFont(name) {
+    const file = this._figletShipped.get(name);
+    if (file === undefined) throw new FontNotFoundError(`no shipped FIGlet or TOIlet font is called '${name}'`, 'UNKNOWN_FACE');
+    this._keepFiglet(name, await shippedBytes(this._fs, `figlet/${file}`));
+  }
+
+  // Writes a FIGlet font where the font option finds it by name, after the outline families.
+  _keepFiglet(name, data) {
+    this._m.FS.writeFile(`${figletFolder}/${name}.flf`, data);
+    this._figletShipped.delete(name);
+  }
+
+  /**
+   * Adds the faces of a font file's bytes (TTF, OTF, TTC, WOFF ...); returns them as { family, style, fullName }.
+   * A FIGlet or TOIlet font (.flf, .tlf) needs the name the font option is to call it by.
+   */
+  addFont(bytes, name) {
     if (bytes instanceof ArrayBuffer) bytes = new Uint8Array(bytes);
     if (!ArrayBuffer.isView(bytes)) throw new TypeError('addFont() needs the bytes of a font file');
     const data = new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     const m = this._m;
+    const dataAt = this._bytes(data);
+    const figlet = m._punctavo_web_is_figlet_font(dataAt, data.length) === 1;
+    m._free(dataAt);
+    if (figlet) {
+      if (typeof name !== 'string' || name === '' || name.includes('/') || name === '.' || name === '..')
+        throw new TypeError('addFont() needs the name of a FIGlet or TOIlet font, a file name without /');
+      // Read by the context, which finds it before the outline families; kept as a file for contexts opened later.
+      const nameAt = this._cString(name);
+      const bytesAt = this._bytes(data);
+      const errorAt = this._scratch + 12;
+      m.HEAPU32[errorAt >> 2] = 0;
+      try {
+        this._check(m._punctavo_add_font(this._contextHandle(), nameAt, bytesAt, data.length, errorAt), errorAt);
+      } finally {
+        m._free(bytesAt);
+        m._free(nameAt);
+      }
+      this._keepFiglet(name, data);
+      return [{ family: name, style: '', fullName: name }];
+    }
     const path = `/fonts/${this._fontCount++}`;
     m.FS.mkdirTree('/fonts');
     m.FS.writeFile(path, data);
@@ -365,7 +422,8 @@ class Punctavo {
       throw new FontFileError(`cannot read a font from '${path}': ${error.code ?? error.message}`, 'FONT_FILE');
     }
     try {
-      return this.addFont(bytes);
+      // A FIGlet or TOIlet font is called by its file's name, as figlet calls it.
+      return this.addFont(bytes, path.replace(/^.*\//, '').replace(/\.[^.]*$/, ''));
     } catch (error) {
       if (error instanceof FontFileError) error.message = `cannot read a font from '${path}'`;
       throw error;
@@ -411,8 +469,8 @@ function systemFontFolders() {
   return ['/usr/share/fonts', '/usr/local/share/fonts', ...(home ? [`${home}/.local/share/fonts`, `${home}/.fonts`] : [])];
 }
 
-async function shippedFontBytes(fs, name) {
-  const url = new URL(`./fonts/${name}`, import.meta.url);
+async function shippedBytes(fs, file) {
+  const url = new URL(`./${file}`, import.meta.url);
   if (fs) return fs.readFileSync(url);
   const response = await fetch(url);
   if (!response.ok) throw new FontFileError(`cannot fetch ${url}: ${response.status}`, 'FONT_FILE');
@@ -431,8 +489,10 @@ export async function load({ shippedFonts: withShippedFonts = true } = {}) {
     : { locateFile: (file) => new URL(file, import.meta.url).href };
   const punctavo = new Punctavo(await createPunctavoModule(moduleOptions), fs);
   if (withShippedFonts) {
-    for (const name of shippedFonts) punctavo.addFont(await shippedFontBytes(fs, name));
+    for (const name of shippedFonts) punctavo.addFont(await shippedBytes(fs, `fonts/${name}`));
   }
+  const figletFiles = JSON.parse(new TextDecoder().decode(await shippedBytes(fs, 'figlet/fonts.json')));
+  for (const file of figletFiles) punctavo._figletShipped.set(file.replace(/\.[ft]lf$/, ''), file);
   return punctavo;
 }
 
