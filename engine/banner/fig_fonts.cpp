@@ -81,15 +81,21 @@ void FigletShelf::add(const Text& name, std::span<const unsigned char> bytes) { 
 
 std::shared_ptr<const figlet::FigFont> FigletShelf::find(const Text& nameOrPath) {
     if (auto font = added(nameOrPath)) return font;
-    if (const auto known = read_.find(nameOrPath); known != read_.end()) return known->second;
     // A bare name is looked up in the folders only; anything else is a path the user gave.
     std::optional<fs::path> file = findFigletFont(nameOrPath);
     std::error_code error;
     if (!file && (nameOrPath.find('/') != Text::npos || fs::is_regular_file(nameOrPath, error))) file = nameOrPath;
     if (!file) return nullptr;
+    // A file is read again only once it has changed.
+    const auto changed = fs::last_write_time(*file, error);
+    if (const auto known = read_.find(file->string());
+        !error && known != read_.end() && known->second.changed == changed)
+        return known->second.font;
     const auto bytes = figletFileBytes(*file);
     if (!bytes) return nullptr;
-    return read_[nameOrPath] = read(nameOrPath, *bytes);
+    auto font = read(nameOrPath, *bytes);
+    if (!error) read_[file->string()] = {changed, font};
+    return font;
 }
 
 std::shared_ptr<const figlet::FigFont> FigletShelf::added(const Text& name) const {

@@ -37,7 +37,7 @@ struct BrokenFigletFont : std::runtime_error {
 };
 
 // A context's FIGlet fonts: those added from bytes, and those read from
-// their folders, each read once.
+// files, each file read again only once it has changed.
 class FigletShelf {
 public:
     // Throws BrokenFigletFont when the bytes hold no good font.
@@ -54,7 +54,12 @@ public:
 private:
     std::shared_ptr<const figlet::FigFont> read(const Text& name, std::span<const unsigned char> bytes);
 
-    std::map<Text, std::shared_ptr<const figlet::FigFont>> added_, read_;
+    struct ReadFont {
+        std::filesystem::file_time_type changed;  // the file's time when it was read
+        std::shared_ptr<const figlet::FigFont> font;
+    };
+    std::map<Text, std::shared_ptr<const figlet::FigFont>> added_;
+    std::map<Text, ReadFont> read_;  // by the file's path
 };
 
 }  // namespace punctavo::banners

@@ -1128,12 +1128,30 @@ TEST_F(CliFigletFolder, AFileIsKnownByItsSignatureNotItsName) {
     const auto renamed = copy("slant.flf", "slanted.txt");
     const Result r = run({"--font", renamed.string(), "Hi"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, run({"--font", "slant", "Hi"}).out);
+    EXPECT_EQ(r.out, run({"--font", (kShippedFiglet / "slant.flf").string(), "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, ANameFollowsTheFolderAsTheFolderChanges) {
+    copy("standard.flf", "mine.flf");
+    const std::string first = run({"--font", "mine", "Hi"}).out;
+    std::filesystem::create_directories(folder_ / "other");
+    copy("slant.flf", "other/mine.flf");
+    setenv("FIGLET_FONTDIR", (folder_ / "other").c_str(), 1);
+    EXPECT_EQ(first, run({"--font", (kShippedFiglet / "standard.flf").string(), "Hi"}).out);
+    EXPECT_EQ(run({"--font", "mine", "Hi"}).out, run({"--font", (kShippedFiglet / "slant.flf").string(), "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, AFontPackedInAZipArchiveIsFoundByNameAndByPath) {
+    const std::filesystem::path packed = PUNCTAVO_TEST_DATA "/../../figlet/data/mini_deflated.zip";
+    std::filesystem::copy_file(packed, folder_ / "packed.flf");
+    const std::string mini = run({"--font", (kShippedFiglet / "mini.flf").string(), "Hi"}).out;
+    EXPECT_EQ(run({"--font", "packed", "Hi"}).out, mini);
+    EXPECT_EQ(run({"--font", packed.string(), "Hi"}).out, mini);
 }
 
 TEST_F(CliFigletFolder, TheTlfOfANameIsFoundToo) {
     copy("future.tlf", "later.tlf");
-    EXPECT_EQ(run({"--font", "later", "Hi"}).out, run({"--font", "future", "Hi"}).out);
+    EXPECT_EQ(run({"--font", "later", "Hi"}).out, run({"--font", (kShippedFiglet / "future.tlf").string(), "Hi"}).out);
 }
 
 TEST_F(CliFigletFolder, AnInstalledOutlineFamilyOfTheNameGoesFirst) {
