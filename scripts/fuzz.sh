@@ -43,7 +43,7 @@ if [ "$coverage" -eq 1 ]; then
   done
   llvm-profdata-14 merge -sparse "$build"/profiles/*.profraw -o "$build/profiles/all.profdata"
   printf '%-14s %8s %8s %7s\n' folder lines missed cover
-  for folder in engine engine/banner engine/api cli form; do
+  for folder in engine engine/banner engine/api engine/figlet cli form; do
     llvm-cov-14 report "${objects[@]:1}" -instr-profile="$build/profiles/all.profdata" "$root/$folder" \
       2>>"$build/profiles/report.log" |
       awk -v folder="$folder/" '/^TOTAL/ { printf "%-14s %8s %8s %7s\n", folder, $8, $9, $10 }'

@@ -42,24 +42,27 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
 
 std::u32string decoded(std::string_view text) {
     std::u32string out;
+    out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) out += nextCharacter(text, at);
     return out;
 }
 
-// A number as a code tag or header writes it: decimal, octal after 0, hex
-// after 0x, with an optional minus; nullopt when the word is none or beyond 32 bits.
-std::optional<std::int64_t> numberAt(std::string_view& rest) {
+enum class Bases { Decimal, AsCodeTags };
+
+// The number that `rest` begins with, after blanks, moving past it: decimal,
+// or as a code tag writes it also octal after 0 and hex after 0x; with an
+// optional sign. nullopt when there is none or it is beyond 32 bits.
+std::optional<std::int64_t> numberAt(std::string_view& rest, Bases bases = Bases::Decimal) {
     const std::size_t start = rest.find_first_not_of(" \t");
     if (start == std::string_view::npos) return std::nullopt;
     rest.remove_prefix(start);
     const bool negative = rest.starts_with('-');
     if (negative || rest.starts_with('+')) rest.remove_prefix(1);
     int base = 10;
-    if (rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
-        base = 16;
-        rest.remove_prefix(2);
-    } else if (rest.starts_with('0')) {
-        base = 8;
+    if (bases == Bases::AsCodeTags && rest.starts_with('0')) {
+        const bool hex = rest.size() > 1 && (rest[1] == 'x' || rest[1] == 'X');
+        base = hex ? 16 : 8;
+        if (hex) rest.remove_prefix(2);
     }
     std::uint32_t magnitude = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
@@ -89,7 +92,7 @@ public:
             nextLine();
             if (line_.find_first_not_of(" \t") == std::string_view::npos && restIsBlank()) break;
             std::string_view tag = line_;
-            const auto code = numberAt(tag);
+            const auto code = numberAt(tag, Bases::AsCodeTags);
             if (!code) return failure("a code tag must begin with a number that fits in 32 bits");
             if (count == font_limits::glyphs) return failure("more than " + std::to_string(font_limits::glyphs) + " code-tagged characters");
             if (!readGlyph(font, static_cast<char32_t>(static_cast<std::uint32_t>(*code)))) return failure();

@@ -54,10 +54,10 @@ public:
         bool lastWasLineEnd = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char32_t c = asTyped(text[i]);
-            // In paragraph mode a line end inside a paragraph is a space.
-            if (c == U'\n' && paragraph && !lastWasLineEnd && (i + 1 == text.size() || !isSpace(text[i + 1]))) c = blank;
+            // In paragraph mode a line feed inside a paragraph is a space.
+            if (text[i] == U'\n' && paragraph && !lastWasLineEnd && (i + 1 == text.size() || !isSpace(text[i + 1]))) c = blank;
             lastWasLineEnd = c == U'\n';
-            take(c);
+            if (!isIgnored(c)) take(c);
         }
         if (length_ != 0) printLine();
     }
@@ -68,41 +68,47 @@ private:
     // figlet reads a tab as a space and the other white space as a line end.
     static bool isSpace(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); }
     static char32_t asTyped(char32_t c) { return c == U'\t' ? blank : c != blank && isSpace(c) ? U'\n' : c; }
+    // figlet passes over the other control characters of ASCII.
+    static bool isIgnored(char32_t c) { return (c < U' ' && c != U'\n') || c == 0x7F; }
 
     // Where a break may fall: figlet's word-break states.
-    enum class Break { lineStart, word, spaceAfterWord, wordAfterSpace, wrapped };
+    enum class Break { LineStart, Word, SpaceAfterWord, WordAfterSpace, Wrapped };
 
     void take(char32_t c) {
-        if (break_ == Break::wrapped) {
+        if (break_ == Break::Wrapped) {
             if (c == blank) return;
-            break_ = Break::lineStart;
+            break_ = Break::LineStart;
             if (c == U'\n') return;
         }
         if (c == U'\n') {
             printLine();
-            break_ = Break::lineStart;
+            break_ = Break::LineStart;
             return;
         }
         while (!addCharacter(c)) {
             if (length_ == 0) {
                 printAlone(c);
-                break_ = Break::wrapped;
+                break_ = Break::Wrapped;
                 return;
             }
-            const bool afterSpace = break_ == Break::spaceAfterWord || break_ == Break::wordAfterSpace;
+            // A space that does not fit ends the line, its spaces dropped; a
+            // character that does not fit moves to the next line with the rest
+            // of its word.
             if (c == blank) {
-                if (break_ == Break::spaceAfterWord) splitLine();
+                if (break_ == Break::SpaceAfterWord) splitLine();
                 else printLine();
-                break_ = Break::wrapped;
+                break_ = Break::Wrapped;
                 return;
             }
-            if (afterSpace) splitLine();
+            if (pastASpace()) splitLine();
             else printLine();
-            break_ = break_ == Break::wordAfterSpace ? Break::word : Break::lineStart;
+            break_ = break_ == Break::WordAfterSpace ? Break::Word : Break::LineStart;
         }
-        if (c != blank) break_ = break_ == Break::spaceAfterWord || break_ == Break::wordAfterSpace ? Break::wordAfterSpace : Break::word;
-        else if (break_ != Break::lineStart) break_ = Break::spaceAfterWord;
+        if (c != blank) break_ = pastASpace() ? Break::WordAfterSpace : Break::Word;
+        else if (break_ != Break::LineStart) break_ = Break::SpaceAfterWord;
     }
+
+    bool pastASpace() const { return break_ == Break::SpaceAfterWord || break_ == Break::WordAfterSpace; }
 
     const Rows& glyphOf(char32_t c) {
         const Rows* glyph = font_.glyphOf(c);
@@ -210,8 +216,8 @@ private:
     void splitLine() {
         const std::u32string characters = std::move(characters_);
         const std::size_t lastSpace = characters.rfind(blank);
-        const std::size_t wordEnd = lastSpace == std::u32string::npos ? 0 : characters.find_last_not_of(blank, lastSpace);
-        const std::size_t firstLength = wordEnd == std::u32string::npos || lastSpace == std::u32string::npos ? 0 : wordEnd + 1;
+        const std::size_t beforeSpaces = lastSpace == std::u32string::npos ? lastSpace : characters.find_last_not_of(blank, lastSpace);
+        const std::size_t firstLength = beforeSpaces == std::u32string::npos ? 0 : beforeSpaces + 1;
         clearLine();
         for (std::size_t i = 0; i < firstLength; ++i) addCharacter(characters[i]);
         printLine();
@@ -259,7 +265,7 @@ private:
     int length_ = 0;           // the line's width, as its first row's
     std::u32string characters_;
     int previousWidth_ = 0, currentWidth_ = 0;
-    Break break_ = Break::lineStart;
+    Break break_ = Break::LineStart;
     std::vector<Rows> lines_;
 };
 

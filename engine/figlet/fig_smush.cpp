@@ -7,7 +7,8 @@
 namespace punctavo::figlet {
 namespace {
 
-enum Rule { equal = 1, underscore = 2, hierarchy = 4, oppositePair = 8, bigX = 16 };
+// The rules' bits, horizontal (the vertical ones shifted down to these).
+constexpr int equal = 1, underscore = 2, hierarchy = 4, oppositePair = 8, bigX = 16;
 
 constexpr std::u32string_view underscoreGivesWayTo = U"|/\\[]{}()<>";
 

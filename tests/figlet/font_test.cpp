@@ -91,6 +91,14 @@ TEST(FigFont, ReadsTheHeader) {
     EXPECT_EQ(font.glyphs.size(), 102u);
 }
 
+TEST(FigFont, ReadsTheHeadersNumbersAsDecimal) {
+    std::string comment;
+    for (int line = 1; line <= 10; ++line) comment += "\ncomment " + std::to_string(line);
+    const FigFont font = madeFont(madeFontText("flf2a$ 02 1 8 0 010" + comment, 2));
+    EXPECT_EQ(font.height, 2);
+    EXPECT_EQ(font.comment.substr(font.comment.rfind("comment")), "comment 10\n");
+}
+
 struct LayoutCase {
     std::string name;
     std::string header;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -105,6 +106,9 @@ std::vector<GoldenCase> goldenCases() {
                                  tableFolder + "/texts/" + text + ".txt", settingsOf(flags), deliberate});
         }
     }
+    std::set<std::string> names;
+    for (const GoldenCase& c : cases)
+        if (!names.insert(c.name).second) throw std::runtime_error("cases.txt: the case " + c.name + " comes twice");
     return cases;
 }
 

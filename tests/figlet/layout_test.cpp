@@ -64,6 +64,14 @@ TEST_P(FigHorizontalRule, JoinsThePair) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FigHorizontalRule, ::testing::ValuesIn(pairs), [](const auto& info) { return info.param.name; });
 
+TEST(FigLayout, IgnoresControlCharactersAsFiglet) {
+    const FigFont font = pairFont(smush + 1, "x|", "|x");
+    EXPECT_EQ(layOut(font, U"a\x02" U"b", {}), Rows{U"x|x"});
+    EXPECT_EQ(layOut(font, U"a\x7F\x1F" U"b", {}), Rows{U"x|x"});
+    // A character the font lacks is a glyph of no width, which does stop smushing.
+    EXPECT_EQ(layOut(font, U"a\u4E00b", {}), Rows{U"x||x"});
+}
+
 // A font of two glyph rows in which 'a' and 'b' are as given, laid out as "a\nb".
 struct StackCase {
     std::string name;
@@ -133,6 +141,7 @@ const BreakCase breaks[] = {
     {"LineEndAfterABreakAtASpaceDropped", U"abcd \nf", widthOf(5), {U"abcd", U"f"}},
     {"EmptyLineKept", U"a\n\nb", widthOf(80), {U"a", U"", U"b"}},
     {"ParagraphJoinsLines", U"a\nb\n\nc", widthOf(80, FigAlign::Auto, true), {U"a b", U"", U"c"}},
+    {"ParagraphKeepsOtherLineEnds", U"a\rb\fc\vd", widthOf(80, FigAlign::Auto, true), {U"a", U"b", U"c", U"d"}},
     {"TabIsASpaceCarriageReturnALineEnd", U"a\tb\rc", widthOf(80), {U"a b", U"c"}},
     {"Centered", U"ab", widthOf(10, FigAlign::Center), {U"    ab"}},
     {"Right", U"ab", widthOf(10, FigAlign::Right), {U"       ab"}},

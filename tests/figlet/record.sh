@@ -4,15 +4,16 @@
 # never run figlet. Run it after a change of the table, on a machine with
 # Debian's figlet (apt-get install figlet):
 #   bash tests/figlet/record.sh
+# figlet 2.2.5 reads TOIlet's .tlf fonts itself, so they are recorded from it too.
 # Lines marked '!' are deliberate differences from figlet: their files are left
-# alone. The layouts as figlet's flags: font's own (none), full -W, fitted -k,
+# alone (write them with PUNCTAVO_RECORD_GOLDEN=1 build/tests/figlet_tests and check them by eye). The layouts as figlet's flags: font's own (none), full -W, fitted -k,
 # smushed -S, overlapped -o.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 fonts="$here/../../fonts/figlet"
 figlet -v | grep -q 'Version: 2.2.5' || { echo "record.sh needs figlet 2.2.5" >&2; exit 1; }
 
-every=$(cd "$fonts" && ls *.flf *.tlf)
+every=$(cd "$fonts" && ls -- *.flf *.tlf)
 fontsOf() {
   case "$1" in
     every) echo "$every" ;;
