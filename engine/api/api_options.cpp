@@ -306,7 +306,7 @@ banners::Packing ArtSettings::packing() const {
 
 std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
                                                         const std::optional<Text>& title) const {
-    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title});
+    return banners::makeWriter(format, out, {crlf ? kCrLf : "\n", colours, scale, title, textCells});
 }
 
 void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o) {

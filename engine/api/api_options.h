@@ -75,6 +75,7 @@ struct ArtSettings {
     banners::TerminalColours colours;
     std::int32_t scale = banners::kDefaultScale;
     banners::FilterSettings filters;
+    bool textCells = false;  // the cells are a FIGlet font's sub-characters
 
     banners::Packing packing() const;
     // `title`: the text of an html page or an svg, when it is known before the art is written.

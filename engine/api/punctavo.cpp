@@ -215,12 +215,19 @@ std::unique_ptr<banners::TextPrinter> textPrinter(const ChosenFont& font, const 
     return std::make_unique<banners::BannerPrinter>(renderer, packing, layout, writer);
 }
 
+// The art's settings for the chosen font: a FIGlet font's cells are sub-characters.
+ArtSettings artFor(const ChosenFont& font, const OptionReader& o) {
+    ArtSettings art = artSettings(o);
+    art.textCells = font.figlet != nullptr;
+    return art;
+}
+
 // A banner's drawing state, its art written by the writer `makeWriter` makes for the settings.
 struct BannerJob {
     template <std::invocable<const ArtSettings&> MakeWriter>
     BannerJob(FontSources fonts, const OptionReader& o, MakeWriter makeWriter)
         : font(chooseFont(fonts, o)),
-          art(artSettings(o)),
+          art(artFor(font, o)),
           renderer(lineRenderer(font, o)),
           packing(art.packing()),
           layout(bannerLayout(o)),

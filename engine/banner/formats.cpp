@@ -34,6 +34,8 @@ const std::array<FormatEntry, 7> kFormats{{
     {Format::Svg, "svg", "svg", "image/svg+xml", "a picture that scales without blur, a square per pixel", true, true,
      true, false, true,
      [](ByteSink& out, const WriterSettings& s) -> std::unique_ptr<ArtWriter> {
+         if (s.textCells)
+             return std::make_unique<SvgTextWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
          return std::make_unique<SvgWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
      }},
     {Format::Png, "png", "png", "image/png", "an image, a square of pixels per pixel", false, true, true, false,
