@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/banner/art_too_large.h"
 #include "engine/cp936.h"
 
 namespace punctavo::banners {
@@ -11,6 +12,8 @@ namespace {
 
 // A row shorter than the longest ends in cells of this symbol.
 constexpr char32_t kNothing = 0;
+// 16 million cells, a 128 MB canvas: far beyond any banner a terminal shows.
+constexpr std::size_t kMostCells = std::size_t{1} << 24;
 // What a space shows as ink in the negative.
 constexpr char32_t kFullBlock = U'\u2588';
 
@@ -70,6 +73,8 @@ Canvas figletCanvas(const std::vector<std::u32string>& rows, const FilterSetting
     Canvas canvas;
     canvas.width = canvas.blockWidth = static_cast<std::int32_t>(longest(rows));
     canvas.height = canvas.blockHeight = static_cast<std::int32_t>(rows.size());
+    if (canvas.height > 0 && static_cast<std::size_t>(canvas.width) > kMostCells / rows.size())
+        throw ArtTooLarge("the text is too large to draw");
     canvas.cells.reserve(canvas.size());
     for (const auto& row : rows) {
         for (const char32_t c : row) canvas.cells.push_back({symbols.index(c), c != U' '});

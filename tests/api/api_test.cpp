@@ -85,6 +85,18 @@ TEST(Render, AFigletFontsBitmapIsItsBannerCellByCell) {
     EXPECT_EQ(cells, banner);
 }
 
+TEST(FigletSize, ABannerPastSixteenMillionCellsIsTooLarge) {
+    const auto unlimited = punctavo::Options().set("font", "standard").set("width", 0);
+    try {
+        context().banner(std::string(400000, 'W'), unlimited);
+        FAIL() << "drawn";
+    } catch (const punctavo::Error& e) {
+        EXPECT_EQ(e.status(), PUNCTAVO_ERROR_TOO_LARGE);
+        EXPECT_STREQ(e.what(), "the text is too large to draw");
+    }
+    EXPECT_FALSE(context().banner(std::string(1000, 'W'), unlimited).empty());
+}
+
 TEST(Fonts, AFigletFontAddedFromBytesIsFoundByItsName) {
     std::ifstream file(PUNCTAVO_CLI_DATA "/../../../fonts/figlet/slant.flf", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
