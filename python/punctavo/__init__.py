@@ -37,8 +37,8 @@ from ._punctavo import Bitmap, __version__
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
-    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "fonts", "formats",
-    "option_table", "panel", "render", "runs", "write",
+    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "figlet_fonts", "fonts",
+    "formats", "option_table", "panel", "render", "runs", "write",
 ]
 
 
@@ -61,6 +61,11 @@ class Face(_typing.NamedTuple):
 def fonts() -> list:
     """The faces the module can draw with, sorted by family, each family once, each a Face."""
     return _punctavo.fonts(Face)
+
+
+def figlet_fonts() -> list:
+    """The FIGlet and TOIlet fonts font= finds by name, sorted, as punctavo-cli --list-fonts lists them."""
+    return _punctavo.figlet_fonts()
 
 
 class Format(_typing.NamedTuple):

@@ -10,6 +10,12 @@ def test_a_figlet_font_is_named_as_figlet_users_name_it():
     assert art != punctavo.render("Hi", font="slant", layout="full")
 
 
+def test_the_figlet_fonts_are_listed_by_name():
+    names = punctavo.figlet_fonts()
+    assert {"slant", "standard", "future"} <= set(names)
+    assert names == sorted(names)
+
+
 def test_a_reused_renderer_draws_as_the_one_call():
     renderer = punctavo.Renderer(font="slant", width=60, align="center")
     art = renderer.render("Hi")
