@@ -6,8 +6,9 @@
 render() gives the banner punctavo-cli prints, bitmap() its pixels, runs()
 its rows as runs of cells with their colours, panel() the art of the window's
 draw button, write() the banner written to a file as it is made, fonts() the
-faces to draw with, formats() what format= can write; Renderer keeps options
-for many texts. Their keywords are the library's options, listed by each
+faces to draw with, figlet_fonts() the FIGlet and TOIlet fonts font= finds by
+name too, formats() what format= can write; Renderer keeps options for many
+texts. Their keywords are the library's options, listed by each
 function's help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
