@@ -49,10 +49,15 @@ std::vector<fs::path> figletFolders() {
 
 std::optional<fs::path> findFigletFont(const Text& name) {
     if (!isBareName(name)) return std::nullopt;
+    // A name may end in its extension, as figlet users sometimes type it.
+    const bool extended = std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                                      [&name](const char* extension) { return name.ends_with(extension); });
     std::error_code error;
-    for (const fs::path& folder : figletFolders())
+    for (const fs::path& folder : figletFolders()) {
+        if (extended && fs::is_regular_file(folder / name, error)) return folder / name;
         for (const char* extension : kExtensions)
             if (fs::path file = folder / (name + extension); fs::is_regular_file(file, error)) return file;
+    }
     return std::nullopt;
 }
 

@@ -20,8 +20,9 @@ namespace punctavo::banners {
 // installed with Punctavo, FIGlet's and TOIlet's own.
 std::vector<std::filesystem::path> figletFolders();
 
-// The file of the font called `name` in the first folder that has one; none
-// for a name that is not a bare file name (empty, '/', or "..").
+// The file of the font called `name` (NAME.flf or NAME.tlf, or NAME itself
+// when it ends so) in the first folder that has one; none for a name that is
+// not a bare file name (empty, '/', or "..").
 std::optional<std::filesystem::path> findFigletFont(const Text& name);
 
 // Every font name in the folders, each once, sorted.

@@ -1149,6 +1149,14 @@ TEST_F(CliFigletFolder, AFontPackedInAZipArchiveIsFoundByNameAndByPath) {
     EXPECT_EQ(run({"--font", packed.string(), "Hi"}).out, mini);
 }
 
+TEST_F(CliFigletFolder, ANameMayEndInItsExtension) {
+    copy("slant.flf", "tilted.flf");
+    copy("future.tlf", "later.tlf");
+    for (const std::string font : {"tilted", "later"})
+        EXPECT_EQ(run({"--font", font + (font == "tilted" ? ".flf" : ".tlf"), "Hi"}).out, run({"--font", font, "Hi"}).out)
+            << font;
+}
+
 TEST_F(CliFigletFolder, TheTlfOfANameIsFoundToo) {
     copy("future.tlf", "later.tlf");
     EXPECT_EQ(run({"--font", "later", "Hi"}).out, run({"--font", (kShippedFiglet / "future.tlf").string(), "Hi"}).out);
