@@ -69,13 +69,18 @@ std::string exportedFont(const Options& o) {
         throw usageError("--pixel-size needs " + range + " with --export-font, got " + o.value("pixel_size"));
     std::vector<char32_t> codes = codePoints(o.chars);
     static const std::unique_ptr<FontLibrary> fonts = openFontLibrary();
+    static banners::FigletShelf figletFonts;
+    static const api::AddedFontFiles noAddedFiles;
     api::ChosenFont font;
     try {
-        font = api::chooseFont(*fonts, api::OptionReader(o.drawing.get(), PUNCTAVO_CALLS_RENDER));
+        font = api::chooseFont({*fonts, figletFonts, noAddedFiles},
+                               api::OptionReader(o.drawing.get(), PUNCTAVO_CALLS_RENDER));
     } catch (const api::ApiError& refused) {
         throw Failure{refused.status == PUNCTAVO_ERROR_UNKNOWN_FACE ? kExitUsage : kExitFailure,
                       refused.message + (refused.status == PUNCTAVO_ERROR_UNKNOWN_FACE ? " (see --list-fonts)" : "")};
     }
+    // A display font is made of an outline face's pixels.
+    if (font.figlet) throw usageError("--export-font draws outline fonts, and '" + o.value("font") + "' is a FIGlet font");
     const std::string family = o.typed("font") ? o.value("font") : kSongFamily;
     std::vector<char32_t> missing;
     std::erase_if(codes, [&](char32_t code) {

@@ -296,7 +296,7 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
         d.flag("--allow-missing", "with --export-font: leave out the characters the face lacks instead of failing");
 
     d.group("Information");
-    declared.listFonts = d.flag("--list-fonts", "list the installed font faces");
+    declared.listFonts = d.flag("--list-fonts", "list the installed font faces, then the FIGlet and TOIlet fonts");
     d.text("--sample", "TEXT", o.sample, "with --list-fonts: each face's name, then TEXT in it");
     declared.listValues = d.text("--list-values", "OPTION", o.valuesOf,
                                 "the values OPTION takes, one a line, what is said of each after a tab");

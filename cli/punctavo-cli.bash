@@ -13,9 +13,12 @@ _punctavo_cli() {
             # plain strings with the typed prefix ($2 lacks the opening quote; a
             # backslash only quotes) and quote each for what was typed before it,
             # so that the name is inserted as it is and never run.
-            local typed=${2//\\/} face
+            local typed=${2//\\/} face heading=false
             COMPREPLY=()
             while IFS= read -r face; do
+                # A blank line and a heading open the group of FIGlet and TOIlet fonts.
+                if [[ -z $face ]]; then heading=true; continue; fi
+                if $heading; then heading=false; continue; fi
                 [[ $face == "$typed"* ]] || continue
                 case $cur in
                     \'*) face=${face//\'/\'\\\'\'} ;;

@@ -21,6 +21,7 @@ namespace punctavo::cli {
 namespace {
 
 constexpr const char* kCannotWrite = "could not write to standard output";
+constexpr const char* kFigletHeading = "FIGlet and TOIlet fonts:";
 
 std::string lineEnd(const Options& o) { return o.crlf ? kCrLf : "\n"; }
 
@@ -101,6 +102,11 @@ void listFonts(const Job& job) {
         return;
     }
     for (const auto& face : library().faces()) job.out.write(face.family + lineEnd(o));
+    // The FIGlet fonts, a group of their own after a blank line and a heading.
+    const std::vector<std::string> figlet = library().figletFonts();
+    if (figlet.empty()) return;
+    job.out.write(lineEnd(o) + kFigletHeading + lineEnd(o));
+    for (const auto& name : figlet) job.out.write(name + lineEnd(o));
 }
 
 void run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,

@@ -19,6 +19,10 @@ target_link_options(punctavo_library PRIVATE
 set_target_properties(punctavo_library PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/punctavo.map)
 add_library(Punctavo::punctavo ALIAS punctavo_library)
 
+# The fonts of fonts/figlet, their copyright files beside them, go with the library that finds them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/fonts/figlet/ DESTINATION ${PUNCTAVO_FIGLET_FOLDER} COMPONENT library
+  PATTERN README.md EXCLUDE)
+
 # Two install components: `library`, what programs load, and `development`,
 # what programs are built with.
 install(TARGETS punctavo_library EXPORT PunctavoTargets

@@ -136,16 +136,23 @@ struct FontMatcher::State {
     std::map<std::string, bool, std::less<>> installedAnswers;  // by lower-case family, before the whole list is read
 };
 
-FontMatcher::FontMatcher() : state_(std::make_unique<State>()) {}
+// fontconfig loads its configuration and cache only once a face is asked for:
+// a banner in a FIGlet font given by its path needs none.
+FontMatcher::FontMatcher() = default;
+
+FontMatcher::State& FontMatcher::state() {
+    if (!state_) state_ = std::make_unique<State>();
+    return *state_;
+}
 
 FontMatcher::~FontMatcher() = default;
 
 std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
-    Request& entry = state_->request(style);
+    Request& entry = state().request(style);
     if (!entry.matched) {
-        const PatternPtr pattern = patternFor(state_->config, style);
+        const PatternPtr pattern = patternFor(state().config, style);
         FcResult result = FcResultNoMatch;
-        const PatternPtr font(pattern ? FcFontMatch(state_->config, pattern.get(), &result) : nullptr);
+        const PatternPtr font(pattern ? FcFontMatch(state().config, pattern.get(), &result) : nullptr);
         if (font) entry.primary = choiceFrom(font.get(), style);
     }
     entry.matched = true;
@@ -153,14 +160,14 @@ std::optional<FaceChoice> FontMatcher::match(const StyleRequest& style) {
 }
 
 std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, char32_t character) {
-    Request& entry = state_->request(style);
+    Request& entry = state().request(style);
     if (auto known = entry.covering.find(character); known != entry.covering.end()) return known->second;
 
     PatternPtr pattern;
     if (!entry.sorted) {
-        pattern = patternFor(state_->config, style);
+        pattern = patternFor(state().config, style);
         FcResult result = FcResultNoMatch;
-        if (pattern) entry.fallbackOrder.reset(FcFontSort(state_->config, pattern.get(), FcTrue, nullptr, &result));
+        if (pattern) entry.fallbackOrder.reset(FcFontSort(state().config, pattern.get(), FcTrue, nullptr, &result));
     }
     entry.sorted = true;
 
@@ -174,8 +181,8 @@ std::optional<FaceChoice> FontMatcher::coveringFace(const StyleRequest& style, c
         }
         auto [place, isNew] = entry.prepared.try_emplace(i);
         if (isNew) {
-            if (!pattern) pattern = patternFor(state_->config, style);
-            const PatternPtr prepared(pattern ? FcFontRenderPrepare(state_->config, pattern.get(), font) : nullptr);
+            if (!pattern) pattern = patternFor(state().config, style);
+            const PatternPtr prepared(pattern ? FcFontRenderPrepare(state().config, pattern.get(), font) : nullptr);
             if (prepared) place->second = choiceFrom(prepared.get(), style);
         }
         choice = place->second;
@@ -213,7 +220,7 @@ const Installed& FontMatcher::State::installed() {
     return found;
 }
 
-std::optional<FaceChoice> FontMatcher::anyFace() { return state_->installed().anyFace; }
+std::optional<FaceChoice> FontMatcher::anyFace() { return state().installed().anyFace; }
 
 std::optional<FoundFace> FontMatcher::fileFace(FT_Face opened, const std::string& path, const StyleRequest& request) {
     PatternPtr face(FcFreeTypeQueryFace(opened, fcText(path), 0, nullptr));
@@ -228,7 +235,7 @@ std::optional<FoundFace> FontMatcher::styleFace(std::string_view fullName, const
     ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
     const std::string name(fullName);
     if (!pattern || !objects || !FcPatternAddString(pattern.get(), FC_FULLNAME, fcText(name))) return {};
-    FontSetPtr fonts(FcFontList(state_->config, pattern.get(), objects.get()));
+    FontSetPtr fonts(FcFontList(state().config, pattern.get(), objects.get()));
     std::optional<FoundFace> found;
     // Of several files with that face, the first by path, so the choice does not depend on listing order.
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -240,18 +247,18 @@ std::optional<FoundFace> FontMatcher::styleFace(std::string_view fullName, const
 }
 
 std::vector<FamilyName> FontMatcher::familyNames(std::string_view family) {
-    const auto& names = state_->installed().names;
+    const auto& names = state().installed().names;
     const auto found = names.find(family);
     return found == names.end() ? std::vector<FamilyName>{} : found->second;
 }
 
-const std::vector<std::string>& FontMatcher::families() { return state_->installed().families; }
+const std::vector<std::string>& FontMatcher::families() { return state().installed().families; }
 
 bool FontMatcher::isInstalled(std::string_view family) {
     const std::string wanted = lowerAscii(family);
-    if (state_->installedFaces) return state_->installedFaces->lowerCaseNames.contains(wanted);
+    if (state().installedFaces) return state().installedFaces->lowerCaseNames.contains(wanted);
     // Every draw asks again for the same few families: keep the answers.
-    auto& answers = state_->installedAnswers;
+    auto& answers = state().installedAnswers;
     if (const auto known = answers.find(wanted); known != answers.end()) return known->second;
     // Without the whole list at hand, ask for the fonts of that family alone:
     // fontconfig ignores case and blanks, so its answer holds every candidate.
@@ -260,8 +267,8 @@ bool FontMatcher::isInstalled(std::string_view family) {
     ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr));
     if (!pattern || !objects ||
         !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str())))
-        return state_->installed().lowerCaseNames.contains(wanted);
-    FontSetPtr fonts(FcFontList(state_->config, pattern.get(), objects.get()));
+        return state().installed().lowerCaseNames.contains(wanted);
+    FontSetPtr fonts(FcFontList(state().config, pattern.get(), objects.get()));
     bool found = false;
     for (int i = 0; fonts && i < fonts->nfont && !found; ++i)
         for (int n = 0; auto candidate = stringOf(fonts->fonts[i], FC_FAMILY, n); ++n)
@@ -273,10 +280,10 @@ bool FontMatcher::isInstalled(std::string_view family) {
 std::optional<std::string> FontMatcher::genericFamily(std::string_view name) {
     PatternPtr wanted(FcNameParse(fcText(std::string(name))));
     if (!wanted) return {};
-    FcConfigSubstitute(state_->config, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(state().config, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
-    const PatternPtr found(FcFontMatch(state_->config, wanted.get(), &result));
+    const PatternPtr found(FcFontMatch(state().config, wanted.get(), &result));
     return found ? stringOf(found.get(), FC_FAMILY) : std::nullopt;
 }
 

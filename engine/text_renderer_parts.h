@@ -93,6 +93,8 @@ public:
 
 private:
     struct State;  // the face source's own
+    // The state, set up at first use where setting it up costs (fontconfig's configuration).
+    State& state();
     std::unique_ptr<State> state_;
 };
 

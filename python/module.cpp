@@ -296,6 +296,11 @@ py::list fonts(const py::object& make) {
     return made;
 }
 
+// The FIGlet and TOIlet fonts the font keyword finds by name.
+std::vector<std::string> figletFonts() {
+    return released([](PyThreadState*) { return threadContext().figletFonts(); });
+}
+
 const char* typeName(punctavo_option_type type) {
     switch (type) {
         case PUNCTAVO_OPTION_TEXT: return "text";
@@ -419,6 +424,7 @@ PYBIND11_MODULE(_punctavo, m) {
     m.def("format_table", &formatTable, "The library's table of formats, one dict each.");
     m.def("option_table", &optionTable, "The library's table of options, one dict each.");
     m.def("fonts", &fonts, py::arg("make"));
+    m.def("figlet_fonts", &figletFonts);
     m.def("banner", &banner, py::arg("text"), py::arg("options"));
     m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
     m.def("panel", &panel, py::arg("text"), py::arg("options"));

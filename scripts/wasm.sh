@@ -141,6 +141,15 @@ cp "$build"/engine/wasm/{punctavo_web.mjs,punctavo_web.wasm,package.json} "$pack
 mkdir -p "$package/fonts"
 cp /usr/share/fonts/truetype/dejavu/{DejaVuSans,DejaVuSans-Bold,DejaVuSansMono}.ttf "$package/fonts/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$package/fonts/LICENSE-DejaVu"
+# The FIGlet and TOIlet fonts with their copyright files, and their list as a module of each kind, which the
+# entries import so that a bundler sees it.
+mkdir -p "$package/figlet"
+cp "$root"/fonts/figlet/*.flf "$root"/fonts/figlet/*.tlf "$root"/fonts/figlet/copyright.* "$package/figlet/"
+(cd "$package/figlet" && ls -- *.flf *.tlf | node -e '
+  const fs = require("fs");
+  const files = JSON.stringify(fs.readFileSync(0, "utf8").split("\n").filter(Boolean));
+  fs.writeFileSync("fonts.js", `export default ${files};\n`);
+  fs.writeFileSync("fonts.cjs", `module.exports = ${files};\n`);')
 cp "$root/LICENSE" "$root/README.md" "$package/"
 node "$root/wasm/make_commonjs.mjs" "$package" >&2
 node "$root/wasm/make_types.mjs" "$package" >&2

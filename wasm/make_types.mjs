@@ -152,10 +152,17 @@ ${renderOverloads}
   panel(text: string, options?: PanelOptions): string;
   /** The families the font option can name. */
   fonts(): FontFamily[];
-  /** Adds the faces of a font file's bytes; the same bytes again add nothing and give the same faces. */
-  addFont(bytes: Uint8Array | ArrayBuffer): Face[];
   /** Removes the font files added whose faces include the family (in any case); returns their faces. */
   removeFont(family: string): Face[];
+  /** The FIGlet and TOIlet fonts the font option names: the shipped ones and those added. */
+  figletFonts(): string[];
+  /** Loads a shipped FIGlet or TOIlet font before it is named (in a browser; Node loads it when named). */
+  loadFont(name: string): Promise<void>;
+  /**
+   * Adds the faces of a font file's bytes; the same bytes again add nothing and give the same faces.
+   * A FIGlet or TOIlet font needs the name the font option calls it by.
+   */
+  addFont(bytes: Uint8Array | ArrayBuffer, name?: string): Face[];
   /** Node: adds the faces of the font file at \`path\`. */
   addFontFile(path: string): Face[];
   /** Node: adds every font file under the folders (default: the system's font folders). */

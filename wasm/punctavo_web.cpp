@@ -1,5 +1,6 @@
 // What the JavaScript module needs beyond the C API: options that name
-// themselves in camelCase, font files registered as faces, and the heap's use.
+// themselves in camelCase, font files registered as faces, FIGlet fonts told
+// apart, and the heap's use.
 #include <emscripten/emscripten.h>
 #include <malloc.h>
 
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/figlet/fig_font.h"
 #include "engine/registered_faces.h"
 #include "punctavo/punctavo.h"
 
@@ -31,6 +33,10 @@ EMSCRIPTEN_KEEPALIVE char* punctavo_web_register_font(const char* path) {
 
 // Forgets the faces of the font file at `path`.
 EMSCRIPTEN_KEEPALIVE void punctavo_web_unregister_font(const char* path) { punctavo::unregisterFontFile(path); }
+// 1 when the bytes hold a FIGlet or TOIlet font (or a ZIP archive of one), told by its signature.
+EMSCRIPTEN_KEEPALIVE int punctavo_web_is_figlet_font(const unsigned char* bytes, std::size_t length) {
+    return punctavo::figlet::hasFigFontSignature({bytes, length}) ? 1 : 0;
+}
 
 // Bytes of the heap in use, for the tests that check calls free what they allocate.
 EMSCRIPTEN_KEEPALIVE std::size_t punctavo_web_heap_in_use() { return mallinfo().uordblks; }

@@ -81,7 +81,7 @@ const texts = {
 
 // The options' help in Chinese, by the table's option name; an option missing here shows the table's English help.
 const optionHelpInChinese = {
-  font: '字体：字族名、monospace、sans-serif、serif、字族名加字形，或字体文件',
+  font: '字体：字族名、monospace、sans-serif、serif、字族名加字形、字体文件，或按名称（slant）或文件指定的 FIGlet、TOIlet 字体',
   size: '字号，单位为磅，按 96 dpi 计（默认：字符高 14 像素）',
   pixel_size: '字号，即字符的像素高度，代替 size',
   bold: '粗体',
@@ -89,7 +89,7 @@ const optionHelpInChinese = {
   underline: '下划线',
   strikeout: '删除线',
   angle: '文字逆时针旋转的角度，单位为十分之一度',
-  width: '每行不超过 N 列（位图中为像素）：文字在空格处换行成块；0 表示不限',
+  width: '每行不超过 N 列（位图中为像素）：文字在空格处换行成块；0 表示不限；用 FIGlet 字体时即 figlet 的 -w：每行至多 N - 1 列',
   paragraph: '把文字的各行连成段落（空行结束一段），每段按 width 换行',
   align: '每块在宽度内的对齐方式',
   spacing: '字符间多加 N 个像素（负数则减少）',
@@ -112,6 +112,8 @@ const optionHelpInChinese = {
   columns: '窗口面板上取样的列数',
   max_pixels: '字符画超过 N 个像素即拒绝，每块画出时、写出前计数（format 为 png 和 pbm 时计图像的像素，含 scale）',
   max_bytes: '字符画超过 N 个字节即拒绝，在会超出的字节产生之前停下',
+  layout: 'FIGlet 字体的字符如何相接：按字体的设定、全宽、靠拢到相触、按字体的规则融合，或多重叠一列、后一字符为准',
+  vertical_layout: 'FIGlet 字体的各行如何相接：全高、靠拢到相触，或融合',
 };
 
 const stored = () => {

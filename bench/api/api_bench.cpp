@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "punctavo/punctavo.h"
@@ -58,10 +59,10 @@ void BM_DrawHello(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHello)->Unit(benchmark::kMicrosecond);
 
-// Starts of the program with these arguments, its output thrown away.
-void runPunctavoCli(benchmark::State& state, std::vector<std::string> arguments) {
-    char program[] = PUNCTAVO_CLI;
-    std::vector<char*> args{program};
+// Starts of the program (a path, else looked up on the PATH) with these
+// arguments, its output thrown away; skipped when it cannot be started.
+void runProgram(benchmark::State& state, std::string program, std::vector<std::string> arguments) {
+    std::vector<char*> args{program.data()};
     for (auto& argument : arguments) args.push_back(argument.data());
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -69,14 +70,38 @@ void runPunctavoCli(benchmark::State& state, std::vector<std::string> arguments)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
         pid_t child = 0;
-        if (posix_spawn(&child, program, &actions, nullptr, args.data(), environ) != 0) std::abort();
+        if (posix_spawnp(&child, program.c_str(), &actions, nullptr, args.data(), environ) != 0) {
+            state.SkipWithError((program + " cannot be started").c_str());
+            break;
+        }
         int status = 0;
         waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError((program + " failed").c_str());
+            break;
+        }
     }
     posix_spawn_file_actions_destroy(&actions);
 }
+
+void runPunctavoCli(benchmark::State& state, std::vector<std::string> arguments) {
+    runProgram(state, PUNCTAVO_CLI, std::move(arguments));
+}
 void BM_PunctavoCliHello(benchmark::State& state) { runPunctavoCli(state, {"Hello"}); }
 BENCHMARK(BM_PunctavoCliHello)->Unit(benchmark::kMillisecond);
+
+// A FIGlet font from start to exit, beside figlet itself drawing the same
+// banner in the same run (skipped where figlet is not installed): named, the
+// installed outline families are asked first; given as a path, fontconfig is
+// never set up.
+void BM_PunctavoCliFigletHello(benchmark::State& state) { runPunctavoCli(state, {"--font", "standard", "Hello"}); }
+BENCHMARK(BM_PunctavoCliFigletHello)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PunctavoCliFigletPathHello(benchmark::State& state) {
+    runPunctavoCli(state, {"--font", PUNCTAVO_FIGLET_FONTS "/standard.flf", "Hello"});
+}
+BENCHMARK(BM_PunctavoCliFigletPathHello)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_FigletHello(benchmark::State& state) { runProgram(state, "figlet", {"Hello"}); }
+BENCHMARK(BM_FigletHello)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The panel job from start to exit on a grid of one cell, mostly the start,
 // and on 3000 x 3000: the difference is the job's own time.

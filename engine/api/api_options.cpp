@@ -81,8 +81,20 @@ std::string whyNoFont(const Text& path) {
     return fs::file_size(path, error) == 0 ? notAFont("empty") : "it holds no font face that can be opened";
 }
 
-std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionReader& o,
-                                               const std::optional<Text>& chosenName, PanelFont& font) {
+// The file at `path` as a FIGlet font, when it holds one.
+std::shared_ptr<const figlet::FigFont> figletFile(banners::FigletShelf& shelf, const Text& path) {
+    try {
+        return shelf.find(path);
+    } catch (const banners::BrokenFigletFont& broken) {
+        fail(PUNCTAVO_ERROR_FONT_FILE, broken.what());
+    }
+}
+
+// The outline face a name or path stands for, else the FIGlet font in `figletFont`.
+std::shared_ptr<const DrawingFont> drawingFont(FontSources sources, const OptionReader& o,
+                                               const std::optional<Text>& chosenName, PanelFont& font,
+                                               std::shared_ptr<const figlet::FigFont>& figletFont) {
+    FontLibrary& fonts = sources.outline;
     if (!chosenName) {
         // A banner's own default where it is installed; the window's face in a panel, as in the window.
         const bool panel = (o.call() & (PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE)) != 0;
@@ -91,8 +103,15 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionR
         return fonts.build(font);
     }
     const Text& name = *chosenName;
+    if ((figletFont = sources.figlet.added(name))) return nullptr;
+    if (const Text* path = sources.added.pathOf(name)) {
+        font = description(o, std::nullopt);
+        if (auto drawing = fonts.buildFromFile(font, *path)) return drawing;
+        fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read the font added as '" + name + "'");
+    }
     std::error_code ignored;
     if (name.find('/') != Text::npos || std::filesystem::is_regular_file(name, ignored)) {
+        if ((figletFont = figletFile(sources.figlet, name))) return nullptr;
         font = description(o, std::nullopt);
         if (auto drawing = fonts.buildFromFile(font, name)) return drawing;
         fail(PUNCTAVO_ERROR_FONT_FILE, "cannot read a font from '" + name + "': " + whyNoFont(name));
@@ -115,7 +134,27 @@ std::shared_ptr<const DrawingFont> drawingFont(FontLibrary& fonts, const OptionR
     if (fonts.knowsFamily(name))
         fail(PUNCTAVO_ERROR_UNKNOWN_FACE, "font face name '" + name + "' does not fit " +
                                               std::to_string(PanelFont::kMaxFaceNameBytes) + " code page 936 bytes");
+    if ((figletFont = figletFile(sources.figlet, name))) return nullptr;
     fail(PUNCTAVO_ERROR_UNKNOWN_FACE, "unknown font face '" + name + "'");
+}
+
+// What draws pixels of an outline face means nothing to a FIGlet font's sub-characters, and the other way round.
+constexpr Option kOutlineOnly[] = {Option::Size,  Option::PixelSize, Option::Bold,    Option::Italic,
+                                   Option::Underline, Option::Strikeout, Option::Angle, Option::Spacing,
+                                   Option::Pixels, Option::Ink,       Option::Background};
+constexpr Option kFigletOnly[] = {Option::Layout, Option::VerticalLayout};
+
+void requireFontKindFits(const OptionReader& o, const ChosenFont& font, const Text& name) {
+    if (font.figlet) {
+        for (const Option option : kOutlineOnly)
+            if (o.isSet(option))
+                fail(PUNCTAVO_ERROR_CONFLICT, o.named(option) + " applies to outline fonts, and '" + name +
+                                                  "' is a FIGlet font");
+        return;
+    }
+    for (const Option option : kFigletOnly)
+        if (o.isSet(option))
+            fail(PUNCTAVO_ERROR_CONFLICT, o.named(option) + " applies to FIGlet fonts only");
 }
 
 std::string columnCount(std::int32_t columns) {
@@ -206,12 +245,31 @@ void require(const void* pointer, const char* name) {
     if (pointer == nullptr) fail(PUNCTAVO_ERROR_NULL_ARGUMENT, std::string(name) + " is NULL");
 }
 
-ChosenFont chooseFont(FontLibrary& fonts, const OptionReader& o, const std::optional<Text>& family) {
+ChosenFont chooseFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family) {
     ChosenFont chosen;
-    chosen.drawing = drawingFont(fonts, o, family ? family : o.text(Option::Font), chosen.description);
+    const std::optional<Text> name = family ? family : o.text(Option::Font);
+    chosen.drawing = drawingFont(fonts, o, name, chosen.description, chosen.figlet);
+    requireFontKindFits(o, chosen, name.value_or(""));
+    if (chosen.figlet) return chosen;
     if (!chosen.drawing->hasFace())
         fail(PUNCTAVO_ERROR_NO_FACE, "no font face can be opened; install one, e.g. fonts-dejavu-core");
     return chosen;
+}
+
+figlet::FigLayoutSettings figletLayout(const OptionReader& o) {
+    figlet::FigLayoutSettings layout;
+    layout.horizontal = o.chosen(Option::Layout, banners::kHorizontalLayoutNames);
+    layout.vertical = o.chosen(Option::VerticalLayout, banners::kVerticalLayoutNames);
+    layout.width = int32Of(o, Option::Width);
+    if (o.isSet(Option::Align)) {
+        switch (o.chosen(Option::Align, banners::kAlignNames)) {
+            case banners::Align::Left: layout.align = figlet::FigAlign::Left; break;
+            case banners::Align::Center: layout.align = figlet::FigAlign::Center; break;
+            case banners::Align::Right: layout.align = figlet::FigAlign::Right; break;
+        }
+    }
+    layout.paragraph = o.flag(Option::Paragraph);
+    return layout;
 }
 
 banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o) {
@@ -289,8 +347,8 @@ banners::Packing ArtSettings::packing() const {
 
 std::unique_ptr<banners::ArtWriter> ArtSettings::writer(banners::ByteSink& out,
                                                         const std::optional<Text>& title) const {
-    return banners::makeWriter(format, out,
-                               {crlf ? kCrLf : "\n", colours, scale, title, comment, ambiguousColumns, layout, name});
+    return banners::makeWriter(
+        format, out, {crlf ? kCrLf : "\n", colours, scale, title, comment, ambiguousColumns, layout, name, textCells});
 }
 
 void requireWidthFits(const banners::BannerLayout& layout, const banners::Packing& packing, const OptionReader& o) {

@@ -7,10 +7,13 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/api/added_fonts.h"
 #include "engine/api/option_set.h"
 #include "engine/banner/art_writer.h"
 #include "engine/banner/banner.h"
 #include "engine/banner/comments.h"
+#include "engine/banner/fig_fonts.h"
+#include "engine/figlet/fig_layout.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
 #include "engine/banner/panel_art.h"
@@ -32,14 +35,28 @@ bool flagArgument(int value, const char* what);
 // Throws for a NULL pointer, naming the argument.
 void require(const void* pointer, const char* name);
 
+// A context's fonts: the outline faces, the FIGlet fonts, and the outline font files added to it.
+struct FontSources {
+    FontLibrary& outline;
+    banners::FigletShelf& figlet;
+    const AddedFontFiles& added;
+};
+
+// An outline face, or else a FIGlet font.
 struct ChosenFont {
     PanelFont description;
     std::shared_ptr<const DrawingFont> drawing;
+    std::shared_ptr<const figlet::FigFont> figlet;
 };
 
-// The options' font on the context's library; throws when no face can be opened.
+// The options' font: one added to the context under the name first, then an
+// installed outline family of the name, else a FIGlet font; throws when no face can be opened, and when the options ask
+// what only outline fonts do of a FIGlet font or the other way round.
 // `family`, when given, stands in for the font option.
-ChosenFont chooseFont(FontLibrary& fonts, const OptionReader& o, const std::optional<Text>& family = std::nullopt);
+ChosenFont chooseFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family = std::nullopt);
+
+// The FIGlet layout the options ask for.
+figlet::FigLayoutSettings figletLayout(const OptionReader& o);
 
 // The font drawn with the options' spacing.
 banners::LineRenderer lineRenderer(const ChosenFont& font, const OptionReader& o);
@@ -62,6 +79,7 @@ struct ArtSettings {
     const banners::CommentStyle* comment = nullptr;
     std::optional<banners::BitLayout> layout;  // none: json's strings of 0 and 1
     Text name;
+    bool textCells = false;  // the cells are a FIGlet font's sub-characters
 
     banners::Packing packing() const;
     // `title`: the text of an html page or an svg, when it is known before the art is written.

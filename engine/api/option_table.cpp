@@ -86,8 +86,9 @@ std::vector<OptionEntry> makeTable() {
     const std::string bitLayoutFormats = banners::formatNamesWhere(&banners::FormatEntry::bitLayout);
     return {
         text(Option::Font, "font", PUNCTAVO_OPTION_TEXT, {}, "", "FACE",
-             "font face: a family, monospace, sans-serif, serif, a family and style or a font file (default: "
-             PUNCTAVO_BANNER_FACE ", with faces for Chinese text for the characters it lacks; in a panel " +
+             "font face: a family, monospace, sans-serif, serif, a family and style, a font file, or a FIGlet or "
+             "TOIlet font by name (slant) or file (default: " PUNCTAVO_BANNER_FACE
+             ", with faces for Chinese text for the characters it lacks; in a panel " +
                  std::string(kSongFamily) + ")",
              kFontCalls, G::Font),
         integer(Option::Size, "size", 1, kMostPoints, "", "POINTS", "points",
@@ -103,7 +104,7 @@ std::vector<OptionEntry> makeTable() {
 
         integer(Option::Width, "width", 0, kMostWidth, "0", "N", "columns",
                 "no line wider than N columns (pixels in a bitmap): the text wraps at spaces into blocks; 0: no "
-                "limit",
+                "limit; with a FIGlet font, figlet's -w: lines of at most N - 1 columns",
                 kLayoutCalls, G::Layout),
         flag(Option::Paragraph, "paragraph",
              "join the lines of the text into paragraphs, an empty line ending each, and wrap each at the {width}",
@@ -186,6 +187,13 @@ std::vector<OptionEntry> makeTable() {
         integer(Option::MaxBytes, "max_bytes", 1, kMostLimit, std::to_string(kDefaultMostBytes), "N", "bytes",
                 "refuse art of more than N bytes, stopping before the bytes that would pass them are made",
                 PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS, G::Output),
+        choice(Option::Layout, "layout", choiceNames(banners::kHorizontalLayoutNames), "font", "LAYOUT",
+               "how a FIGlet font's characters meet: as the font says, full width, fitted until they touch, "
+               "smushed into each other by the font's rules, or overlapped by one column",
+               kLayoutCalls, G::Layout),
+        choice(Option::VerticalLayout, "vertical_layout", choiceNames(banners::kVerticalLayoutNames), "full",
+               "LAYOUT", "how a FIGlet font's lines meet: full height, fitted until they touch, or smushed",
+               kLayoutCalls, G::Layout),
     };
 }
 

@@ -25,7 +25,8 @@ enum class Option : std::size_t {
     Invert,
     Comment, Scan, BitOrder, Name,
     MaxPixels, MaxBytes,
-    Last = MaxBytes
+    Layout, VerticalLayout,
+    Last = VerticalLayout
 };
 
 // Where an option stands among the others, as help pages group them.

@@ -14,6 +14,7 @@
 #include "engine/api/api_options.h"
 #include "engine/banner/art_too_large.h"
 #include "engine/banner/choices.h"
+#include "engine/banner/fig_art.h"
 #include "engine/banner/formats.h"
 #include "engine/banner/gallery.h"
 #include "engine/banner/runs_writer.h"
@@ -31,6 +32,10 @@ using namespace punctavo::api;
 
 struct punctavo_context {
     std::unique_ptr<FontLibrary> fonts;
+    banners::FigletShelf figlet;
+    AddedFontFiles files;  // outline font files added from bytes
+
+    FontSources sources() { return {*fonts, figlet, files}; }
 };
 
 namespace {
@@ -222,21 +227,36 @@ struct FaceList : punctavo_face_list {
 
 namespace {
 
+// The printer of the chosen kind of font.
+std::unique_ptr<banners::TextPrinter> textPrinter(const ChosenFont& font, const OptionReader& o,
+                                                  const banners::LineRenderer& renderer,
+                                                  const banners::Packing& packing,
+                                                  const banners::BannerLayout& layout, banners::ArtWriter& writer) {
+    if (font.figlet) return std::make_unique<banners::FigletPrinter>(font.figlet, figletLayout(o), layout.filters, writer);
+    requireWidthFits(layout, packing, o);
+    return std::make_unique<banners::BannerPrinter>(renderer, packing, layout, writer);
+}
+
+// The art's settings for the chosen font: a FIGlet font's cells are sub-characters.
+ArtSettings artFor(const ChosenFont& font, const OptionReader& o) {
+    ArtSettings art = artSettings(o);
+    art.textCells = font.figlet != nullptr;
+    return art;
+}
+
 // A banner's drawing state, its art written by the writer `makeWriter` makes for the settings.
 struct BannerJob {
     template <std::invocable<const ArtSettings&> MakeWriter>
-    BannerJob(FontLibrary& fonts, const OptionReader& o, MakeWriter makeWriter)
+    BannerJob(FontSources fonts, const OptionReader& o, MakeWriter makeWriter)
         : font(chooseFont(fonts, o)),
-          art(artSettings(o)),
+          art(artFor(font, o)),
           renderer(lineRenderer(font, o)),
           packing(art.packing()),
           layout(bannerLayout(o)),
           writer(makeWriter(art)),
-          printer(renderer, packing, layout, *writer) {
-        requireWidthFits(layout, packing, o);
-    }
+          printer(textPrinter(font, o, renderer, packing, layout, *writer)) {}
     // The art written to `out`; `title`: the whole text when it is known at the start, for the formats that show it.
-    BannerJob(FontLibrary& fonts, const OptionReader& o, banners::ByteSink& out,
+    BannerJob(FontSources fonts, const OptionReader& o, banners::ByteSink& out,
               const std::u32string* title = nullptr)
         : BannerJob(fonts, o, [&](const ArtSettings& art) {
               const bool titled = title != nullptr && banners::formatOf(art.format).titled;
@@ -249,21 +269,30 @@ struct BannerJob {
     banners::Packing packing;
     banners::BannerLayout layout;
     std::unique_ptr<banners::ArtWriter> writer;
-    banners::BannerPrinter printer;
+    std::unique_ptr<banners::TextPrinter> printer;
 };
 
+// The window's panel draws outline faces only.
+ChosenFont outlineFont(punctavo_context& context, const OptionReader& o) {
+    ChosenFont font = chooseFont(context.sources(), o);
+    if (font.figlet)
+        throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the window's panel draws outline fonts, and '" +
+                                                    o.text(Option::Font).value_or("") + "' is a FIGlet font"};
+    return font;
+}
+
 // The whole banner of a text, its art written to `out`.
-void drawBanner(FontLibrary& fonts, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
+void drawBanner(FontSources fonts, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
     LimitedSink limited(out, o);
     BannerJob banner(fonts, o, limited, &text);
-    banner.printer.print(text);
+    banner.printer->print(text);
     banner.writer->finish();
 }
 
 }  // namespace
 
 struct punctavo_banner {
-    punctavo_banner(FontLibrary& fonts, const OptionReader& o) : limited(sink, o), job(fonts, o, limited) {}
+    punctavo_banner(FontSources fonts, const OptionReader& o) : limited(sink, o), job(fonts, o, limited) {}
 
     StringSink sink;
     LimitedSink limited;
@@ -346,6 +375,38 @@ punctavo_status punctavo_faces(punctavo_context* context, punctavo_face_list** f
 }
 
 void punctavo_face_list_free(punctavo_face_list* faces) { delete static_cast<FaceList*>(faces); }
+
+punctavo_status punctavo_figlet_fonts(punctavo_context* context, punctavo_face_list** fonts, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(fonts, "fonts");
+        auto list = std::make_unique<FaceList>();
+        for (const Text& name : context->figlet.names()) list->entries.push_back({list->keep(name), nullptr, 0});
+        list->faces = list->entries.data();
+        list->count = list->entries.size();
+        *fonts = list.release();
+    });
+}
+
+punctavo_status punctavo_add_font(punctavo_context* context, const char* name, const unsigned char* bytes,
+                                  std::size_t length, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(name, "name");
+        if (length > 0) require(bytes, "bytes");
+        const std::span<const unsigned char> file(bytes, length);
+        const Text fontName = validUtf8(name);
+        if (figlet::hasFigFontSignature(file)) {
+            try {
+                context->figlet.add(fontName, file);
+            } catch (const banners::BrokenFigletFont& broken) {
+                throw ApiError{PUNCTAVO_ERROR_FONT_FILE, broken.what()};
+            }
+            return;
+        }
+        context->files.add(*context->fonts, fontName, file);
+    });
+}
 
 punctavo_status punctavo_options_new(punctavo_options** options, char** error) {
     return guarded(error, [&] {
@@ -515,9 +576,13 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
         require(context, "context");
         require(bitmap, "bitmap");
         const OptionReader o(options, PUNCTAVO_CALLS_RENDER);
-        const ChosenFont font = chooseFont(*context->fonts, o);
+        const ChosenFont font = chooseFont(context->sources(), o);
+        const std::u32string line = decodedArgument(text, length);
         banners::PixelGrid grid =
-            banners::textBitmap(lineRenderer(font, o), bannerLayout(o), decodedArgument(text, length));
+            font.figlet ? banners::printedBitmap([&](banners::ArtWriter& cells) {
+                banners::FigletPrinter(font.figlet, figletLayout(o), {}, cells).print(line);
+            })
+                        : banners::textBitmap(lineRenderer(font, o), bannerLayout(o), line);
         auto made = std::make_unique<Bitmap>();
         made->pixels = std::move(grid.ink);
         made->width = grid.width;
@@ -536,12 +601,12 @@ punctavo_status punctavo_draw_runs(punctavo_context* context, const char* text, 
         require(runs, "runs");
         banners::RunsWriter* writer = nullptr;
         const OptionReader o(options, PUNCTAVO_CALLS_RUNS);
-        BannerJob banner(*context->fonts, o, [&writer, &o](const ArtSettings&) {
+        BannerJob banner(context->sources(), o, [&writer, &o](const ArtSettings&) {
             auto made = std::make_unique<banners::RunsWriter>(o.integer(Option::MaxBytes), tooManyBytes(o));
             writer = made.get();
             return made;
         });
-        banner.printer.print(decodedArgument(text, length));
+        banner.printer->print(decodedArgument(text, length));
         auto made = std::make_unique<ArtRuns>();
         made->cells = std::move(writer->rows());
         for (const auto& row : made->cells) {
@@ -592,7 +657,7 @@ punctavo_status punctavo_banner_open(punctavo_context* context, const punctavo_o
     return guarded(error, [&] {
         require(context, "context");
         require(banner, "banner");
-        *banner = new punctavo_banner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_BANNER));
+        *banner = new punctavo_banner(context->sources(), OptionReader(options, PUNCTAVO_CALLS_BANNER));
     });
 }
 
@@ -602,7 +667,7 @@ punctavo_status punctavo_banner_add(punctavo_banner* banner, const char* text, s
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
-        banner->job.printer.print(decodedArgument(text, length));
+        banner->job.printer->print(decodedArgument(text, length));
         handOut(banner->sink.take(), art, art_length);
     });
 }
@@ -614,7 +679,7 @@ punctavo_status punctavo_banner_add_part(punctavo_banner* banner, const char* te
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
         const bool endsLine = flagArgument(ends_line, "ends_line");
-        banner->job.printer.addPart(decodedArgument(text, length), endsLine);
+        banner->job.printer->addPart(decodedArgument(text, length), endsLine);
         handOut(banner->sink.take(), art, art_length);
     });
 }
@@ -624,7 +689,7 @@ punctavo_status punctavo_banner_finish(punctavo_banner* banner, char** art, std:
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
-        banner->job.printer.finish();
+        banner->job.printer->finish();
         banner->job.writer->finish();
         banner->finished = true;
         handOut(banner->sink.take(), art, art_length);
@@ -645,7 +710,7 @@ punctavo_status punctavo_banner_finish_write(punctavo_banner* banner, punctavo_w
             ~Passing() { from.passTo(nullptr); }
         } passing{banner->sink};
         banner->sink.passTo(&sink);
-        banner->job.printer.finish();
+        banner->job.printer->finish();
         banner->job.writer->finish();
         sink.finish();
     });
@@ -660,7 +725,7 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
         require(context, "context");
         require(art, "art");
         StringSink sink;
-        drawBanner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
+        drawBanner(context->sources(), OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -669,7 +734,7 @@ punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char
                                            const punctavo_options* options, punctavo_write_fn write, void* user,
                                            char** error) {
     return written(context, write, user, error, [&](CallbackSink& sink) {
-        drawBanner(*context->fonts, OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
+        drawBanner(context->sources(), OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
     });
 }
 
@@ -687,14 +752,29 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
         const banners::Packing packing = settings.packing();
         const banners::BannerLayout layout = bannerLayout(o);
         requireWidthFits(layout, packing, o);
-        banners::GalleryFaces faces;
+        std::vector<banners::GalleryFace> faces;
+        const auto rendererFor = [&](const Text& family) {
+            return lineRenderer(chooseFont(context->sources(), o, family), o);
+        };
         for (auto& family : context->fonts->families())
             // The others the font option could not choose.
-            if (faceNameFits(family)) faces.families.push_back(std::move(family));
-        faces.rendererFor = [&](const Text& family) { return lineRenderer(chooseFont(*context->fonts, o, family), o); };
+            if (faceNameFits(family)) faces.push_back(banners::outlineFace(std::move(family), rendererFor, packing, layout));
+        // The FIGlet fonts after them, the ones that cannot be read left out.
+        const figlet::FigLayoutSettings figletSettings = figletLayout(o);
+        for (const Text& name : context->figlet.names()) {
+            std::shared_ptr<const figlet::FigFont> font;
+            try {
+                font = context->figlet.find(name);
+            } catch (const banners::BrokenFigletFont&) {
+            }
+            if (!font) continue;
+            faces.push_back({name, [&, font](std::u32string_view sample, banners::ArtWriter& writer) {
+                                 banners::FigletPrinter(font, figletSettings, settings.filters, writer).print(sample);
+                             }});
+        }
         LimitedSink limited(sink, o);
         const auto writer = settings.writer(limited, std::nullopt);
-        banners::writeGallery(faces, packing, layout, text, *writer);
+        banners::writeGallery(faces, text, *writer);
     });
 }
 
@@ -705,7 +785,7 @@ punctavo_status punctavo_panel(punctavo_context* context, const char* text, std:
         require(art, "art");
         const OptionReader o(options, PUNCTAVO_CALLS_PANEL);
         const banners::PanelGrid grid = panelGrid(o, GridLimit::InMemory);
-        const ChosenFont font = chooseFont(*context->fonts, o);
+        const ChosenFont font = outlineFont(*context, o);
         StringSink sink;
         // The window's box: plain symbols, every row ended by CR LF.
         banners::WriterSettings windowBox;
@@ -723,7 +803,7 @@ punctavo_status punctavo_panel_write(punctavo_context* context, const char* text
         const OptionReader o(options, PUNCTAVO_CALLS_PANEL_WRITE);
         const banners::PanelGrid grid = panelGrid(o, GridLimit::Streamed);
         const ArtSettings settings = artSettings(o);
-        const ChosenFont font = chooseFont(*context->fonts, o);
+        const ChosenFont font = outlineFont(*context, o);
         const Text line = textArgument(text, length);
         const auto writer = settings.writer(sink, line);
         banners::writePanelArt(font.drawing, grid, line, settings.filters, *writer);

@@ -156,6 +156,35 @@ private:
     Rgb runColour_;
 };
 
+// The start of a standalone SVG `width` x `height` units large, each unit
+// `scale` screen pixels, with more attributes of its <svg>, its title and
+// text alternative, and a rectangle of the background colour.
+void writeSvgStart(ByteSink& out, std::int64_t width, std::int64_t height, std::int32_t scale, const char* attributes,
+                   const std::optional<Text>& text, const std::optional<Rgb>& background);
+
+// A standalone SVG of cells that are sub-characters (a FIGlet font's): each
+// run of ink cells of a row is its text in a monospace face, stretched to
+// the run's cells, a cell 1 wide and 2 high; written at the end, as SvgWriter.
+class SvgTextWriter : public ArtWriter {
+public:
+    SvgTextWriter(ByteSink& out, InkColour colour, std::optional<Rgb> background, std::optional<Text> text,
+                  std::int32_t scale);
+    void space(std::int32_t columns) override { x_ += columns; }
+    void cells(const Canvas& canvas, std::int32_t y) override;
+    void endRow() override;
+    void finish() override;
+
+private:
+    ByteSink& out_;
+    InkColour colour_;
+    std::optional<Rgb> background_;
+    std::optional<Text> text_;
+    std::int32_t scale_;
+    Spool texts_;
+    Text run_;  // a run's symbols, the buffer kept from run to run
+    std::int32_t x_ = 0, y_ = 0, width_ = 0;
+};
+
 // A PNG image: every cell a square of `scale` pixels, the ink in its colour
 // on the background colour (transparent without one). The image's size is
 // known only at the end: the rows are gathered and encoded by finish(); an
@@ -260,6 +289,7 @@ struct WriterSettings {
     // without a layout writes strings of 0 and 1.
     std::optional<BitLayout> layout;
     std::string name = "art";
+    bool textCells = false;  // the cells are sub-characters: svg writes them as text
 };
 
 // The writer of a format (formats.cpp). Without an ink colour, text and ansi keep the

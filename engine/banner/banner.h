@@ -13,6 +13,7 @@
 #include "engine/banner/art_writer.h"
 #include "engine/banner/line_renderer.h"
 #include "engine/banner/packing.h"
+#include "engine/banner/text_printer.h"
 #include "engine/filters/filters.h"
 
 namespace punctavo::banners {
@@ -36,7 +37,7 @@ struct BannerLayout {
     PixelLimit pixelLimit;
 };
 
-class BannerPrinter {
+class BannerPrinter : public TextPrinter {
 public:
     BannerPrinter(const LineRenderer& renderer, const Packing& packing, BannerLayout layout, ArtWriter& writer);
 
@@ -44,16 +45,16 @@ public:
     // under the other, with one blank row before every block but the first
     // this printer writes; without a width, blocks align within the widest.
     // A line without ink between two blocks is one more blank row.
-    void print(std::u32string_view text);
+    void print(std::u32string_view text) override;
     // The same for one line that comes a part at a time: `part` holds no line
     // break, and endLine() prints what is left of the line.
     void add(std::u32string_view part);
     void endLine();
     // Part of a line that may hold line breaks (CR, LF, CR LF), each ending a
     // line there; `endsLine` ends the line after the part too.
-    void addPart(std::u32string_view part, bool endsLine);
+    void addPart(std::u32string_view part, bool endsLine) override;
     // Prints the paragraph still open after the last line.
-    void finish();
+    void finish() override;
 
 private:
     // The end of a line: in paragraphs, a line with text joins the next as a

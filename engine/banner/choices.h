@@ -12,6 +12,7 @@
 #include "engine/banner/banner.h"
 #include "engine/banner/colour.h"
 #include "engine/banner/packing.h"
+#include "engine/figlet/fig_layout.h"
 #include "engine/filters/filters.h"
 
 namespace punctavo::banners {
@@ -26,6 +27,13 @@ inline const Choices<Align> kAlignNames{
     {"left", Align::Left}, {"center", Align::Center}, {"centre", Align::Center}, {"right", Align::Right}};
 inline const Choices<Scan> kScanNames{{"rows", Scan::Rows}, {"columns", Scan::Columns}, {"pages", Scan::Pages}};
 inline const Choices<BitOrder> kBitOrderNames{{"msb", BitOrder::Msb}, {"lsb", BitOrder::Lsb}};
+inline const Choices<figlet::HorizontalLayout> kHorizontalLayoutNames{
+    {"font", figlet::HorizontalLayout::Font},         {"full", figlet::HorizontalLayout::Full},
+    {"fitted", figlet::HorizontalLayout::Fitted},     {"smushed", figlet::HorizontalLayout::Smushed},
+    {"overlapped", figlet::HorizontalLayout::Overlapped}};
+inline const Choices<figlet::VerticalLayout> kVerticalLayoutNames{{"full", figlet::VerticalLayout::Full},
+                                                                  {"fitted", figlet::VerticalLayout::Fitted},
+                                                                  {"smushed", figlet::VerticalLayout::Smushed}};
 inline const Choices<ColourDepth> kColourDepths{
     {"24", ColourDepth::TrueColour}, {"256", ColourDepth::Palette256}, {"16", ColourDepth::Palette16}};
 

@@ -71,6 +71,8 @@ const std::array<FormatEntry, 10> kFormats{{
      .scaled = true,
      .titled = true,
      .writer = [](ByteSink& out, const WriterSettings& s) -> Made {
+         if (s.textCells)
+             return std::make_unique<SvgTextWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
          return std::make_unique<SvgWriter>(out, colourOrBlack(s), s.colours.background, s.title, s.scale);
      }},
     {.format = Format::Png,

@@ -2,15 +2,21 @@
 
 namespace punctavo::banners {
 
-void writeGallery(const GalleryFaces& faces, const Packing& packing, const BannerLayout& layout,
-                  std::u32string_view sample, ArtWriter& writer) {
+GalleryFace outlineFace(Text family, std::function<LineRenderer(const Text& family)> rendererFor,
+                        const Packing& packing, const BannerLayout& layout) {
+    return {family, [family, rendererFor = std::move(rendererFor), &packing, &layout](std::u32string_view sample,
+                                                                                     ArtWriter& writer) {
+                BannerPrinter(rendererFor(family), packing, layout, writer).print(sample);
+            }};
+}
+
+void writeGallery(const std::vector<GalleryFace>& faces, std::u32string_view sample, ArtWriter& writer) {
     bool first = true;
-    for (const auto& family : faces.families) {
-        const LineRenderer renderer = faces.rendererFor(family);
+    for (const auto& face : faces) {
         if (!first) writer.endRow();
         first = false;
-        writeCanvas(textRow(family), 0, writer);
-        BannerPrinter(renderer, packing, layout, writer).print(sample);
+        writeCanvas(textRow(face.name), 0, writer);
+        face.print(sample, writer);
     }
     writer.finish();
 }

@@ -12,14 +12,18 @@
 
 namespace punctavo::banners {
 
-struct GalleryFaces {
-    std::vector<Text> families;
-    std::function<LineRenderer(const Text& family)> rendererFor;
+struct GalleryFace {
+    Text name;
+    // Prints the sample in the face.
+    std::function<void(std::u32string_view sample, ArtWriter& writer)> print;
 };
 
-// Each family on a row of its own, then `sample` in it, one blank row between
-// faces; a writer that throws ends it there.
-void writeGallery(const GalleryFaces& faces, const Packing& packing, const BannerLayout& layout,
-                  std::u32string_view sample, ArtWriter& writer);
+// The face of an outline family, drawn as the banner lays it out.
+GalleryFace outlineFace(Text family, std::function<LineRenderer(const Text& family)> rendererFor,
+                        const Packing& packing, const BannerLayout& layout);
+
+// Each face's name on a row of its own, then `sample` in it, one blank row
+// between faces; a writer that throws ends it there.
+void writeGallery(const std::vector<GalleryFace>& faces, std::u32string_view sample, ArtWriter& writer);
 
 }  // namespace punctavo::banners

@@ -41,19 +41,22 @@ void SvgWriter::endRow() {
     ++y_;
 }
 
+void writeSvgStart(ByteSink& out, std::int64_t width, std::int64_t height, std::int32_t scale, const char* attributes,
+                   const std::optional<Text>& text, const std::optional<Rgb>& background) {
+    const std::string viewWidth = std::to_string(width), viewHeight = std::to_string(height);
+    out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+              std::to_string(width * scale) + "\" height=\"" + std::to_string(height * scale) + "\" viewBox=\"0 0 " +
+              viewWidth + " " + viewHeight + "\"" + attributes +
+              (text ? " role=\"img\" aria-label=\"" + markupEscaped(*text) + "\">\n<title>" + markupEscaped(*text) +
+                          "</title>\n"
+                    : ">\n"));
+    if (background)
+        out.write("<rect width=\"" + viewWidth + "\" height=\"" + viewHeight + "\" fill=\"" + hexColour(*background) +
+                  "\"/>\n");
+}
+
 void SvgWriter::finish() {
-    const std::string width = std::to_string(width_), height = std::to_string(y_);
-    out_.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-               std::to_string(std::int64_t{width_} * scale_) + "\" height=\"" +
-               std::to_string(std::int64_t{y_} * scale_) +
-               "\" viewBox=\"0 0 " +
-               width + " " + height + "\" shape-rendering=\"crispEdges\"" +
-               (text_ ? " role=\"img\" aria-label=\"" + markupEscaped(*text_) + "\">\n<title>" +
-                            markupEscaped(*text_) + "</title>\n"
-                      : ">\n"));
-    if (background_)
-        out_.write("<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + hexColour(*background_) +
-                   "\"/>\n");
+    writeSvgStart(out_, width_, y_, scale_, " shape-rendering=\"crispEdges\"", text_, background_);
     // The group's fill is a row's first colour; where colours vary, every run names its own.
     out_.write("<g fill=\"" + hexColour(colour_.at(0, 1)) + "\">\n");
     rects_.drainTo(out_);

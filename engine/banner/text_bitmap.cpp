@@ -35,8 +35,12 @@ private:
 PixelGrid textBitmap(const LineRenderer& renderer, const BannerLayout& layout, std::u32string_view text) {
     // One single-column symbol per pixel: a block's columns are its pixels.
     const Packing onePerPixel(Pixels::Full, "#", " ");
+    return printedBitmap([&](ArtWriter& cells) { BannerPrinter(renderer, onePerPixel, layout, cells).print(text); });
+}
+
+PixelGrid printedBitmap(const std::function<void(ArtWriter& writer)>& print) {
     PixelRows cells;
-    BannerPrinter(renderer, onePerPixel, layout, cells).print(text);
+    print(cells);
     auto& rows = cells.rows();
     std::size_t width = 0;
     for (const auto& row : rows) width = std::max(width, row.size());

@@ -6,8 +6,9 @@
 render() gives the banner punctavo-cli prints, bitmap() its pixels, runs()
 its rows as runs of cells with their colours, panel() the art of the window's
 draw button, write() the banner written to a file as it is made, fonts() the
-faces to draw with, formats() what format= can write; Renderer keeps options
-for many texts. Their keywords are the library's options, listed by each
+faces to draw with, figlet_fonts() the FIGlet and TOIlet fonts font= finds by
+name too, formats() what format= can write; Renderer keeps options for many
+texts. Their keywords are the library's options, listed by each
 function's help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
@@ -37,8 +38,8 @@ from ._punctavo import Bitmap, __version__
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
-    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "fonts", "formats",
-    "option_table", "panel", "render", "runs", "write",
+    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "figlet_fonts", "fonts",
+    "formats", "option_table", "panel", "render", "runs", "write",
 ]
 
 
@@ -61,6 +62,11 @@ class Face(_typing.NamedTuple):
 def fonts() -> list:
     """The faces the module can draw with, sorted by family, each family once, each a Face."""
     return _punctavo.fonts(Face)
+
+
+def figlet_fonts() -> list:
+    """The FIGlet and TOIlet fonts font= finds by name, sorted, as punctavo-cli --list-fonts lists them."""
+    return _punctavo.figlet_fonts()
 
 
 class Format(_typing.NamedTuple):

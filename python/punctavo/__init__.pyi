@@ -69,6 +69,7 @@ class Run(NamedTuple):
     color: Optional[tuple[int, int, int]]
     background_color: Optional[tuple[int, int, int]]
 
+def figlet_fonts() -> list[str]: ...
 def fonts() -> list[Face]: ...
 def formats() -> list[Format]: ...
 def option_table() -> list[dict[str, Any]]: ...
@@ -116,6 +117,8 @@ def render(
     name: Optional[str] = None,
     max_pixels: Optional[SupportsIndex] = None,
     max_bytes: Optional[SupportsIndex] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> bytes: ...
 @overload
 def render(
@@ -154,6 +157,8 @@ def render(
     name: Optional[str] = None,
     max_pixels: Optional[SupportsIndex] = None,
     max_bytes: Optional[SupportsIndex] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> str: ...
 def bitmap(
     text: str,
@@ -173,6 +178,8 @@ def bitmap(
     flip: Optional[bool] = None,
     flop: Optional[bool] = None,
     max_pixels: Optional[SupportsIndex] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> Bitmap: ...
 def panel(
     text: str,
@@ -218,6 +225,8 @@ def runs(
     invert: Optional[bool] = None,
     max_pixels: Optional[SupportsIndex] = None,
     max_bytes: Optional[SupportsIndex] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> list[list[Run]]: ...
 def write(
     text: str,
@@ -256,6 +265,8 @@ def write(
     name: Optional[str] = None,
     max_pixels: Optional[SupportsIndex] = None,
     max_bytes: Optional[SupportsIndex] = None,
+    layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+    vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> None: ...
 class Renderer(Generic[_Art]):
     @overload
@@ -295,6 +306,8 @@ class Renderer(Generic[_Art]):
         name: Optional[str] = None,
         max_pixels: Optional[SupportsIndex] = None,
         max_bytes: Optional[SupportsIndex] = None,
+        layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+        vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
     ) -> None: ...
     @overload
     def __init__(
@@ -333,6 +346,8 @@ class Renderer(Generic[_Art]):
         name: Optional[str] = None,
         max_pixels: Optional[SupportsIndex] = None,
         max_bytes: Optional[SupportsIndex] = None,
+        layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
+        vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
     ) -> None: ...
     @property
     def options(self) -> dict[str, Any]: ...

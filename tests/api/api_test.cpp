@@ -64,10 +64,83 @@ TEST(Gallery, ShowsEachFaceNameAndTheSampleInIt) {
         }
         expected += (expected.empty() ? "" : "\n") + face.family + "\n" + banner;
     }
+    for (const auto& name : context().figletFonts())
+        expected += "\n" + name + "\n" + context().banner("Ab", punctavo::Options().set("font", name));
     std::string gallery;
     context().gallery("Ab", punctavo::Options(), [&gallery](std::string_view piece) { gallery += piece; });
     EXPECT_EQ(gallery, expected);
 }
+
+// A FIGlet font's bitmap: one pixel a sub-character, ink where it is not a space.
+TEST(Render, AFigletFontsBitmapIsItsBannerCellByCell) {
+    const auto slant = punctavo::Options().set("font", "slant");
+    const punctavo::Bitmap bitmap = context().render("Hi", slant);
+    std::string cells;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) cells += bitmap.ink(x, y) ? '#' : ' ';
+        cells += '\n';
+    }
+    std::string banner = context().banner("Hi", slant);
+    std::replace_if(banner.begin(), banner.end(), [](char c) { return c != ' ' && c != '\n'; }, '#');
+    EXPECT_EQ(cells, banner);
+}
+
+TEST(FigletSize, ABannerPastSixteenMillionCellsIsTooLarge) {
+    const auto unlimited = punctavo::Options().set("font", "standard").set("width", 0);
+    try {
+        context().banner(std::string(400000, 'W'), unlimited);
+        FAIL() << "drawn";
+    } catch (const punctavo::Error& e) {
+        EXPECT_EQ(e.status(), PUNCTAVO_ERROR_TOO_LARGE);
+        EXPECT_STREQ(e.what(), "the text is too large to draw");
+    }
+    EXPECT_FALSE(context().banner(std::string(1000, 'W'), unlimited).empty());
+}
+
+TEST(Fonts, AFigletFontAddedFromBytesIsFoundByItsName) {
+    std::ifstream file(PUNCTAVO_CLI_DATA "/../../../fonts/figlet/slant.flf", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    punctavo::Context added;
+    added.addFont("my slant", bytes);
+    EXPECT_EQ(added.banner("Hi", punctavo::Options().set("font", "my slant")),
+              context().banner("Hi", punctavo::Options().set("font", "slant")));
+    EXPECT_EQ(added.figletFonts().front(), "my slant");
+}
+
+TEST(Fonts, AnOutlineFontAddedFromBytesIsFoundByItsName) {
+    const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    punctavo::Context added;
+    added.addFont("mine", bytes);
+    EXPECT_EQ(added.banner("Hi", punctavo::Options().set("font", "mine")),
+              context().banner("Hi", punctavo::Options().set("font", path)));
+}
+
+struct AddedBytesCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const AddedBytesCase& c, std::ostream* os) { *os << c.name; }
+
+class FontsRefused : public ::testing::TestWithParam<AddedBytesCase> {};
+
+TEST_P(FontsRefused, AreAFontFileErrorWithTheReason) {
+    punctavo::Context added;
+    try {
+        added.addFont("x", GetParam().bytes);
+        FAIL() << "accepted";
+    } catch (const punctavo::Error& e) {
+        EXPECT_EQ(e.status(), PUNCTAVO_ERROR_FONT_FILE);
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FontsRefused,
+                         ::testing::Values(AddedBytesCase{"Empty", ""}, AddedBytesCase{"NotAFont", "hello"},
+                                           AddedBytesCase{"BrokenFiglet", "flf2a$ 5 4 10 0 0\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Render, IsWhatTheBannerPrintsWithOneSymbolPerPixel) {
     const auto full = punctavo::Options().set("pixels", "full").set("ink", "#").set("background", " ");

@@ -179,7 +179,7 @@ const std::vector<Setting> kSettings{
     {"ink", "#"}, {"background", "."}, {"ambiguous_width", "2"}, {"format", "html"}, {"color", "red:blue"},
     {"gradient", "vertical"}, {"background_color", "navy"}, {"color_depth", "256"}, {"crlf", "1"}, {"scale", "2"},
     {"rows", "12"}, {"columns", "12"}, {"invert", "1"}, {"comment", "c"}, {"scan", "columns"}, {"bit_order", "lsb"},
-    {"name", "glyphs"}, {"max_pixels", "1"}, {"max_bytes", "1"}};
+    {"name", "glyphs"}, {"max_pixels", "1"}, {"max_bytes", "1"}, {"layout", "fitted"}, {"vertical_layout", "smushed"}};
 
 // What a call gives, failure or art, as text.
 std::string outcome(unsigned call, const punctavo::Options& options) {

@@ -49,21 +49,29 @@ std::vector<std::string> candidates(std::size_t index) {
         }
         case PUNCTAVO_OPTION_COLOR: return {"red", "#abc", "#a1b2c3", "red:blue", "rainbow", "nope", ""};
         case PUNCTAVO_OPTION_TEXT:
-            if (name == "font") return {"DejaVu Sans", "monospace", "", "Nonesuch"};
+            if (name == "font") return {"DejaVu Sans", "monospace", "", "Nonesuch", "slant"};
             if (name == "name") return {"art", "glyphs_8x8", "8x8", "int", ""};
             return {"#", "**", "点", ".", ""};
     }
     return {};
 }
 
-// Options a banner reads, each typed with a chance of one in six, so that a good share of sets draws.
+// Options a banner reads, each typed with a chance of one in six, so that a
+// good share of sets draws, in the order punctavo-cli checks them: group by
+// group, as its help lists them. The FIGlet layouts, which any other font
+// refuses, only with a FIGlet font.
 std::vector<Typed> randomSet(std::mt19937& random) {
     std::vector<Typed> set;
-    for (std::size_t index = 0; index < punctavo_option_count(); ++index) {
-        if (!(punctavo_option_calls(index) & PUNCTAVO_CALLS_BANNER) || random() % 6 != 0) continue;
-        const auto values = candidates(index);
-        set.push_back({punctavo_option_name(index), values[random() % values.size()]});
-    }
+    const auto figlet = [&set] { return !set.empty() && set.front().name == "font" && set.front().value == "slant"; };
+    for (const std::string group : {"font", "layout", "output", "panel"})
+        for (std::size_t index = 0; index < punctavo_option_count(); ++index) {
+            const std::string name = punctavo_option_name(index);
+            if (punctavo_option_group(index) != group || !(punctavo_option_calls(index) & PUNCTAVO_CALLS_BANNER) ||
+                random() % 6 != 0 || ((name == "layout" || name == "vertical_layout") && !figlet()))
+                continue;
+            const auto values = candidates(index);
+            set.push_back({punctavo_option_name(index), values[random() % values.size()]});
+        }
     return set;
 }
 

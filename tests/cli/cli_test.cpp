@@ -5,7 +5,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -1058,9 +1061,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full; leave "
                   "out --pixels braille"},
         UsageCase{{"--sample", "Ab"}, "--sample goes with --list-fonts"},
+        UsageCase{{"--font", "slant", "--size", "12", "Hi"}, "--size applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--pixel-size", "12", "Hi"}, "--pixel-size applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--bold", "Hi"}, "--bold applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--italic", "Hi"}, "--italic applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--underline", "Hi"}, "--underline applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--strikeout", "Hi"}, "--strikeout applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--angle", "10", "Hi"}, "--angle applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--spacing", "1", "Hi"}, "--spacing applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--pixels", "full", "Hi"}, "--pixels applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--ink", "#", "Hi"}, "--ink applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--font", "slant", "--background", ".", "Hi"}, "--background applies to outline fonts, and 'slant' is a FIGlet font"},
+        UsageCase{{"--layout", "fitted", "Hi"}, "--layout applies to FIGlet fonts only"},
+        UsageCase{{"--vertical-layout", "smushed", "Hi"}, "--vertical-layout applies to FIGlet fonts only"},
+        UsageCase{{"--font", "slant", "--layout", "squeezed", "Hi"}, "option --layout needs font, full, fitted, smushed or overlapped, got 'squeezed'"},
+        UsageCase{{"--font", "slant", "--panel", "Hi"}, "the window's panel draws outline fonts, and 'slant' is a FIGlet font"},
         UsageCase{{"--list-values", "bold"},
                   "no value list for 'bold' (use align, ambiguous-width, background-color, bit-order, color, "
-                  "color-depth, comment, encoding, export-font, format, gradient, options, pixels, scan)"},
+                  "color-depth, comment, encoding, export-font, format, gradient, layout, options, pixels, scan, "
+                  "vertical-layout)"},
         UsageCase{{"--list-fonts", "--sample", "Ab", "--format", "svg"},
                   "--sample writes the faces' names, which --format svg cannot show"},
         // A comment holds plain text, and the bytes' layout and the array's name are the displays' formats'.
@@ -1209,11 +1228,126 @@ TEST(CliFonts, BannersDefaultToTheBoldLatinFace) {
 TEST(CliFonts, GalleryShowsEachFaceNameAndItsBanner) {
     std::string expected;
     for (const auto& face : lines(run({"--list-fonts"}).out)) {
+        if (face.empty() || face == "FIGlet and TOIlet fonts:") continue;  // the FIGlet group's heading
         const Result banner = run({"--font", face, "Ab"});
         if (banner.status != 0) continue;  // a name --font cannot choose is left out
         expected += (expected.empty() ? "" : "\n") + face + "\n" + banner.out;
     }
     EXPECT_EQ(run({"--list-fonts", "--sample", "Ab"}).out, expected);
+}
+
+// FIGlet fonts: found by name as FIGlet users name them, files by their signature.
+const std::filesystem::path kShippedFiglet = PUNCTAVO_TEST_DATA "/../../../fonts/figlet";
+
+// A folder of its own that $FIGLET_FONTDIR names while the test runs.
+class CliFigletFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/punctavo-figlet-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        const char* was = std::getenv("FIGLET_FONTDIR");
+        was_ = was != nullptr ? std::optional<std::string>(was) : std::nullopt;
+        setenv("FIGLET_FONTDIR", folder_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (was_) setenv("FIGLET_FONTDIR", was_->c_str(), 1);
+        else unsetenv("FIGLET_FONTDIR");
+        std::filesystem::remove_all(folder_);
+    }
+    std::filesystem::path put(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        return folder_ / name;
+    }
+    std::filesystem::path copy(const std::string& font, const std::string& name) {
+        std::filesystem::copy_file(kShippedFiglet / font, folder_ / name);
+        return folder_ / name;
+    }
+
+    std::filesystem::path folder_;
+    std::optional<std::string> was_;
+};
+
+TEST_F(CliFigletFolder, TheFolderFigletFontdirNamesIsSearchedFirst) {
+    copy("standard.flf", "slant.flf");
+    EXPECT_EQ(run({"--font", "slant", "Hi"}).out, run({"--font", (kShippedFiglet / "standard.flf").string(), "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, AFileIsKnownByItsSignatureNotItsName) {
+    const auto renamed = copy("slant.flf", "slanted.txt");
+    const Result r = run({"--font", renamed.string(), "Hi"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, run({"--font", (kShippedFiglet / "slant.flf").string(), "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, ANameFollowsTheFolderAsTheFolderChanges) {
+    copy("standard.flf", "mine.flf");
+    const std::string first = run({"--font", "mine", "Hi"}).out;
+    std::filesystem::create_directories(folder_ / "other");
+    copy("slant.flf", "other/mine.flf");
+    setenv("FIGLET_FONTDIR", (folder_ / "other").c_str(), 1);
+    EXPECT_EQ(first, run({"--font", (kShippedFiglet / "standard.flf").string(), "Hi"}).out);
+    EXPECT_EQ(run({"--font", "mine", "Hi"}).out, run({"--font", (kShippedFiglet / "slant.flf").string(), "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, AFontPackedInAZipArchiveIsFoundByNameAndByPath) {
+    const std::filesystem::path packed = PUNCTAVO_TEST_DATA "/../../figlet/data/mini_deflated.zip";
+    std::filesystem::copy_file(packed, folder_ / "packed.flf");
+    const std::string mini = run({"--font", (kShippedFiglet / "mini.flf").string(), "Hi"}).out;
+    EXPECT_EQ(run({"--font", "packed", "Hi"}).out, mini);
+    EXPECT_EQ(run({"--font", packed.string(), "Hi"}).out, mini);
+}
+
+TEST_F(CliFigletFolder, ANameMayEndInItsExtension) {
+    copy("slant.flf", "tilted.flf");
+    copy("future.tlf", "later.tlf");
+    for (const std::string font : {"tilted", "later"})
+        EXPECT_EQ(run({"--font", font + (font == "tilted" ? ".flf" : ".tlf"), "Hi"}).out, run({"--font", font, "Hi"}).out)
+            << font;
+}
+
+TEST_F(CliFigletFolder, TheTlfOfANameIsFoundToo) {
+    copy("future.tlf", "later.tlf");
+    EXPECT_EQ(run({"--font", "later", "Hi"}).out, run({"--font", (kShippedFiglet / "future.tlf").string(), "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, AnInstalledOutlineFamilyOfTheNameGoesFirst) {
+    copy("slant.flf", "DejaVu Sans.flf");
+    EXPECT_EQ(run({"--font", "DejaVu Sans", "Hi"}).out, run({"--font", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "Hi"}).out);
+}
+
+TEST_F(CliFigletFolder, ANameNeverLeavesTheFolders) {
+    std::filesystem::create_directories(folder_ / "inner");
+    copy("slant.flf", "inner/hidden.flf");
+    const Result r = run({"--font", "inner/hidden", "Hi"});
+    EXPECT_EQ(r.status, 1);  // a path, to a file that is not there
+    for (const std::string& name : {"../" + folder_.filename().string() + "/inner/hidden", std::string("..")})
+        EXPECT_NE(run({"--font", name, "Hi"}).status, 0) << name;
+}
+
+TEST_F(CliFigletFolder, ABrokenFontIsOneLineNamingTheFont) {
+    put("broken.flf", "flf2a$ 0 0 10 0 0\n");
+    const Result r = run({"--font", "broken", "Hi"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("broken"), std::string::npos) << r.err;
+}
+
+TEST(CliFiglet, ListedAsAGroupOfTheirOwnAfterTheOutlineFaces) {
+    const std::string fonts = run({"--list-fonts"}).out;
+    const auto group = fonts.find("\nFIGlet and TOIlet fonts:\n");
+    ASSERT_NE(group, std::string::npos) << fonts;
+    EXPECT_LT(fonts.find("DejaVu Sans\n"), group);
+    for (const char* name : {"\nslant\n", "\nstandard\n", "\nfuture\n"}) EXPECT_NE(fonts.find(name, group), std::string::npos) << name;
+}
+
+TEST(CliFiglet, StandardInputLineByLineMatchesTheTextGivenWhole) {
+    for (const std::string& layout : {"font", "smushed"}) {
+        const Result typed = run({"--font", "standard", "--layout", layout}, "Hi\n\nyou\n");
+        EXPECT_EQ(typed.status, 0) << typed.err;
+        EXPECT_EQ(typed.out, run({"--font", "standard", "--layout", layout, "Hi\n\nyou"}).out);
+    }
 }
 
 }  // namespace

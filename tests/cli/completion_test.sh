@@ -22,6 +22,8 @@ cases=(
     $'punctavo-cli --font "Odd\t'                      "<--font><Odd \$(touch $work/ran) \`x\` \"y\">"
     $'punctavo-cli --font \'Odd\t'                     "<--font><Odd \$(touch $work/ran) \`x\` \"y\">"
     $'punctavo-cli --font It\t'                        "<--font><It's>"
+    $'punctavo-cli --font sla\t'                       '<--font><slant>'
+    $'punctavo-cli --font FIG\tx\t'                    '<--font><FIGx>'
     $'punctavo-cli --font "It\t'                       "<--font><It's>"
     $'punctavo-cli --font \'It\t'                      "<--font><It's>"
     $'punctavo-cli --bold \t'                          '<--bold>'
@@ -39,7 +41,7 @@ cat >"$work/bin/punctavo-cli" <<EOF
 #!/usr/bin/env bash
 case "\$1" in
     --list-fonts) printf '%s\n' 'AR PL UMing CN' 'AR PL UMing TW' 'AR PL UMing TW MBE' 'DejaVu Sans' \
-        "Odd \\\$(touch $work/ran) \\\`x\\\` \\"y\\"" "It's" ;;
+        "Odd \\\$(touch $work/ran) \\\`x\\\` \\"y\\"" "It's" '' 'FIGlet and TOIlet fonts:' slant standard ;;
     --help | --list-values) exec "$cli" "\$@" ;;
     *) printf '<%s>' "\$@" >>"$work/arguments"; echo >>"$work/arguments" ;;
 esac

@@ -192,6 +192,25 @@ test('a font added from bytes is drawn with', async () => {
   assert.equal(fresh.render('Hi'), punctavo.render('Hi', { font: 'DejaVu Sans Mono' }));
 });
 
+test('the shipped FIGlet and TOIlet fonts are drawn when named', () => {
+  assert.ok(['slant', 'standard', 'future'].every((name) => punctavo.figletFonts().includes(name)));
+  const slant = punctavo.render('Hi', { font: 'slant', layout: 'fitted' });
+  assert.equal(slant.split('\n')[1], '   / / / /(_)');
+  assert.throws(() => punctavo.render('Hi', { font: 'slant', size: 20 }), /size applies to outline fonts, and 'slant' is a FIGlet font/);
+});
+
+test('a FIGlet font added from bytes is drawn by the name it is given', async () => {
+  const { readFileSync } = await import('node:fs');
+  const bytes = readFileSync(new URL('./node_modules/punctavo/figlet/slant.flf', import.meta.url));
+  const fresh = await load();
+  assert.deepEqual(fresh.addFont(bytes, 'my slant'), [{ family: 'my slant', style: '', fullName: 'my slant' }]);
+  assert.equal(fresh.render('Hi', { font: 'my slant' }), punctavo.render('Hi', { font: 'slant' }));
+  assert.throws(() => fresh.addFont(bytes), TypeError);
+  assert.throws(() => fresh.addFont(bytes, '../slant'), TypeError);
+  assert.throws(() => fresh.addFont(new TextEncoder().encode('flf2a$ 5 4 10 0 0\n'), 'broken'), FontFileError);
+  assert.throws(() => fresh.render('Hi', { font: 'broken' }), FontNotFoundError);
+});
+
 test('100,000 calls leave the heap where it was', () => {
   const calls = [
     () => punctavo.render('Hi', { pixels: 'braille' }),

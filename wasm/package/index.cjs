@@ -24,6 +24,8 @@ const platform = {
   fetchFile,
   wasm: shipped('punctavo_web.wasm'),
   fonts: [shipped('fonts/DejaVuSans.ttf'), shipped('fonts/DejaVuSans-Bold.ttf'), shipped('fonts/DejaVuSansMono.ttf')],
+  figletFonts: require('./figlet/fonts.cjs'),
+  figletFile: (file) => shipped(`figlet/${file}`),
   fs,
   noColour: () => Boolean(process.env.NO_COLOR),
 };

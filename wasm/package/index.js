@@ -2,6 +2,7 @@
 // fetched from beside this file, each written as new URL('./…', import.meta.url)
 // so that a bundler copies the file and gives the code its new name.
 import createPunctavoModule from './punctavo_web.mjs';
+import figletFonts from './figlet/fonts.js';
 import { FontFileError, FontNotFoundError, PunctavoError, TooLargeError, startEngine } from './punctavo.js';
 
 export { FontFileError, FontNotFoundError, PunctavoError, TooLargeError };
@@ -16,6 +17,9 @@ const platform = {
     new URL('./fonts/DejaVuSans-Bold.ttf', import.meta.url),
     new URL('./fonts/DejaVuSansMono.ttf', import.meta.url),
   ],
+  figletFonts,
+  // Fetched when loadFont() asks for one.
+  figletFile: (file) => new URL(`./figlet/${file}`, import.meta.url),
   fs: null,
   noColour: () => false,
 };

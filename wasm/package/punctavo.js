@@ -43,6 +43,8 @@ const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5 }
 // What a format is (the C API's PUNCTAVO_FORMAT_* bits).
 const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3, scaled: 1 << 4 };
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
+// Where the module looks for FIGlet and TOIlet fonts by name: the shipped ones are written there when first named.
+const figletFolder = '/figlet';
 
 // Without fontconfig the default face is not the desktop's (engine/text_renderer_registered.cpp).
 const defaultFace = 'the first face added with Chinese characters, else the first added: DejaVu Sans of the shipped faces';
@@ -56,9 +58,12 @@ const mostStringLength = 2 ** 29 - 24;
 const camelCase = (name) => name.replace(/_([a-z])/g, (_, letter) => letter.toUpperCase());
 
 class Punctavo {
-  constructor(module, fs, noColour) {
+  constructor(module, fs, noColour, figlet) {
     this._m = module;
     this._fs = fs;  // Node's fs, or null in a browser
+    this._figlet = figlet;  // the shipped FIGlet fonts: { files, url(file), fetchFile(url) }
+    this._figletShipped = new Map(figlet.files.map((file) => [file.replace(/\.[ft]lf$/, ''), file]));  // not yet written
+    module.FS.mkdirTree(figletFolder);
     this._noColour = noColour;  // NO_COLOR asked for no colour in a terminal's art
     this._context = 0;
     this._fontCount = 0;
@@ -242,6 +247,11 @@ class Punctavo {
   // Runs one drawing call of the C API on the text with the options, and frees what it took.
   _draw(call, text, options, run, mostBytes) {
     if (typeof text !== 'string') throw failure(TypeError, 'WRONG_TYPE', `${call}() needs a string, got ${text === null ? 'null' : typeof text}`);
+    const font = options?.font;
+    if (this._figletShipped.has(font)) {
+      if (!this._fs) throw new FontNotFoundError(`the FIGlet font '${font}' is not loaded: await loadFont('${font}') first`, 'UNKNOWN_FACE');
+      this._keepFiglet(font, this._fs.readFileSync(this._figlet.url(this._figletShipped.get(font))));
+    }
     const handle = this._options(call, options, mostBytes);
     const m = this._m;
     const bytes = encoder.encode(text);
@@ -371,15 +381,47 @@ class Punctavo {
     return result;
   }
 
+  /** The FIGlet and TOIlet fonts the font option names: the shipped ones and those added, sorted. */
+  figletFonts() {
+    const m = this._m;
+    const errorAt = this._scratch + 12;
+    m.HEAPU32[errorAt >> 2] = 0;
+    this._check(m._punctavo_figlet_fonts(this._contextHandle(), this._scratch, errorAt), errorAt);
+    const list = m.HEAPU32[this._scratch >> 2];
+    const names = new Set(this._figletShipped.keys());
+    for (let i = 0, faces = m.HEAPU32[list >> 2]; i < m.HEAPU32[(list >> 2) + 1]; ++i) names.add(m.UTF8ToString(m.HEAPU32[(faces >> 2) + 3 * i]));
+    m._punctavo_face_list_free(list);
+    return [...names].sort();
+  }
+
+  /** Loads a shipped FIGlet or TOIlet font before it is named: in a browser, where it is fetched. */
+  async loadFont(name) {
+    const file = this._figletShipped.get(name);
+    if (file === undefined) throw new FontNotFoundError(`no shipped FIGlet or TOIlet font is called '${name}'`, 'UNKNOWN_FACE');
+    const unreadable = (message) => new FontFileError(message, 'FONT_FILE');
+    this._keepFiglet(name, await bytesOf(this._figlet.url(file), this._figlet.fetchFile, 'a FIGlet font', unreadable));
+  }
+
+  // Writes a FIGlet font where the font option finds it by name, after the outline families.
+  _keepFiglet(name, data) {
+    this._m.FS.writeFile(`${figletFolder}/${name}.flf`, data);
+    this._figletShipped.delete(name);
+  }
+
   /**
    * Adds the faces of a font file's bytes (TTF, OTF, TTC, WOFF ...); returns them as { family, style, fullName }.
-   * The same bytes again add nothing and give the same faces.
+   * The same bytes again add nothing and give the same faces. A FIGlet or TOIlet font (.flf, .tlf) needs the
+   * name the font option is to call it by.
    */
-  addFont(bytes) {
+  addFont(bytes, name) {
     if (bytes instanceof ArrayBuffer) bytes = new Uint8Array(bytes);
     if (!ArrayBuffer.isView(bytes)) throw failure(TypeError, 'WRONG_TYPE', 'addFont() needs the bytes of a font file');
     const data = new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     const m = this._m;
+    const dataAt = this._bytes(data);
+    const figlet = m._punctavo_web_is_figlet_font(dataAt, data.length) === 1;
+    m._free(dataAt);
+    if (figlet) return this._addFiglet(data, name);
     for (const [added, faces] of this._fontFiles) {
       if (m.FS.stat(added).size === data.length && sameBytes(m.FS.readFile(added), data)) return faces;
     }
@@ -402,6 +444,25 @@ class Punctavo {
     this._fontFiles.set(path, faces);
     this._facesChanged();
     return faces;
+  }
+
+  // A FIGlet font the context reads at once, before the outline families; kept as a file for contexts opened later.
+  _addFiglet(data, name) {
+    if (typeof name !== 'string' || name === '' || name.includes('/') || name === '.' || name === '..')
+      throw failure(TypeError, 'WRONG_TYPE', 'addFont() needs the name of a FIGlet or TOIlet font, a file name without /');
+    const m = this._m;
+    const nameAt = this._cString(name);
+    const bytesAt = this._bytes(data);
+    const errorAt = this._scratch + 12;
+    m.HEAPU32[errorAt >> 2] = 0;
+    try {
+      this._check(m._punctavo_add_font(this._contextHandle(), nameAt, bytesAt, data.length, errorAt), errorAt);
+    } finally {
+      m._free(bytesAt);
+      m._free(nameAt);
+    }
+    this._keepFiglet(name, data);
+    return [{ family: name, style: '', fullName: name }];
   }
 
   /** Removes the font files added whose faces include the family (in any case); returns their faces. */
@@ -439,7 +500,8 @@ class Punctavo {
       throw new FontFileError(`cannot read a font from '${path}': ${error.code ?? error.message}`, 'FONT_FILE');
     }
     try {
-      return this.addFont(bytes);
+      // A FIGlet or TOIlet font is called by its file's name, as figlet calls it.
+      return this.addFont(bytes, path.replace(/^.*\//, '').replace(/\.[^.]*$/, ''));
     } catch (error) {
       if (error instanceof FontFileError) error.message = `cannot read a font from '${path}'`;
       throw error;
@@ -548,7 +610,8 @@ const loadOptions = ['wasm', 'fonts', 'shippedFonts'];
 /**
  * Loads the engine, as the entry's `platform` says: { createModule() (the module's runtime, or a promise of
  * it), fetchFile(url) (a promise of a Response or the bytes), wasm and fonts (where the shipped files are), fs (Node's, or
- * null), noColour() (whether NO_COLOR asks for no colour) }; `platform.compiled` keeps the shipped .wasm compiled.
+ * null), noColour() (whether NO_COLOR asks for no colour), figletFonts (the shipped FIGlet fonts' files) and
+ * figletFile(file) (where one is) }; `platform.compiled` keeps the shipped .wasm compiled.
  */
 export async function startEngine(options, platform) {
   if (options === undefined) options = {};
@@ -566,7 +629,8 @@ export async function startEngine(options, platform) {
     platform.createModule(), wasm === undefined ? shippedModule(platform) : compiled(wasm, platform.fetchFile),
     ...fonts.map((font) => bytesOf(font, platform.fetchFile, 'a font', unreadableFont)),
   ]);
-  const punctavo = new Punctavo(await instantiate(createModule, wasmModule), platform.fs, platform.noColour());
+  const figlet = { files: platform.figletFonts, url: platform.figletFile, fetchFile: platform.fetchFile };
+  const punctavo = new Punctavo(await instantiate(createModule, wasmModule), platform.fs, platform.noColour(), figlet);
   for (const bytes of fontBytes) punctavo.addFont(bytes);
   return punctavo;
 }

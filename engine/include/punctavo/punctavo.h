@@ -114,6 +114,23 @@ typedef struct punctavo_face_list {
 PUNCTAVO_API punctavo_status punctavo_faces(punctavo_context *context, punctavo_face_list **faces, char **error);
 PUNCTAVO_API void punctavo_face_list_free(punctavo_face_list *faces);
 
+/* The FIGlet and TOIlet fonts the font option finds by name, each once and
+ * sorted, those added with punctavo_add_font first: in the folder
+ * $FIGLET_FONTDIR names, among the fonts installed with the library, and in
+ * /usr/share/figlet. Each entry's family is the name; it lists no other
+ * names. Free the list with punctavo_face_list_free. Since 1.3. */
+PUNCTAVO_API punctavo_status punctavo_figlet_fonts(punctavo_context *context, punctavo_face_list **fonts,
+                                                   char **error);
+
+/* Adds the font file held in `length` bytes to the context, for the font
+ * option to find as `name` from then on, before the installed fonts of that
+ * name: a FIGlet or TOIlet font (told by its signature, a ZIP archive holding
+ * one too), or else a font file of outline faces. A broken FIGlet font or a
+ * file without faces fails with PUNCTAVO_ERROR_FONT_FILE and the reason.
+ * Since 1.3. */
+PUNCTAVO_API punctavo_status punctavo_add_font(punctavo_context *context, const char *name,
+                                               const unsigned char *bytes, size_t length, char **error);
+
 /* ---- Options ----------------------------------------------------------- */
 
 /* What to draw and how: an object that holds a value for each option the

@@ -233,6 +233,24 @@ public:
         return faces;
     }
 
+    // The FIGlet and TOIlet fonts the font option finds by name.
+    std::vector<std::string> figletFonts() {
+        punctavo_face_list* listed = nullptr;
+        detail::call([&](char** error) { return punctavo_figlet_fonts(context_.get(), &listed, error); });
+        const std::unique_ptr<punctavo_face_list, void (*)(punctavo_face_list*)> list(listed, punctavo_face_list_free);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < list->count; ++i) names.emplace_back(list->faces[i].family);
+        return names;
+    }
+
+    // Adds a font file's bytes (FIGlet, TOIlet or outline) for the font option to find as `name`.
+    void addFont(const std::string& name, std::string_view bytes) {
+        detail::call([&](char** error) {
+            return punctavo_add_font(context_.get(), name.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     bytes.size(), error);
+        });
+    }
+
     Bitmap render(std::string_view text, const Options& options = {}) {
         punctavo_bitmap* bitmap = nullptr;
         detail::call([&](char** error) {

@@ -1,0 +1,125 @@
+#include "engine/banner/fig_fonts.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#ifndef PUNCTAVO_FIGLET_FOLDER
+#define PUNCTAVO_FIGLET_FOLDER "/usr/local/share/punctavo/figlet"
+#endif
+
+namespace punctavo::banners {
+namespace {
+
+namespace fs = std::filesystem;
+
+// FIGlet's own fonts and Debian's TOIlet fonts.
+constexpr const char* kFigletFolder = "/usr/share/figlet";
+constexpr const char* kExtensions[] = {".flf", ".tlf"};
+// Far larger than any font: the largest shipped is under a megabyte.
+constexpr std::uintmax_t kMostFontBytes = 64 * 1024 * 1024;
+
+bool isBareName(const Text& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == Text::npos &&
+           name.find('\0') == Text::npos;
+}
+
+std::optional<std::vector<unsigned char>> regularFileBytes(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kMostFontBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<fs::path> figletFolders() {
+    std::vector<fs::path> folders;
+    if (const char* named = std::getenv("FIGLET_FONTDIR"); named != nullptr && *named != '\0') folders.emplace_back(named);
+    folders.emplace_back(PUNCTAVO_FIGLET_FOLDER);
+    folders.emplace_back(kFigletFolder);
+    return folders;
+}
+
+std::optional<fs::path> findFigletFont(const Text& name) {
+    if (!isBareName(name)) return std::nullopt;
+    // A name may end in its extension, as figlet users sometimes type it.
+    const bool extended = std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                                      [&name](const char* extension) { return name.ends_with(extension); });
+    std::error_code error;
+    for (const fs::path& folder : figletFolders()) {
+        if (extended && fs::is_regular_file(folder / name, error)) return folder / name;
+        for (const char* extension : kExtensions)
+            if (fs::path file = folder / (name + extension); fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::vector<Text> figletFontNames() {
+    std::set<Text> names;
+    for (const fs::path& folder : figletFolders()) {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            const fs::path& file = entry->path();
+            const auto extension = file.extension().string();
+            if (std::find(std::begin(kExtensions), std::end(kExtensions), extension) != std::end(kExtensions) &&
+                entry->is_regular_file(error))
+                names.insert(file.stem().string());
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::optional<std::vector<unsigned char>> figletFileBytes(const fs::path& path) {
+    auto bytes = regularFileBytes(path);
+    if (!bytes || !figlet::hasFigFontSignature(*bytes)) return std::nullopt;
+    return bytes;
+}
+
+void FigletShelf::add(const Text& name, std::span<const unsigned char> bytes) { added_[name] = read(name, bytes); }
+
+std::shared_ptr<const figlet::FigFont> FigletShelf::find(const Text& nameOrPath) {
+    if (auto font = added(nameOrPath)) return font;
+    // A bare name is looked up in the folders only; anything else is a path the user gave.
+    std::optional<fs::path> file = findFigletFont(nameOrPath);
+    std::error_code error;
+    if (!file && (nameOrPath.find('/') != Text::npos || fs::is_regular_file(nameOrPath, error))) file = nameOrPath;
+    if (!file) return nullptr;
+    // A file is read again only once it has changed.
+    const auto changed = fs::last_write_time(*file, error);
+    if (const auto known = read_.find(file->string());
+        !error && known != read_.end() && known->second.changed == changed)
+        return known->second.font;
+    const auto bytes = figletFileBytes(*file);
+    if (!bytes) return nullptr;
+    auto font = read(nameOrPath, *bytes);
+    if (!error) read_[file->string()] = {changed, font};
+    return font;
+}
+
+std::shared_ptr<const figlet::FigFont> FigletShelf::added(const Text& name) const {
+    const auto known = added_.find(name);
+    return known == added_.end() ? nullptr : known->second;
+}
+
+std::vector<Text> FigletShelf::names() const {
+    std::vector<Text> names;
+    for (const auto& [name, font] : added_) names.push_back(name);
+    for (Text& name : figletFontNames())
+        if (!added_.contains(name)) names.push_back(std::move(name));
+    return names;
+}
+
+std::shared_ptr<const figlet::FigFont> FigletShelf::read(const Text& name, std::span<const unsigned char> bytes) {
+    figlet::FigFontRead font = figlet::readFigFont(bytes, name);
+    if (!font.font) throw BrokenFigletFont(font.problem);
+    return std::make_shared<const figlet::FigFont>(std::move(*font.font));
+}
+
+}  // namespace punctavo::banners
