@@ -5,8 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -61,13 +64,18 @@ MainWindow* shownWindow = nullptr;
 // The window's resident size once shown, before any draw.
 double idleWindowBytes = 0;
 
-void BM_WindowDraw(benchmark::State& state) {
-    const std::int64_t rows = state.range(0), columns = state.range(1);
-    MainWindow& w = *shownWindow;
+// Types the text and the grid into the window; returns its draw button.
+QAbstractButton* typeGrid(MainWindow& w, std::int64_t rows, std::int64_t columns) {
     w.controls().textBox->set(kText);
     w.controls().rowsBox->set(std::to_string(rows));
     w.controls().columnsBox->set(std::to_string(columns));
-    auto* drawButton = w.controlAs<QAbstractButton>(names::drawButton);
+    return w.controlAs<QAbstractButton>(names::drawButton);
+}
+
+void BM_WindowDraw(benchmark::State& state) {
+    const std::int64_t rows = state.range(0), columns = state.range(1);
+    MainWindow& w = *shownWindow;
+    QAbstractButton* drawButton = typeGrid(w, rows, columns);
     w.controls().outputBox->set({});
     QCoreApplication::processEvents();
     resetPeakMemory();
@@ -109,6 +117,50 @@ void BM_WindowCancel(benchmark::State& state) {
     }
 }
 
+// The clipboard's plain text as it goes to other programs, in bytes.
+std::int64_t copiedBytes() {
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    return copied ? copied->data(QStringLiteral("text/plain")).size() : 0;
+}
+
+// Ctrl+A, Ctrl+C in the output box beside the draw of the same art, both in
+// each run: the copy's time as a multiple of the draw's, and the peak memory
+// of the copy above the window's with the art in its box, in art bytes.
+void BM_WindowCopy(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::int64_t rows = state.range(0), columns = state.range(1);
+    MainWindow& w = *shownWindow;
+    QAbstractButton* drawButton = typeGrid(w, rows, columns);
+    QWidget* outputEditor = w.controls().outputBox->editor();
+    double drawSeconds = 0, copySeconds = 0, peakOverBox = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.controls().outputBox->set({});
+        QGuiApplication::clipboard()->clear();
+        QCoreApplication::processEvents();
+        const Clock::time_point drawStart = Clock::now();
+        drawButton->click();
+        QCoreApplication::processEvents();
+        drawSeconds += std::chrono::duration<double>(Clock::now() - drawStart).count();
+        outputEditor->setFocus();
+        QCoreApplication::processEvents();
+        const double boxBytes = residentMemory().now;
+        resetPeakMemory();
+        state.ResumeTiming();
+        const Clock::time_point copyStart = Clock::now();
+        QTest::keyClick(outputEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(outputEditor, Qt::Key_C, Qt::ControlModifier);
+        benchmark::DoNotOptimize(copiedBytes());
+        copySeconds += std::chrono::duration<double>(Clock::now() - copyStart).count();
+        peakOverBox = std::max(peakOverBox, residentMemory().peak - boxBytes);
+    }
+    state.counters["copy_x_draw"] = copySeconds / drawSeconds;
+    state.counters["memory_x_art"] = peakOverBox / static_cast<double>(artBytes(rows, columns));
+    if (copiedBytes() != artBytes(rows, columns) - rows)
+        state.SkipWithError("the clipboard does not hold the whole art with line feeds");
+    setCounters(state, rows, columns);
+}
+
 void BM_EngineDraw(benchmark::State& state) {
     const std::int64_t rows = state.range(0), columns = state.range(1);
     DrawPanel panel(DrawPanelSettings{}, [] { return kStandaloneButtonFace; }, [] { return kStandardDpi; }, windowFonts());
@@ -138,6 +190,7 @@ BENCHMARK(BM_EngineDraw)->Apply(gridSizes);
 BENCHMARK(BM_EngineDraw)->Apply(bigGrid);
 BENCHMARK(BM_WindowDraw)->Apply(gridSizes);
 BENCHMARK(BM_WindowDraw)->Apply(bigGrid);
+BENCHMARK(BM_WindowCopy)->Apply(bigGrid);
 BENCHMARK(BM_WindowCancel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "tests/engine/fake_font.h"
+#include "ui/draw/box_bindings.h"
 #include "tests/support/composer_doubles.h"
 #include "tests/ui/test_support.h"
 
@@ -190,13 +193,13 @@ struct StoppedRun {
     Text rows;
     Text columns;
     int rowsBeforeStop;  // cancel: once the indicator shows this many; memory: rows that fit
-    std::uint64_t artBytes = 0;
+    std::uint64_t boxBytes = 0;
     bool indicatorShownFirst = false;
 };
 
 void PrintTo(const StoppedRun& run, std::ostream* os) {
     *os << run.rows << " rows x " << run.columns << " columns, " << run.rowsBeforeStop << " rows, limit "
-        << run.artBytes;
+        << run.boxBytes;
 }
 
 // The art of a run of `typed` that stopped after `rows` whole rows.
@@ -301,7 +304,7 @@ TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
     const StoppedRun& param = GetParam();
     const Typed typed{"Ab", param.rows, param.columns};
     DrawRunLimits limits = param.indicatorShownFirst ? eagerLimits() : DrawRunLimits{};
-    limits.artBytes = param.artBytes;
+    limits.boxBytes = param.boxBytes;
     MessageCloser close;
 
     run(typed, limits);
@@ -313,11 +316,54 @@ TEST_P(DrawRunMemoryTest, TheMemoryGuardStopsWithAMessageAndKeepsWholeRows) {
     EXPECT_EQ(box.calls, expectedCalls(wholeRowsArt(typed, param.rowsBeforeStop)));
 }
 
-// A row of 50 cells of "**" or two spaces is 102 bytes with its line break.
+// A row of 50 cells of "**" or two spaces is 102 bytes with its line break,
+// and the box's line beside them.
+constexpr std::uint64_t kRowCost = 102 + kBoxBytesPerLine;
+
 INSTANTIATE_TEST_SUITE_P(Limits, DrawRunMemoryTest,
-                         ::testing::Values(StoppedRun{"100", "50", 9, 1000}, StoppedRun{"100", "50", 3, 306},
-                                           StoppedRun{"100", "50", 0, 101}, StoppedRun{"100", "50", 9, 1000, true},
+                         ::testing::Values(StoppedRun{"100", "50", 9, 10 * kRowCost - 1},
+                                           StoppedRun{"100", "50", 3, 3 * kRowCost},
+                                           StoppedRun{"100", "50", 0, kRowCost - 1},
+                                           StoppedRun{"100", "50", 9, 10 * kRowCost - 1, true},
                                            StoppedRun{"2147483647", "2147483647", 0, 1 << 20, true}));
+
+
+// Bytes the allocator has handed out and not yet had back, mapped blocks included.
+std::uint64_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A grid of one column costs the output box far more per row than the art's
+// three bytes: a run stopped at the limit leaves the box within it.
+TEST(DrawRunBoxMemory, ARunStoppedAtTheLimitLeavesTheBoxWithinIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator keeps its own accounts";
+#endif
+    const auto window = test::showWindow();
+    ASSERT_TRUE(window);
+    EditBox& outputBox = *window->controls().outputBox;
+    DrawSurface surface = makeSurface();
+    const Typed typed{"Ab", "100000000", "1", "#", "."};
+    EditBoxArt art(&outputBox);
+    const auto runToLimit = [&](std::uint64_t boxBytes) {
+        TypedInputs inputs(typed);
+        DrawRunLimits limits;
+        limits.boxBytes = boxBytes;
+        MessageCloser close;
+        runDraw(surface, inputs, art, window.get(), limits);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(close.clicked);
+    };
+    // A first run fills what stays filled: the message's and the box's caches.
+    runToLimit(1 << 20);
+    outputBox.set({});
+    const std::uint64_t before = heapInUse();
+    constexpr std::uint64_t kLimit = 32 << 20;
+    runToLimit(kLimit);
+    const std::uint64_t grown = heapInUse() - before;
+    EXPECT_LE(grown, kLimit) << "bytes for " << lineCount(outputBox.read()) << " rows";
+}
 
 }  // namespace
 }  // namespace punctavo

@@ -156,6 +156,29 @@ TEST(MultiLineEditBox, LineBreaksReadAsCrLf) {
     EXPECT_EQ(b.box.read(), "x\r\ny");
 }
 
+// Ctrl+A, Ctrl+C: the clipboard gets the selection's plain text alone, line
+// breaks as line feeds, made once for the selection and the clipboard both.
+TEST(MultiLineEditBox, CopiesPlainTextOnlyMadeOnce) {
+    Box b(true);
+    b.box.set("ab\r\n点**\r\n");
+    b.lines()->appendPlainText(QStringLiteral("x") + QChar(QChar::LineSeparator) + "y");
+    b.box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.box));
+    QTest::keyClick(b.lines(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(b.lines(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(copied->text(), QStringLiteral("ab\n点**\n\nx\ny"));
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        const QMimeData* selected = QGuiApplication::clipboard()->mimeData(QClipboard::Selection);
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->data(QStringLiteral("text/plain")).constData(),
+                  copied->data(QStringLiteral("text/plain")).constData())
+            << "the text was made twice";
+    }
+}
+
 TEST(MultiLineEditBox, AppendsMegabytesOfLinesInOneGo) {
     Box b(true, "start\r\n");
     Text art;

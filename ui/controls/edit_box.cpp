@@ -13,6 +13,7 @@
 #include "engine/cp936.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/control_font.h"
+#include "ui/controls/plain_text_editor.h"
 #include "ui/controls/single_line_editor.h"
 
 namespace punctavo {
@@ -42,7 +43,7 @@ QPalette boxPalette(const EditBoxSettings& settings, QPalette palette) {
 }
 
 QPlainTextEdit* makeMultiLineEditor(const EditBoxSettings& settings, QWidget* parent) {
-    auto* editor = new QPlainTextEdit(parent);
+    auto* editor = new PlainTextEditor(parent);
     switch (settings.border) {
         case EditBoxBorder::none:
             editor->setFrameStyle(QFrame::NoFrame);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 
+#include "ui/window/key_map_watch.h"
 #include "ui/window/window_keys.h"
 
 namespace punctavo {
@@ -153,6 +154,10 @@ bool DrawInputHold::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::ShortcutOverride) {
         // Taken, so that no shortcut acts now and the key arrives here as a press.
         event->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        heldInput().push_back(KeyMapWatch::withItsCharacter(static_cast<const QKeyEvent&>(*event)));
         return true;
     }
     if (isKey(type) || (isHeldPointer(*event) && watched == window_->windowHandle())) {

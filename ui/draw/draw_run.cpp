@@ -43,7 +43,8 @@ private:
 // Collects the art and hands it to the box in whole rows: a slice at a time
 // while the run goes on, the rest when it ends. So a long run fills the box as
 // it goes, and a cancel leaves at most one slice to hand over; a short run goes
-// into the box in one append. The whole art stays within a byte limit.
+// into the box in one append. What the whole art costs the box stays within
+// the limit.
 class ArtCollector : public OutputSink {
 public:
     ArtCollector(ArtBox& box, const DrawRunLimits& limits) : box_(box), limits_(limits) {}
@@ -52,7 +53,7 @@ public:
         pending_.clear();
         wholeRowBytes_ = 0;
         pendingRows_ = 0;
-        collected_ = 0;
+        cost_ = 0;
         wholeRows_ = 0;
         full_ = false;
         box_.setContent({});
@@ -64,7 +65,7 @@ public:
 
     void endRow() override {
         const std::string_view lineEnd = kCrLf;
-        if (!take(lineEnd.size())) return;
+        if (!take(lineEnd.size(), kBoxBytesPerLine)) return;
         pending_ += lineEnd;
         wholeRowBytes_ = pending_.size();
         ++pendingRows_;
@@ -87,11 +88,12 @@ public:
 private:
     static constexpr std::uint64_t kFirstReserve = 64 * 1024;
 
-    // Makes room for `bytes` more of art unless the art is full or would
-    // outgrow the limit; false when it is full.
-    bool take(std::uint64_t bytes) {
+    // Makes room for `bytes` more of art, which cost the box `boxBytes` more
+    // beside them, unless the art is full or its cost would outgrow the
+    // limit; false when it is full.
+    bool take(std::uint64_t bytes, std::uint64_t boxBytes = 0) {
         if (full_) return false;
-        if (bytes > limits_.artBytes - collected_) {
+        if (bytes + boxBytes > limits_.boxBytes - cost_) {
             full_ = true;
             return false;
         }
@@ -101,7 +103,7 @@ private:
             full_ = true;
             return false;
         }
-        collected_ += bytes;
+        cost_ += bytes + boxBytes;
         return true;
     }
 
@@ -110,7 +112,7 @@ private:
         if (needed <= pending_.capacity()) return;
         const std::uint64_t room =
             std::max<std::uint64_t>({2 * std::uint64_t{pending_.capacity()}, needed, kFirstReserve});
-        pending_.reserve(std::min(room, pending_.size() + (limits_.artBytes - collected_)));
+        pending_.reserve(std::min(room, pending_.size() + (limits_.boxBytes - cost_)));
     }
 
     ArtBox& box_;
@@ -118,7 +120,7 @@ private:
     Text pending_;                    // art not yet in the box
     std::size_t wholeRowBytes_ = 0;   // of pending_, the bytes of whole rows
     std::int32_t pendingRows_ = 0;
-    std::uint64_t collected_ = 0;     // art bytes of the run so far, in the box or pending
+    std::uint64_t cost_ = 0;          // what the run's art costs the box so far, in the box or pending
     std::int32_t wholeRows_ = 0;
     bool full_ = false;
 };
@@ -165,7 +167,7 @@ private:
 
 }  // namespace
 
-std::uint64_t artByteLimitOfThisMachine() {
+std::uint64_t boxByteLimitOfThisMachine() {
     constexpr std::uint64_t kAssumedMemory = std::uint64_t{1} << 30;  // when the system does not say
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);

@@ -25,11 +25,18 @@ public:
     virtual void appendContent(const Text& text) = 0;
 };
 
-// The program's limit, the most bytes of art a run collects on this machine:
-// 1/64 of its physical memory, since the output box needs several times the
-// art's bytes to hold and lay it out.
+// What the output box keeps for each line beside the line's text: its block
+// and fragment records. Measured at about 210 bytes (Qt 6.4, 64-bit), counted
+// with a margin: a grid of many short rows costs the box far more than the
+// art's bytes.
+inline constexpr std::uint64_t kBoxBytesPerLine = 256;
+
+// The program's limit, the most a run's art may cost the output box on this
+// machine, counted as the art's bytes and kBoxBytesPerLine for each row: 1/64
+// of its physical memory, since the box needs several times the art's bytes
+// to hold and lay out the text itself.
 inline constexpr std::uint64_t kArtShareOfMemory = 64;
-std::uint64_t artByteLimitOfThisMachine();
+std::uint64_t boxByteLimitOfThisMachine();
 
 struct DrawRunLimits {
     // How long a run goes on before the progress indicator appears.
@@ -37,7 +44,7 @@ struct DrawRunLimits {
     // How often events are handled while a run goes on: how soon Esc,
     // Cancel and a close request take effect.
     std::chrono::milliseconds eventInterval{30};
-    std::uint64_t artBytes = artByteLimitOfThisMachine();
+    std::uint64_t boxBytes = boxByteLimitOfThisMachine();
     // The most rows and bytes the box takes in one append while a run goes
     // on: a few hundredths of a second of the box's work.
     std::int32_t sliceRows = 4096;
