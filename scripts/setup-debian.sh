@@ -32,6 +32,8 @@ packages=(
   fonts-dejavu-extra
   # virtual X server and the tools the end-to-end tests drive it with
   xvfb xauth xdotool xclip x11-utils openbox
+  # xmodmap, which maps a spare key to a character for the key map test
+  x11-xserver-utils
   # the Python module: its binding, Debian's Python and the test tools
   pybind11-dev python3-dev python3-pytest python3-numpy
   # the reader of the X bitmaps and netpbm bitmaps the display formats' tests read back

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Characters that no key of the keyboard has, typed during a long draw:
-# xdotool maps each for a moment to a spare key, sends the key and maps it
-# back, so the window gets keys whose meaning is gone by the time the draw
-# lets it read them. After the draw the text box holds them, in order with
-# the ASCII typed around them. (With the program stopped, as send_during_draw
-# does, nothing could note them: the key map changes back unseen.)
+# Characters that no key of the keyboard has, typed during a long draw as a
+# program that types them does (xdotool type): a spare key mapped to the
+# character for a moment, pressed, and mapped back at once, so the window
+# gets keys whose meaning is gone by the time the draw lets it read them.
+# After the draw the text box holds them, in order with the ASCII typed
+# around them. Each mapping is held for a while before the press, so that
+# the program's watch of the key map sees it however busy the machine is
+# (xdotool holds it for only half its delay). (With the program stopped, as
+# send_during_draw does, nothing could note them: the key map changes back
+# unseen.)
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -16,10 +20,19 @@ type_job "Ab" 2147483647 1000
 keys space
 wait_for progress_shown || fail "no progress window during a long draw"
 xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-# xdotool keeps a character's key mapped for half the delay, 10 ms here:
-# the window, which reads input only every few hundredths of a second during
-# a draw, misses that; the program's watch of the key map notes it.
-xdotool type --delay 20 "x世界y"
+# A key no symbol is mapped to.
+spare=$(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { print $2; exit }')
+[ -n "$spare" ] || fail "the key map has no spare key"
+type_through_spare_key() {
+  xmodmap -e "keycode $spare = $1"
+  sleep 0.3
+  xdotool key "$1"
+  xmodmap -e "keycode $spare ="
+}
+keys x
+type_through_spare_key U4E16  # 世
+type_through_spare_key U754C  # 界
+keys y
 progress_shown || fail "the draw ended before the input came: nothing was tested"
 keys Escape
 wait_for progress_gone || fail "Esc did not end the draw"
