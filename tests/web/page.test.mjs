@@ -11,6 +11,15 @@ import { serve } from './server.mjs';
 
 // The tests' faces, the folders the tests' fontconfig configuration gives punctavo-cli.
 const testFonts = '/usr/share/fonts/truetype';
+// The page's default face, named in what the tests expect: the package's instance here gains the faces
+// that tests drop, which may change its own default. And the page's CJK face.
+const defaultFace = 'DejaVu Sans';
+const cjkFaceFile = `${testFonts}/wqy/wqy-zenhei.ttc`;
+async function loadWithCjk() {
+  const withCjk = await load();
+  withCjk.addFontFile(cjkFaceFile);
+  return withCjk;
+}
 
 let browser;
 let server;
@@ -122,7 +131,7 @@ test('a share link gives the same art; its bad settings are reported and skipped
 test('a share link naming a face this computer lacks says so and draws with the default face', async () => {
   const { page, problems, close } = await openPage('#text=Face&font=No+Such+Face&pixels=quadrant');
   await artShows(page, punctavo.render('Face', { pixels: 'quadrant', format: 'text' }));
-  assert.match(await page.locator('#message').textContent(), /No Such Face.*not on this computer.*default face/);
+  assert.match(await page.locator('#message').textContent(), /No Such Face.*none of this page’s.*default face/);
   assert.equal(await page.locator('#option-font').inputValue(), '');
   assert.equal(await page.locator('#art.stale').count(), 0);
   assert.deepEqual(problems, []);
@@ -172,8 +181,8 @@ test('a picked font draws with its face; a picked or dropped file that is no fon
 
 test('the face list is searched and a face picked from it draws the art', async () => {
   const { page, problems, close } = await openPage('#text=Mono');
-  await page.locator('#face-search').fill('mono');
-  const shown = page.locator('#face-list li:not([hidden]) button span');
+  await page.locator('#face-search').fill('dejavu sans mono');
+  const shown = page.locator('#face-list .card:not([hidden]) .name');
   assert.deepEqual(await shown.allTextContents(), ['DejaVu Sans Mono']);
   await shown.click();
   await artShows(page, punctavo.render('Mono', { font: 'DejaVu Sans Mono', format: 'text' }));
@@ -214,7 +223,7 @@ test('the computer\'s own fonts join the face list once allowed', async () => {
   await page.locator('#local-fonts').click();
   await page.waitForFunction(() => /^Added [1-9]/.test(document.getElementById('message').textContent));
   await page.locator('#face-search').fill('DejaVu Serif');
-  await page.locator('#face-list li[data-name="dejavu serif"] button').click();
+  await page.locator('.card[data-name="DejaVu Serif"] button').last().click();
   const [face] = punctavo.addFontFile('/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf');
   await artShows(page, punctavo.render('Local', { font: face.fullName, format: 'text' }));
   assert.deepEqual(problems, []);
@@ -248,6 +257,7 @@ test('copying gives the art as text and for a terminal', async () => {
   await page.locator('#copy').click();
   await page.waitForFunction(() => document.getElementById('message').textContent === 'Copied.');
   assert.equal(await clipboard(), punctavo.render('Copy', { format: 'text' }));
+  await page.locator('#more summary').click();
   await page.locator('#copy-ansi').click();
   await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('\x1b['));
   assert.equal(await clipboard(), punctavo.render('Copy', { color: 'red', format: 'ansi' }));
@@ -261,6 +271,7 @@ test('the panel mode draws the window\'s job', async () => {
   await page.locator('#option-rows').fill('12');
   await artShows(page, punctavo.panel('Panel', { rows: 12 }));
   assert.equal(await page.locator('#option-pixels').isVisible(), false);
+  await page.locator('#more summary').click();
   assert.deepEqual(await page.locator('[data-download]:visible').allTextContents(), ['Download .txt']);
   assert.deepEqual(problems, []);
   await close();
@@ -269,7 +280,8 @@ test('the panel mode draws the window\'s job', async () => {
 test('the downloads hold the art in each format', async () => {
   const { page, problems, close } = await openPage('#text=File&size=20');
   const saved = {};
-  const names = { text: 'punctavo.txt', html: 'punctavo.html', svg: 'punctavo.svg', png: 'punctavo.png' };
+  const names = { text: 'punctavo.txt', html: 'punctavo.html', svg: 'punctavo.svg', png: 'punctavo.png', pbm: 'punctavo.pbm' };
+  await page.locator('#more summary').click();
   for (const [format, name] of Object.entries(names)) {
     const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`[data-download="${format}"]`).click()]);
     assert.equal(download.suggestedFilename(), name);
@@ -349,13 +361,13 @@ for (const [name, text] of [['text that needs the face', '点阵'], ['Latin text
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
   const downloads = () => page.locator('[data-download]').allTextContents();
-  assert.equal(await page.locator('#copy').textContent(), '复制文字');
-  assert.equal(await page.locator('#option-align option').first().textContent(), '（默认：left）');
-  assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png']);
+  assert.equal(await page.locator('#copy').textContent(), '复制');
+  assert.equal(await page.locator('#option-align option').first().textContent(), '默认（left）');
+  assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png', '下载 .pbm']);
   await page.locator('#language').press('Enter');
-  assert.equal(await page.locator('#copy').textContent(), 'Copy text');
-  assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png']);
-  assert.equal(await page.locator('#option-align option').first().textContent(), '(default: left)');
+  assert.equal(await page.locator('#copy').textContent(), 'Copy');
+  assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png', 'Download .pbm']);
+  assert.equal(await page.locator('#option-align option').first().textContent(), 'Default (left)');
   assert.equal(await page.locator('html').getAttribute('lang'), 'en');
   assert.deepEqual(problems, []);
   await close();
@@ -442,15 +454,152 @@ for (const { name, text, panel = false, fonts = [], options } of sameAsCliCases)
   });
 }
 
-test('every option\'s help is in Chinese when the interface is; options lacking a translation are named', async () => {
+test('every option is labelled in words of the interface\'s language, its help never repeating its label', async () => {
   const { page, problems, close } = await openPage('', { locale: 'zh-CN' });
   const shown = punctavo.options.filter((option) => option.key !== 'format');
-  const helpOf = (option) => page.locator(`#option-${option.key}-help`).textContent();
-  const lacking = [];
-  for (const option of shown) if (!/\p{Script=Han}/u.test(await helpOf(option))) lacking.push(option.name);
-  assert.deepEqual(lacking, [], 'options whose help has no Chinese translation');
+  const words = (option) => page.locator(`#option-${option.key}`).evaluate((input) => [
+    document.querySelector(`label[for="${input.id}"]`).textContent,
+    document.getElementById(`${input.id}-help`).textContent,
+  ]);
+  const inChinese = new Map();
+  for (const option of shown) inChinese.set(option.key, await words(option));
+  const untranslated = shown.filter((option) => !/\p{Script=Han}/u.test(inChinese.get(option.key)[0])).map((option) => option.name);
+  assert.deepEqual(untranslated, [], 'options labelled without Chinese');
   await page.locator('#language').click();
-  for (const option of shown) assert.equal(await helpOf(option), option.help, option.name);
+  for (const option of shown) {
+    const [label, help] = await words(option);
+    assert.ok(!/\p{Script=Han}/u.test(label) && label !== option.name, `${option.name} is labelled “${label}”`);
+    assert.ok(!help.toLowerCase().startsWith(label.toLowerCase()), `${option.name}'s help repeats its label: ${help}`);
+    assert.equal(help === '', inChinese.get(option.key)[1] === '', `${option.name} has help in one language only`);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+
+// Settings the page writes into its links, read back together: none is skipped, none changed.
+const linkCases = [
+  { name: 'a gradient with the colours it runs between', hash: 'color=red:blue&gradient=vertical', kept: { color: 'red:blue', gradient: 'vertical' } },
+  { name: 'a colour with a file\'s scale', hash: 'color=red&scale=4', kept: { color: 'red', scale: '4' } },
+  { name: 'line ends and terminal colours, for files', hash: 'crlf=1&colorDepth=256', kept: { crlf: true, colorDepth: '256' } },
+  { name: 'a flag written as yes', hash: 'bold=yes', kept: { bold: true } },
+];
+for (const { name, hash, kept } of linkCases) {
+  test(`a share link's settings are checked together: ${name}`, async () => {
+    const { page, problems, close } = await openPage(`#text=Hi&${hash}`);
+    await page.waitForFunction(() => document.getElementById('art').textContent !== '');
+    assert.equal(await page.locator('#message').textContent(), '');
+    for (const [key, value] of Object.entries(kept)) {
+      const control = page.locator(`#option-${key}`);
+      assert.equal(value === true ? await control.isChecked() : await control.inputValue(), value, key);
+    }
+    for (const key of Object.keys(kept)) assert.match(page.url(), new RegExp(`[&#]${key}=`), key);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('a share link\'s flag that is neither yes nor no says what it takes', async () => {
+  const { page, problems, close } = await openPage('#text=Hi&bold=maybe');
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  assert.equal(await page.locator('#message').textContent(), 'Skipped the link’s bold: Bold takes yes or no, not “maybe”.');
+  assert.equal(await page.locator('#option-bold').isChecked(), false);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a link opened in the tab is followed: its text and settings replace the page\'s', async () => {
+  const { page, problems, close } = await openPage('#text=First');
+  await artShows(page, punctavo.render('First', { font: defaultFace, format: 'text' }));
+  await page.evaluate(() => {
+    location.hash = '#text=Shared&pixels=quadrant';
+  });
+  await artShows(page, punctavo.render('Shared', { font: defaultFace, pixels: 'quadrant', format: 'text' }));
+  assert.equal(await page.locator('#text').inputValue(), 'Shared');
+  await page.locator('#text').press('End');
+  await page.locator('#text').pressSequentially('!');
+  await artShows(page, punctavo.render('Shared!', { font: defaultFace, pixels: 'quadrant', format: 'text' }));
+  assert.match(page.url(), /text=Shared%21&.*pixels=quadrant/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// What "Download .txt" saves: the characters on screen, whatever the mode and the colours.
+const savedAsShownCases = [
+  { name: 'the panel mode', hash: '#text=Panel&mode=panel&rows=12', expected: () => punctavo.panel('Panel', { font: defaultFace, rows: 12 }) },
+  { name: 'a coloured banner', hash: '#text=Hue&color=red:blue', expected: () => punctavo.render('Hue', { font: defaultFace, format: 'text' }) },
+];
+for (const { name, hash, expected } of savedAsShownCases) {
+  test(`the text download holds the art on screen: ${name}`, async () => {
+    const { page, problems, close } = await openPage(hash);
+    await artShows(page, expected());
+    await page.locator('#more summary').click();
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-download="text"]').click()]);
+    assert.equal(await readFile(await download.path(), 'utf8'), expected());
+    assert.equal(await page.locator('#message').textContent(), '');
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('the default face stays the default once the CJK face has come', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
+  await page.locator('#text').fill('Hi点');
+  await artShows(page, (await loadWithCjk()).render('Hi点', { font: defaultFace, format: 'text' }));
+  await page.locator('#text').fill('Hi');
+  await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a big paste is drawn up to a bound, says how much, and is kept whole', async () => {
+  const line = 'The quick brown fox jumps over the lazy dog, again and again.';
+  const pasted = Array.from({ length: 1700 }, (_, i) => `${i} ${line}`).join('\n');
+  const { page, problems, close } = await openPage();
+  await page.locator('#text').fill(pasted);
+  const drawnText = pasted.slice(0, pasted.lastIndexOf('\n', 2000));
+  await artShows(page, punctavo.render(drawnText, { font: defaultFace, format: 'text' }));
+  const total = Array.from(pasted).length.toLocaleString('en');
+  const drawn = Array.from(drawnText).length.toLocaleString('en');
+  assert.equal(await page.locator('#message').textContent(),
+    `Drew the first ${drawn} of the text’s ${total} characters; the whole text is kept in the box.`);
+  assert.equal(await page.locator('#text').inputValue(), pasted);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a link naming the CJK face in Chinese draws with it, and the font help names the true default', async () => {
+  const { page, problems, close } = await openPage(`#text=${encodeURIComponent('点阵')}&font=${encodeURIComponent('文泉驿正黑')}`);
+  await artShows(page, (await loadWithCjk()).render('点阵', { font: 'WenQuanYi Zen Hei', format: 'text' }));
+  assert.equal(await page.locator('#option-font').inputValue(), 'WenQuanYi Zen Hei');
+  assert.equal(await page.locator('#message').textContent(), '');
+  assert.match(await page.locator('#option-font-help').textContent(), new RegExp(`\\(default: ${defaultFace}\\)`));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('"Copied." goes at the next edit', async () => {
+  const { page, problems, close } = await openPage('#text=Copy');
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.locator('#copy').click();
+  await page.waitForFunction(() => document.getElementById('message').textContent === 'Copied.');
+  await page.locator('#text').pressSequentially('!');
+  await page.waitForFunction(() => document.getElementById('message').textContent === '').catch(() => {});
+  assert.equal(await page.locator('#message').textContent(), '');
+  assert.equal(await page.locator('#message').isVisible(), false);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('characters the face lacks are named', async () => {
+  const { page, problems, close } = await openPage(`#text=${encodeURIComponent('a😀b👩‍💻')}`);
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  assert.equal(await page.locator('#message').textContent(),
+    `${defaultFace} has no 👩 💻: drawn as empty boxes. Choose a face that has them.`);
+  await page.locator('#text').fill('ab');
+  await page.waitForFunction(() => document.getElementById('message').textContent === '').catch(() => {});
+  assert.equal(await page.locator('#message').textContent(), '');
   assert.deepEqual(problems, []);
   await close();
 });
