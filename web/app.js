@@ -256,10 +256,12 @@ async function start() {
   showTexts();
   tell(say('loading'));
   try {
-    [punctavo, catalogue] = await (async () => {
-      const engine = await load({ shippedFonts: false });
-      return [engine, await Catalogue.fetch(engine)];
-    })();
+    // The engine, the catalogue and the default face's file come at once.
+    const engine = load({ shippedFonts: false });
+    catalogue = await Catalogue.fetch();
+    catalogue.prefetch(catalogue.defaultEntry);
+    punctavo = await engine;
+    catalogue.punctavo = punctavo;
     faceList = new FaceList({
       punctavo,
       catalogue,
@@ -267,7 +269,7 @@ async function start() {
       search: $('face-search'),
       datalist: $('faces'),
       styles: $('face-style'),
-      sample: () => ({ text: boundedText(textBox.value).text, options: {} }),
+      sample: () => boundedText(textBox.value).text,
       onPick: pick,
       onError: (text) => tell(text, { isError: true }),
     });

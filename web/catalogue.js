@@ -15,19 +15,20 @@ function entryOf(line) {
 const needsCjk = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}\p{sc=Bopomofo}\u3000-\u303f\uff00-\uffef]/u;
 
 export class Catalogue {
-  constructor(punctavo, text) {
-    this.punctavo = punctavo;
+  constructor(text) {
     // One entry a family: its first line; a family's further lines are its other styles' files.
     this.files = text.split('\n').filter((line) => line !== '' && !line.startsWith('#')).map(entryOf);
     this.entries = this.files.filter((entry, i) => this.files.findIndex((other) => other.family === entry.family) === i);
-    this.fetches = new Map();  // url to the promise of the file's faces
+    this.fetches = new Map();  // url to the promise of the file's bytes
+    this.additions = new Map();  // url to the promise of the faces the engine took from it
     this.loaded = new Set();  // urls whose faces the engine has
+    this.punctavo = undefined;  // the engine, once it has loaded: files may be fetched before
   }
 
-  static async fetch(punctavo) {
+  static async fetch() {
     const response = await fetch('faces.tsv');
     if (!response.ok) throw new Error(`faces.tsv: ${response.status}`);
-    return new Catalogue(punctavo, await response.text());
+    return new Catalogue(await response.text());
   }
 
   /** The page's default face: the catalogue's first. */
@@ -49,27 +50,45 @@ export class Catalogue {
   }
 
   isLoaded(entry) {
-    return this.files.filter((file) => file.family === entry.family).every((file) => this.loaded.has(file.url));
+    return this._filesOf(entry).every((file) => this.loaded.has(file.url));
+  }
+
+  _filesOf(entry) {
+    return this.files.filter((file) => file.family === entry.family);
+  }
+
+  /** Starts fetching the family's files, once, before the engine needs them. */
+  prefetch(entry) {
+    for (const file of this._filesOf(entry)) this._bytes(file);
   }
 
   /** Fetches the family's files (once) and adds their faces to the engine; the promise of the faces added. */
   load(entry) {
-    const files = this.files.filter((file) => file.family === entry.family);
-    return Promise.all(files.map((file) => this._loadFile(file))).then((lists) => lists.flat());
+    return Promise.all(this._filesOf(entry).map((file) => this._add(file))).then((lists) => lists.flat());
   }
 
-  _loadFile(file) {
+  _bytes(file) {
     if (!this.fetches.has(file.url)) {
-      const fetching = (async () => {
-        const response = await fetch(file.url);
+      const fetching = fetch(file.url).then(async (response) => {
         if (!response.ok) throw new Error(`${file.url}: ${response.status}`);
-        const faces = this.punctavo.addFont(new Uint8Array(await response.arrayBuffer()));
-        this.loaded.add(file.url);
-        return faces;
-      })();
+        return new Uint8Array(await response.arrayBuffer());
+      });
       fetching.catch(() => this.fetches.delete(file.url));  // tried again when next shown or chosen
       this.fetches.set(file.url, fetching);
     }
     return this.fetches.get(file.url);
+  }
+
+  _add(file) {
+    if (!this.additions.has(file.url)) {
+      const adding = this._bytes(file).then((bytes) => {
+        const faces = this.punctavo.addFont(bytes);
+        this.loaded.add(file.url);
+        return faces;
+      });
+      adding.catch(() => this.additions.delete(file.url));
+      this.additions.set(file.url, adding);
+    }
+    return this.additions.get(file.url);
   }
 }

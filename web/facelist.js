@@ -7,12 +7,13 @@ import { say } from './texts.js';
 // the faces the visitor adds come last.
 const groupTitles = [['pixel', 'facePixel'], ['display', 'faceDisplay'], ['sans', 'faceSans'], ['serif', 'faceSerif'],
   ['mono', 'faceMono'], ['cjk', 'faceCjk'], ['added', 'faceAdded']];
-// What a card draws: the text's first line, this long at most.
-const sampleLength = 24;
+// What a card draws: the text's first line, this long at most, two by two pixels a character to fit the card.
+const sampleLength = 12;
+const sampleOptions = { pixels: 'quadrant', format: 'text' };
 
 export class FaceList {
   /**
-   * `sample()` gives the visitor's text and options for the cards, `onPick(name, entry)` is called when the
+   * `sample()` gives the visitor's text for the cards, `onPick(name, entry)` is called when the
    * visitor chooses a face or a style, `onError(message)` when a card's face cannot be fetched.
    */
   constructor({ punctavo, catalogue, list, search, datalist, styles, sample, onPick, onError }) {
@@ -107,14 +108,14 @@ export class FaceList {
 
   async _draw(card) {
     card.stale = false;
-    const { text, options } = this.sample();
+    const text = this.sample();
     const shown = (text.split('\n').find((line) => line.trim() !== '') ?? '').slice(0, sampleLength) || card.dataset.name;
     const sample = card.querySelector('.sample');
     try {
       if (card.entry) await this.catalogue.load(card.entry);
       const size = card.entry?.pixelSize === undefined ? { size: 12 } : { pixelSize: card.entry.pixelSize };
       if (card.stale) return;  // the text changed meanwhile: drawn again when next seen
-      sample.textContent = this.punctavo.render(shown, { ...options, ...size, font: card.dataset.name, format: 'text' });
+      sample.textContent = this.punctavo.render(shown, { ...size, ...sampleOptions, font: card.dataset.name });
       card.classList.remove('failed');
     } catch (error) {
       card.classList.add('failed');

@@ -603,3 +603,148 @@ test('characters the face lacks are named', async () => {
   assert.deepEqual(problems, []);
   await close();
 });
+
+// The site's catalogue: [{ group, family, pixelSize, file }] from the faces.tsv the build wrote.
+async function shippedFaces() {
+  const lines = (await readFile(`${process.env.PUNCTAVO_SITE}/faces.tsv`, 'utf8')).split('\n').filter(Boolean);
+  return lines.map((line) => {
+    const [group, family, pixelSize, , , file] = line.split('\t');
+    return { group, family, pixelSize: pixelSize === '-' ? undefined : Number(pixelSize), file: `${process.env.PUNCTAVO_SITE}/${file}` };
+  });
+}
+
+test('every shipped face\'s card draws the visitor\'s text in that face, and names its licence', async () => {
+  const faces = await shippedFaces();
+  assert.ok(faces.length >= 30, `${faces.length} faces`);
+  const { page, problems, close } = await openPage('#text=Dots');
+  for (const { family, pixelSize, file } of faces) {
+    const card = page.locator(`.card[data-name="${family}"]`);
+    await card.scrollIntoViewIfNeeded();
+    await page.waitForFunction((name) => document.querySelector(`.card[data-name="${name}"] .sample`).textContent !== '', family);
+    const engine = await load({ shippedFonts: false });
+    engine.addFontFile(file);
+    const size = pixelSize === undefined ? { size: 12 } : { pixelSize };
+    assert.equal(await card.locator('.sample').textContent(), engine.render('Dots', { ...size, font: family, pixels: 'quadrant', format: 'text' }), family);
+    const licence = await card.locator('.licence a').getAttribute('href');
+    assert.equal((await fetch(new URL(licence, origin))).status, 200, `${family}'s copyright file`);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('the catalogue by keyboard alone: find a face, Tab to its card, Enter chooses it and marks it', async () => {
+  const { page, problems, close } = await openPage('#text=Keys');
+  await page.locator('#face-search').focus();
+  await page.keyboard.type('hack');
+  assert.deepEqual(await page.locator('.card:not([hidden]) .name').allTextContents(), ['Hack']);
+  for (let tabs = 0; tabs < 5 && !(await page.evaluate(() => document.activeElement.closest('.card') !== null)); ++tabs) await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#option-font').inputValue(), 'Hack');
+  const engine = await load({ shippedFonts: false });
+  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
+  await artShows(page, engine.render('Keys', { font: 'Hack', format: 'text' }));
+  assert.deepEqual(await page.locator('.card.chosen .name').allTextContents(), ['Hack']);
+  assert.equal(await page.locator('.card.chosen button').getAttribute('aria-pressed'), 'true');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Faces chosen from the catalogue, a pixel face at its own size among them, drawn as punctavo-cli draws the same file.
+const catalogueCliCases = [
+  { family: 'Terminus', text: 'Crisp 16', cli: ['--pixel-size', '16'] },
+  { family: 'Hack', text: 'Mono 0O', cli: [] },
+  { family: 'EB Garamond', text: 'Serif Ag', cli: ['--pixels', 'quadrant'], options: { pixels: 'quadrant' } },
+];
+for (const { family, text, cli, options = {} } of catalogueCliCases) {
+  test(`a face chosen from the catalogue draws punctavo-cli's bytes: ${family}`, async () => {
+    const { file } = (await shippedFaces()).find((face) => face.family === family);
+    const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--font', file, ...cli, '--', text]);
+    const { page, problems, close } = await openPage(`#text=${encodeURIComponent(text)}`);
+    for (const [key, value] of Object.entries(options)) await setOption(page, key, value);
+    await page.locator('#face-search').fill(family);
+    await page.locator(`.card[data-name="${family}"] button`).click();
+    await artShows(page, expected);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+// The art's box stays inside the window while the text box has the focus and while each group's first control has it.
+const viewports = [{ width: 1280, height: 800 }, { width: 360, height: 740 }];
+for (const viewport of viewports) {
+  test(`the art stays in view while editing at ${viewport.width} × ${viewport.height}`, async () => {
+    const { page, problems, close } = await openPage('#text=In+view');
+    await page.setViewportSize(viewport);
+    const groups = await page.locator('#options fieldset:not([hidden])').evaluateAll((sets) => sets.map((set) => set.dataset.group));
+    const targets = [['the text box', '#text'], ...groups.map((group) => [group, `fieldset[data-group="${group}"] .field:not([hidden]) :is(input, select)`])];
+    for (const [name, selector] of targets) {
+      await page.locator(selector).first().focus();
+      const box = await page.locator('.art-box').boundingBox();
+      const control = await page.locator(selector).first().boundingBox();
+      assert.ok(box.y >= 0 && box.y + box.height <= viewport.height && box.x >= 0 && box.x + box.width <= viewport.width,
+        `the art at ${JSON.stringify(box)} with ${name} focused`);
+      const covered = viewport.width < 900 && control.y < box.y + box.height;
+      assert.ok(!covered, `${name} hidden behind the art at ${JSON.stringify(control)}`);
+    }
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('on a phone the art fits the width, and shows at full size when asked', async () => {
+  const { page, problems, close } = await openPage('#text=Punctavo+wide');
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.locator('#text').press('End');
+  await page.locator('#text').pressSequentially('!');
+  await page.waitForFunction(() => document.getElementById('art').textContent.length > 0);
+  const overflow = () => page.locator('#art').evaluate((art) => art.scrollWidth - art.clientWidth);
+  assert.ok(await overflow() <= 0, `fitted, the art overflows by ${await overflow()} pixels`);
+  await page.locator('#full-size').click();
+  assert.equal(await page.locator('#full-size').getAttribute('aria-pressed'), 'true');
+  assert.ok(await overflow() > 0, 'at full size, the art scrolls');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Rows and columns of full blocks, screenshot at zooms where a cell's edges fall between device pixels.
+for (const scale of [1, 1.25, 1.5]) {
+  test(`full blocks in the art leave no seam between them at a zoom of ${scale}`, async () => {
+    const context = await browser.newContext({ serviceWorkers: 'block', deviceScaleFactor: scale, viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await page.goto(`${origin}/index.html#text=%E2%96%88%E2%96%88&pixels=full&ink=%E2%96%88`);
+    await page.waitForFunction(() => document.getElementById('art').textContent.includes('████'));
+    await page.evaluate(() => document.fonts.ready);
+    // The page's rectangle of three rows' longest common run of blocks, less a pixel at each edge.
+    const region = await page.evaluate(() => {
+      const art = document.getElementById('art');
+      const node = art.firstChild;
+      const rows = node.textContent.split('\n');
+      const middle = Math.floor(rows.length / 2);
+      const start = rows[middle].indexOf('█');
+      let end = start;
+      while ([-1, 0, 1].every((d) => rows[middle + d][end] === '█')) ++end;
+      const rect = (row, from, to) => {
+        const offset = rows.slice(0, row).reduce((sum, text) => sum + text.length + 1, 0);
+        const range = document.createRange();
+        range.setStart(node, offset + from);
+        range.setEnd(node, offset + to);
+        return range.getBoundingClientRect();
+      };
+      const [top, bottom] = [rect(middle - 1, start, end), rect(middle + 1, start, end)];
+      return { x: top.left + 1, y: top.top + top.height / 2, width: top.width - 2, height: bottom.top + bottom.height / 2 - (top.top + top.height / 2) };
+    });
+    const shot = await page.screenshot({ clip: region });
+    const blank = await context.newPage();
+    const [darkest, lightest] = await blank.evaluate(async (bytes) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      canvas.drawImage(image, 0, 0);
+      const { data } = canvas.getImageData(0, 0, image.width, image.height);
+      let [low, high] = [255, 0];
+      for (let i = 0; i < data.length; i += 4) [low, high] = [Math.min(low, data[i]), Math.max(high, data[i])];
+      return [low, high];
+    }, [...shot]);
+    assert.ok(lightest - darkest <= 8, `a seam: pixels from ${darkest} to ${lightest} within the ink`);
+    await context.close();
+  });
+}
