@@ -37,21 +37,26 @@ function valuesOf(settings = controls.values()) {
   return settings;
 }
 
-// Fetches the shipped face the text or the font needs, if not yet added, and draws again once it is.
+// Fetches the shipped faces the text or the font needs, if not yet added, and draws again once they are: the
+// family's every style once a face is chosen or bold or italic is ticked.
 function fetchFaces() {
   const font = controls.text('font');
-  const named = faceList.knows(font) ? undefined : catalogue.entryNamed(font);
-  for (const entry of [catalogue.entryNeededBy(textBox.value), named && !catalogue.isLoaded(named) ? named : undefined]) {
-    if (entry) loadEntry(entry).then(redraw, () => {});
+  const styles = [font, controls.text('bold'), controls.text('italic')].some((text) => text !== '');
+  const entry = catalogue.entryNamed(font || catalogue.defaultEntry.family);
+  const wanted = [[catalogue.entryNeededBy(textBox.value), false], [entry, styles]];
+  for (const [entry, styles] of wanted) {
+    if (entry && !catalogue.isLoaded(entry, styles)) loadEntry(entry, styles).then(redraw, () => {});
   }
 }
 
-function loadEntry(entry) {
-  const loading = catalogue.load(entry);
-  if (!catalogue.isLoaded(entry)) tell(say('fetchingFace', entry.family), { kind: 'drawing' });
-  return loading.then((faces) => {
+// Fetches and adds a shipped face (with `styles`, its family's every style), saying so while its face is
+// fetched unless another message is shown.
+function loadEntry(entry, styles = false) {
+  const fetching = say('fetchingFace', entry.family);
+  if (!catalogue.isLoaded(entry) && message.hidden) tell(fetching, { kind: 'drawing' });
+  return catalogue.load(entry, styles).then((faces) => {
     faceList.addFaces(faces);
-    if (messageKind === 'drawing') tell('');
+    if (message.textContent === fetching) tell('');
     return faces;
   }, (error) => {
     tell(say('faceFailed', entry.family, error.message), { isError: true });

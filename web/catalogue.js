@@ -16,7 +16,8 @@ const needsCjk = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}\p{sc=Bo
 
 export class Catalogue {
   constructor(text) {
-    // One entry a family: its first line; a family's further lines are its other styles' files.
+    // One entry a family: its first line; a family's further lines are its other styles' files, fetched
+    // once the family is chosen.
     this.files = text.split('\n').filter((line) => line !== '' && !line.startsWith('#')).map(entryOf);
     this.entries = this.files.filter((entry, i) => this.files.findIndex((other) => other.family === entry.family) === i);
     this.fetches = new Map();  // url to the promise of the file's bytes
@@ -49,22 +50,27 @@ export class Catalogue {
     return cjk && needsCjk.test(text) && !this.isLoaded(cjk) ? cjk : undefined;
   }
 
-  isLoaded(entry) {
-    return this._filesOf(entry).every((file) => this.loaded.has(file.url));
+  /** Whether the engine has the entry's face; with `styles`, its family's other styles too. */
+  isLoaded(entry, styles = false) {
+    return this._filesOf(entry, styles).every((file) => this.loaded.has(file.url));
   }
 
-  _filesOf(entry) {
-    return this.files.filter((file) => file.family === entry.family);
+  // The entry's file, or with `styles` every file of its family.
+  _filesOf(entry, styles = false) {
+    return styles ? this.files.filter((file) => file.family === entry.family) : [entry];
   }
 
-  /** Starts fetching the family's files, once, before the engine needs them. */
+  /** Starts fetching the entry's file, once, before the engine needs it. */
   prefetch(entry) {
-    for (const file of this._filesOf(entry)) this._bytes(file);
+    this._bytes(entry);
   }
 
-  /** Fetches the family's files (once) and adds their faces to the engine; the promise of the faces added. */
-  load(entry) {
-    return Promise.all(this._filesOf(entry).map((file) => this._add(file))).then((lists) => lists.flat());
+  /**
+   * Fetches the entry's file (with `styles`, every file of its family), once each, and adds their faces to
+   * the engine; the promise of the faces added.
+   */
+  load(entry, styles = false) {
+    return Promise.all(this._filesOf(entry, styles).map((file) => this._add(file))).then((lists) => lists.flat());
   }
 
   _bytes(file) {

@@ -31,18 +31,12 @@ export class FaceList {
 
   /** Records faces the engine was given; `byVisitor` ones join the "your fonts" group. */
   addFaces(faces, byVisitor = false) {
-    this.faces.push(...faces);
+    this.faces.push(...faces.filter((face) => !this.faces.some((known) => known.fullName === face.fullName)));
     if (byVisitor) {
       this.added.push(...faces);
       this.show();
     }
     this.showStyles(this.chosen, true);
-  }
-
-  /** Whether the engine was given a face of the family or full name `name` (any case). */
-  knows(name) {
-    const wanted = name.trim().toLowerCase();
-    return this.faces.some((face) => face.family.toLowerCase() === wanted || face.fullName.toLowerCase() === wanted);
   }
 
   /** Builds the cards, in groups. */
@@ -112,7 +106,7 @@ export class FaceList {
     const shown = (text.split('\n').find((line) => line.trim() !== '') ?? '').slice(0, sampleLength) || card.dataset.name;
     const sample = card.querySelector('.sample');
     try {
-      if (card.entry) await this.catalogue.load(card.entry);
+      if (card.entry) this.addFaces(await this.catalogue.load(card.entry));
       const size = card.entry?.pixelSize === undefined ? { size: 12 } : { pixelSize: card.entry.pixelSize };
       if (card.stale) return;  // the text changed meanwhile: drawn again when next seen
       sample.textContent = this.punctavo.render(shown, { ...size, ...sampleOptions, font: card.dataset.name });

@@ -607,10 +607,12 @@ test('characters the face lacks are named', async () => {
 // The site's catalogue: [{ group, family, pixelSize, file }] from the faces.tsv the build wrote.
 async function shippedFaces() {
   const lines = (await readFile(`${process.env.PUNCTAVO_SITE}/faces.tsv`, 'utf8')).split('\n').filter(Boolean);
-  return lines.map((line) => {
+  const faces = lines.map((line) => {
     const [group, family, pixelSize, , , file] = line.split('\t');
     return { group, family, pixelSize: pixelSize === '-' ? undefined : Number(pixelSize), file: `${process.env.PUNCTAVO_SITE}/${file}` };
   });
+  // A family's first face has its card; the others are its styles.
+  return faces.filter((face, i) => faces.findIndex((other) => other.family === face.family) === i);
 }
 
 test('every shipped face\'s card draws the visitor\'s text in that face, and names its licence', async () => {
@@ -748,3 +750,17 @@ for (const scale of [1, 1.25, 1.5]) {
     await context.close();
   });
 }
+
+test('choosing a shipped family offers its styles, drawn as punctavo-cli draws them', async () => {
+  const { page, problems, close } = await openPage('#text=Styles');
+  await page.locator('#face-search').fill('DejaVu Sans Mono');
+  await page.locator('.card[data-name="DejaVu Sans Mono"] button').click();
+  await page.waitForFunction(() => document.querySelectorAll('#face-style option').length === 3);
+  assert.deepEqual(await page.locator('#face-style option').allTextContents(), ['Book', 'Bold', 'Oblique']);
+  await page.locator('#face-style').selectOption({ label: 'Bold' });
+  assert.equal(await page.locator('#option-font').inputValue(), 'DejaVu Sans Mono Bold');
+  const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--font', 'DejaVu Sans Mono Bold', '--', 'Styles']);
+  await artShows(page, expected);
+  assert.deepEqual(problems, []);
+  await close();
+});
