@@ -7,8 +7,8 @@ from pathlib import Path
 from readme_section import replace_section
 
 times = json.loads(Path(sys.argv[1]).read_text())
-first, transfer, key = times["firstArt"], times["transfer"], times["keystroke"]
-goal_ratio, goal_bytes, goal_keystroke = 1.5, 0.5e6, 16.0
+first, slow, transfer, key = times["firstArt"], times["firstArtSlow"], times["transfer"], times["keystroke"]
+goal_ratio, goal_slow_ratio, goal_bytes, goal_keystroke = 1.5, 2.0, 0.5e6, 16.0
 report = [
     "<!-- page performance: start -->",
     "",
@@ -23,6 +23,8 @@ report = [
     "|---|---|---|---|---|",
     f"| cold navigation to the first art | {first['punctavo']:.0f} ms | {first['figlet']:.0f} ms "
     f"| {first['punctavo'] / first['figlet']:.2f} | ≤ {goal_ratio} × figlet's |",
+    f"| the same over a 10 Mbit/s, 40 ms line, uncompressed | {slow['punctavo']:.0f} ms | {slow['figlet']:.0f} ms "
+    f"| {slow['punctavo'] / slow['figlet']:.2f} | ≤ {goal_slow_ratio} × figlet's |",
     f"| bytes before the first art, gzipped | {transfer['punctavo'] / 1e3:.0f} kB | {transfer['figlet'] / 1e3:.0f} kB "
     f"| {transfer['punctavo'] / transfer['figlet']:.1f} | ≤ {goal_bytes / 1e3:.0f} kB |",
     f"| one keystroke to the updated art | {key['punctavo']:.1f} ms | {key['figlet']:.1f} ms "

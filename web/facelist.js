@@ -45,9 +45,7 @@ export class FaceList {
     const sections = [];
     this.cards = [];
     for (const [group, title] of groupTitles) {
-      const members = group === 'added'
-        ? this.added.map((face) => ({ name: face.fullName, names: [face.fullName.toLowerCase(), face.family.toLowerCase()] }))
-        : this.catalogue.entries.filter((entry) => entry.group === group).map((entry) => ({ name: entry.family, names: entry.names, entry }));
+      const members = this._members(group);
       if (members.length === 0) continue;
       const section = document.createElement('section');
       section.className = 'face-group';
@@ -65,6 +63,13 @@ export class FaceList {
     for (const card of this.cards) this.observer.observe(card);
     this.mark(this.chosen);
     this.narrow();
+  }
+
+  // A group's cards: { name, names (lower case, searched), entry (a shipped face's, fetched to draw) }. A group of
+  // faces from elsewhere (the engine's own fonts, say) is one more source here and one more line in groupTitles.
+  _members(group) {
+    if (group === 'added') return this.added.map((face) => ({ name: face.fullName, names: [face.fullName.toLowerCase(), face.family.toLowerCase()] }));
+    return this.catalogue.entries.filter((entry) => entry.group === group).map((entry) => ({ name: entry.family, names: entry.names, entry }));
   }
 
   _card({ name, names, entry }) {

@@ -1,7 +1,8 @@
 // The generator page in headless Chromium against the JavaScript figlet package doing the same page work in
 // the same browser: cold navigation to the first art (the median of several, each in a new context), the
-// bytes fetched before the first art, gzipped as a server would send them, and a keystroke to the updated
-// art of a 20-character text, with the engine's share of it. Prints JSON.
+// bytes fetched before the first art, gzipped as a server would send them, the same navigation over an
+// emulated 10 Mbit/s line with 40 ms of latency (the files sent as they are, uncompressed), and a keystroke to
+// the updated art of a 20-character text, with the engine's share of it. Prints JSON.
 //   node web_bench.mjs SITE
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -12,6 +13,7 @@ import { serve } from './server.mjs';
 const text = 'Dot matrix art, fast';  // 20 characters
 const keystrokes = 41;
 const navigations = 7;
+const slowLine = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const here = new URL('.', import.meta.url).pathname;
@@ -23,9 +25,10 @@ const browser = await chromium.launch({
 
 // Opens the page in a fresh context; resolves to the page, the milliseconds from navigation to the first art
 // and the bytes fetched before it: each file the browser had by then, gzipped.
-async function firstLoad(site, path, fileOf = (file) => join(site, file)) {
+async function firstLoad(site, path, fileOf = (file) => join(site, file), line = undefined) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
+  if (line) await (await context.newCDPSession(page)).send('Network.emulateNetworkConditions', line);
   await page.goto(`${origin}${path}`);
   await page.waitForFunction(() => document.getElementById('art').textContent !== '', null, { polling: 'raf' });
   const { firstArt, fetched } = await page.evaluate(() => {
@@ -40,11 +43,11 @@ async function firstLoad(site, path, fileOf = (file) => join(site, file)) {
 }
 
 // The median of the cold navigations to the first art, and the bytes before it (the same each time).
-async function coldLoads(site, path, fileOf) {
+async function coldLoads(site, path, fileOf, line) {
   const times = [];
   let transfer = 0;
   for (let i = 0; i < navigations; ++i) {
-    const load = await firstLoad(site, path, fileOf);
+    const load = await firstLoad(site, path, fileOf, line);
     times.push(load.firstArt);
     transfer = load.transfer;
     await load.close();
@@ -99,6 +102,8 @@ const peerSite = { '/figlet/': here, '/node_modules/': `${here}node_modules/` };
 const peerFile = (path) => Object.entries(peerSite).reduce((file, [prefix, folder]) => (file.startsWith(prefix) ? join(folder, file.slice(prefix.length)) : file), path);
 const oursCold = await coldLoads(site, '/index.html');
 const peerCold = await coldLoads('/', '/figlet/figlet.html', peerFile);
+const oursSlow = await coldLoads(site, '/index.html', undefined, slowLine);
+const peerSlow = await coldLoads('/', '/figlet/figlet.html', peerFile, slowLine);
 const ours = await firstLoad(site, '/index.html');
 const keystroke = median(await keystrokeTimes(ours.page));
 const engine = median(await engineTimes(ours.page));
@@ -113,6 +118,7 @@ console.log(JSON.stringify({
   chromium: browser.version(),
   navigations,
   firstArt: { punctavo: oursCold.firstArt, figlet: peerCold.firstArt },
+  firstArtSlow: { punctavo: oursSlow.firstArt, figlet: peerSlow.firstArt },
   transfer: { punctavo: oursCold.transfer, figlet: peerCold.transfer },
   keystroke: { punctavo: keystroke, engine, figlet: peerKeystroke },
 }));
