@@ -55,7 +55,7 @@ export class Catalogue {
     return this._filesOf(entry, styles).every((file) => this.loaded.has(file.url));
   }
 
-  // The entry's file, or with `styles` every file of its family.
+  // The entry's file, or with `styles` every file of its family, the entry's first.
   _filesOf(entry, styles = false) {
     return styles ? this.files.filter((file) => file.family === entry.family) : [entry];
   }
@@ -67,10 +67,13 @@ export class Catalogue {
 
   /**
    * Fetches the entry's file (with `styles`, every file of its family), once each, and adds their faces to
-   * the engine; the promise of the faces added.
+   * the engine; the promise of the faces added. It fails if the entry's own file does; a style that does not
+   * come is left out, and tried again at the next call.
    */
-  load(entry, styles = false) {
-    return Promise.all(this._filesOf(entry, styles).map((file) => this._add(file))).then((lists) => lists.flat());
+  async load(entry, styles = false) {
+    const results = await Promise.allSettled(this._filesOf(entry, styles).map((file) => this._add(file)));
+    if (results[0].status === 'rejected') throw results[0].reason;
+    return results.flatMap((result) => (result.status === 'fulfilled' ? result.value : []));
   }
 
   _bytes(file) {

@@ -764,3 +764,26 @@ test('choosing a shipped family offers its styles, drawn as punctavo-cli draws t
   assert.deepEqual(problems, []);
   await close();
 });
+
+test('a catalogue face is fetched only once its card is shown, and kept for use offline', async () => {
+  const asked = requests.length;
+  // The service worker fetches the default face again, to keep it.
+  const fontsAsked = () => [...new Set(requests.slice(asked).filter((path) => path.startsWith('/fonts/')))];
+  const { page, problems, close } = await openPage('#text=Kept', { serviceWorkers: 'allow' });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await artShows(page, punctavo.render('Kept', { font: defaultFace, format: 'text' }));
+  assert.deepEqual(fontsAsked(), ['/fonts/fonts-dejavu-core/DejaVuSans.ttf']);
+  await page.locator('.card[data-name="Hack"]').scrollIntoViewIfNeeded();
+  await page.waitForFunction(() => document.querySelector('.card[data-name="Hack"] .sample').textContent !== '');
+  assert.ok(fontsAsked().includes('/fonts/fonts-hack/Hack-Regular.ttf'));
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.locator('#face-search').fill('hack');
+  await page.locator('.card[data-name="Hack"] button').click();
+  const engine = await load({ shippedFonts: false });
+  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
+  await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
+  // Offline, the files never fetched (Hack's other styles) fail to load, as the browser reports.
+  assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
+  await close();
+});
