@@ -1,6 +1,6 @@
 // The option controls, made from the library's option table: one field per option, in the page's groups
 // (by what a visitor wants to change), so a new option needs no page code: it lands in "More".
-import { helpOf, labelOf, say } from './texts.js';
+import { choiceOf, helpOf, labelOf, say } from './texts.js';
 
 // The page's groups, by title text, each with its options' keys in order; the download settings are shown
 // with the downloads. The format is the page's to choose: text on screen, each download its own.
@@ -73,9 +73,7 @@ function field(option, faceList) {
     input.type = 'checkbox';
   } else if (option.type === 'choice') {
     input = document.createElement('select');
-    const unset = new Option(say('defaultValue', option.default), '');
-    Object.assign(unset.dataset, { text: 'defaultValue', value: option.default });
-    input.append(unset, ...option.choices.map((choice) => new Option(choice, choice)));
+    input.append(new Option('', ''), ...option.choices.map((choice) => new Option(choice, choice)));
   } else {
     input = document.createElement('input');
     if (option.type === 'integer') {
@@ -243,8 +241,13 @@ export class Controls {
 
   /** Puts each option's label and help in the current language; the font's help names `defaultFace`. */
   showWords(defaultFace = '') {
-    for (const { option, label, help } of this.fields.values()) {
+    for (const { option, input, label, help } of this.fields.values()) {
       label.textContent = labelOf(option);
+      if (option.type === 'choice') {
+        for (const choice of input.options) {
+          choice.textContent = choice.value === '' ? say('defaultValue', choiceOf(option, option.default)) : choiceOf(option, choice.value);
+        }
+      }
       help.textContent = helpOf(option, defaultFace);
       help.hidden = help.textContent === '';
     }

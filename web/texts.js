@@ -171,10 +171,7 @@ const optionWords = {
   flip: { en: ['Mirror left to right'], zh: ['左右镜像'] },
   flop: { en: ['Upside down'], zh: ['上下翻转'] },
   invert: { en: ['Negative'], zh: ['负像'] },
-  pixels: {
-    en: ['Dots per character', 'full: 1 × 1, half: 1 × 2, quadrant: 2 × 2, braille: 2 × 4 pixels in each character.'],
-    zh: ['每个字符的点数', 'full：1×1，half：1×2，quadrant：2×2，braille：2×4 个像素一个字符。'],
-  },
+  pixels: { en: ['Dots per character'], zh: ['每个字符的点数'] },
   ink: {
     en: ['Ink character', 'Draws every pixel with it (# or █, say), one pixel a character.'],
     zh: ['墨迹字符', '用它画每个墨迹像素（如 # 或 █），一个像素一个字符。'],
@@ -206,6 +203,19 @@ const optionWords = {
   columns: { en: ['Panel columns'], zh: ['面板列数'] },
 };
 
+// Each choice's words in each language, by option name and choice; a choice missing here shows as the
+// library names it.
+const choiceWords = {
+  align: { left: ['Left', '左对齐'], center: ['Centre', '居中'], right: ['Right', '右对齐'] },
+  gradient: { horizontal: ['Across', '横向'], vertical: ['Down', '纵向'] },
+  pixels: {
+    full: ['Full blocks, 1 × 1', '整块，1×1'],
+    half: ['Half blocks, 1 × 2', '半块，1×2'],
+    quadrant: ['Quadrants, 2 × 2', '四分块，2×2'],
+    braille: ['Braille, 2 × 4', '盲文点，2×4'],
+  },
+};
+
 const stored = () => {
   try {
     return localStorage.getItem('language');
@@ -226,6 +236,11 @@ export function say(key, ...values) {
 /** An option's label in the current language. */
 export function labelOf(option) {
   return optionWords[option.name]?.[language][0] ?? option.name.replace(/_/g, ' ');
+}
+
+/** A choice's words in the current language. */
+export function choiceOf(option, choice) {
+  return choiceWords[option.name]?.[choice]?.[language === 'zh' ? 1 : 0] ?? choice;
 }
 
 /** An option's help in the current language, its %s replaced by `values`; '' where the label says enough. */

@@ -362,12 +362,12 @@ test('the interface speaks Chinese to a Chinese browser and switches to English'
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
   const downloads = () => page.locator('[data-download]').allTextContents();
   assert.equal(await page.locator('#copy').textContent(), '复制');
-  assert.equal(await page.locator('#option-align option').first().textContent(), '默认（left）');
+  assert.equal(await page.locator('#option-align option').first().textContent(), '默认（左对齐）');
   assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png', '下载 .pbm']);
   await page.locator('#language').press('Enter');
   assert.equal(await page.locator('#copy').textContent(), 'Copy');
   assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png', 'Download .pbm']);
-  assert.equal(await page.locator('#option-align option').first().textContent(), 'Default (left)');
+  assert.equal(await page.locator('#option-align option').first().textContent(), 'Default (Left)');
   assert.equal(await page.locator('html').getAttribute('lang'), 'en');
   assert.deepEqual(problems, []);
   await close();
