@@ -71,14 +71,17 @@ function drawArt(text, values) {
   fitArt();
 }
 
-// Fitted, the art's characters are made small enough for it to fit the box's width.
+// Fitted, the art's characters are sized for it to fill the box's width: smaller for a wide art, up to
+// twice the size for a narrow one.
 function fitArt() {
   art.style.fontSize = '';
   if (!art.classList.contains('fitted')) return;
   const padding = parseFloat(getComputedStyle(art).paddingLeft) * 2;
   const [room, needed] = [art.clientWidth - padding, art.scrollWidth - padding];
-  if (needed > room) art.style.fontSize = `${Math.max(parseFloat(getComputedStyle(art).fontSize) * (room / needed), 1)}px`;
+  const scale = Math.min((room / needed) * 0.98, largestFit);
+  art.style.fontSize = `${Math.max(parseFloat(getComputedStyle(art).fontSize) * scale, 1)}px`;
 }
+const largestFit = 2;
 
 let frame = 0;
 let lastHash = '';
@@ -257,6 +260,12 @@ function pick(name, entry) {
   edited();
 }
 
+// Settled once the first art is drawn: what the page needs only after it waits for this.
+let firstArtDrawn;
+const firstArt = new Promise((resolve) => {
+  firstArtDrawn = resolve;
+});
+
 async function start() {
   showTexts();
   tell(say('loading'));
@@ -270,6 +279,7 @@ async function start() {
     faceList = new FaceList({
       punctavo,
       catalogue,
+      shelf: firstArt.then(() => load({ shippedFonts: false })).then((engine) => catalogue.withEngine(engine)),
       list: $('face-list'),
       search: $('face-search'),
       datalist: $('faces'),
@@ -290,6 +300,7 @@ async function start() {
   await applyHash();
   showMode();
   draw();
+  firstArtDrawn();
   faceList.show();
 
   textBox.addEventListener('input', edited);
@@ -309,6 +320,7 @@ async function start() {
     edited();
   });
   window.addEventListener('resize', fitArt);
+  document.fonts.addEventListener('loadingdone', fitArt);  // the art's face has other widths than its stand-in
   $('language').addEventListener('click', () => {
     switchLanguage();
     controls.showWords(catalogue.defaultEntry.family);

@@ -32,6 +32,11 @@ export class Catalogue {
     return new Catalogue(await response.text());
   }
 
+  /** The same catalogue for another engine: each file's bytes fetched once for both. */
+  withEngine(punctavo) {
+    return Object.assign(Object.create(Catalogue.prototype), this, { additions: new Map(), loaded: new Set(), punctavo });
+  }
+
   /** The page's default face: the catalogue's first. */
   get defaultEntry() {
     return this.entries[0];

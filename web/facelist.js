@@ -1,6 +1,8 @@
 // The catalogue's view, "your text in every face": a card for each family, grouped and searchable, each
 // drawing the visitor's text in its face once it scrolls into view (the face fetched then); a click or Enter
-// chooses it. And the style picker: the faces the engine was given of the chosen family.
+// chooses it. The shipped faces' cards draw with an engine of their own, so that the faces the visitor has
+// seen never change which face the page's engine falls back on. And the style picker: the faces the page's
+// engine was given of the chosen family.
 import { say } from './texts.js';
 
 // The catalogue's groups in the order shown, by faces.tsv's group name, with their titles' text keys;
@@ -13,11 +15,11 @@ const sampleOptions = { pixels: 'quadrant', format: 'text' };
 
 export class FaceList {
   /**
-   * `sample()` gives the visitor's text for the cards, `onPick(name, entry)` is called when the
+   * `shelf` is the promise of the catalogue for the cards' own engine, `sample()` gives the visitor's text for the cards, `onPick(name, entry)` is called when the
    * visitor chooses a face or a style, `onError(message)` when a card's face cannot be fetched.
    */
-  constructor({ punctavo, catalogue, list, search, datalist, styles, sample, onPick, onError }) {
-    Object.assign(this, { punctavo, catalogue, list, search, datalist, styles, sample, onPick, onError });
+  constructor({ punctavo, catalogue, shelf, list, search, datalist, styles, sample, onPick, onError }) {
+    Object.assign(this, { punctavo, catalogue, shelf, list, search, datalist, styles, sample, onPick, onError });
     this.faces = [];  // every face the engine was given: { family, style, fullName }
     this.added = [];  // the visitor's own
     this.chosen = undefined;
@@ -111,10 +113,15 @@ export class FaceList {
     const shown = (text.split('\n').find((line) => line.trim() !== '') ?? '').slice(0, sampleLength) || card.dataset.name;
     const sample = card.querySelector('.sample');
     try {
-      if (card.entry) this.addFaces(await this.catalogue.load(card.entry));
+      let engine = this.punctavo;  // the visitor's own faces are the page engine's
+      if (card.entry) {
+        const shelf = await this.shelf;
+        await shelf.load(card.entry);
+        engine = shelf.punctavo;
+      }
       const size = card.entry?.pixelSize === undefined ? { size: 12 } : { pixelSize: card.entry.pixelSize };
       if (card.stale) return;  // the text changed meanwhile: drawn again when next seen
-      sample.textContent = this.punctavo.render(shown, { ...size, ...sampleOptions, font: card.dataset.name });
+      sample.textContent = engine.render(shown, { ...size, ...sampleOptions, font: card.dataset.name });
       card.classList.remove('failed');
     } catch (error) {
       card.classList.add('failed');

@@ -772,7 +772,15 @@ test('a catalogue face is fetched only once its card is shown, and kept for use 
   const { page, problems, close } = await openPage('#text=Kept', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await artShows(page, punctavo.render('Kept', { font: defaultFace, format: 'text' }));
-  assert.deepEqual(fontsAsked(), ['/fonts/fonts-dejavu-core/DejaVuSans.ttf']);
+  // So far the default face and the faces of the cards in view (or within the 200 pixels the page looks ahead).
+  const near = await page.locator('.card').evaluateAll((cards) => cards.filter((card) => {
+    const { top, bottom } = card.getBoundingClientRect();
+    return bottom > -200 && top < innerHeight + 200;
+  }).map((card) => card.dataset.name));
+  const familyOf = new Map((await shippedFaces()).map(({ family, file }) => [file.slice(process.env.PUNCTAVO_SITE.length), family]));
+  const farFetched = fontsAsked().map((path) => familyOf.get(path)).filter((family) => family !== defaultFace && !near.includes(family));
+  assert.deepEqual(farFetched, [], 'faces fetched for cards out of view');
+  assert.ok(!near.includes('Hack'));
   await page.locator('.card[data-name="Hack"]').scrollIntoViewIfNeeded();
   await page.waitForFunction(() => document.querySelector('.card[data-name="Hack"] .sample').textContent !== '');
   assert.ok(fontsAsked().includes('/fonts/fonts-hack/Hack-Regular.ttf'));
