@@ -209,6 +209,21 @@ async function takeLocalFonts() {
   }
 }
 
+// A link from the face field to the catalogue, which on a narrow screen is below every control.
+function addBrowseLink() {
+  const link = document.createElement('a');
+  link.href = '#faces-section';
+  link.className = 'browse-faces';
+  link.dataset.text = 'browseFaces';
+  link.textContent = say('browseFaces');
+  link.addEventListener('click', (event) => {
+    event.preventDefault();  // the hash is the share link's
+    $('faces-section').scrollIntoView();
+    $('face-search').focus({ preventScroll: true });
+  });
+  $('option-font').parentElement.append(link);
+}
+
 // The formats the page saves as files; ansi is copied instead.
 const savedFormats = new Set(['text', 'html', 'svg', 'png', 'pbm']);
 
@@ -296,6 +311,7 @@ async function start() {
   tell('');
   controls = new Controls($('options'), $('download-settings'), punctavo.options, 'faces');
   controls.showWords(catalogue.defaultEntry.family);
+  addBrowseLink();
   addDownloadButtons();
   await applyHash();
   showMode();

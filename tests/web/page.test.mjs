@@ -634,9 +634,11 @@ test('every shipped face\'s card draws the visitor\'s text in that face, and nam
   await close();
 });
 
-test('the catalogue by keyboard alone: find a face, Tab to its card, Enter chooses it and marks it', async () => {
+test('the catalogue by keyboard alone: from the face field to the search, Tab to a card, Enter chooses it and marks it', async () => {
   const { page, problems, close } = await openPage('#text=Keys');
-  await page.locator('#face-search').focus();
+  await page.locator('.browse-faces').focus();
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'face-search');
   await page.keyboard.type('hack');
   assert.deepEqual(await page.locator('.card:not([hidden]) .name').allTextContents(), ['Hack']);
   for (let tabs = 0; tabs < 5 && !(await page.evaluate(() => document.activeElement.closest('.card') !== null)); ++tabs) await page.keyboard.press('Tab');
