@@ -39,6 +39,7 @@ done <"$faces"
 # files.txt, the list the service worker keeps at once: every file but the faces, which it keeps as they are
 # fetched, and the default face (the first), which the first art needs.
 default_face=$(head -1 "$site/faces.tsv" | cut -f6)
+sed -i "s|@DEFAULT_FACE@|$default_face|" "$site/index.html"
 (cd "$site" && { find . -type f ! -name sw.js ! -name files.txt ! -path './fonts/*' | sed 's|^\./||'; echo "$default_face"; } | sort >files.txt)
 if [ "$serve" = no ]; then
   echo "$site"

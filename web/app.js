@@ -316,8 +316,11 @@ async function start() {
   await applyHash();
   showMode();
   draw();
-  firstArtDrawn();
-  faceList.show();
+  // The catalogue once the first art is on the screen: after the next frame is painted.
+  requestAnimationFrame(() => setTimeout(() => {
+    firstArtDrawn();
+    faceList.show();
+  }));
 
   textBox.addEventListener('input', edited);
   $('options').addEventListener('input', edited);
