@@ -371,6 +371,15 @@ async function start() {
     }
   });
   $('share').addEventListener('click', () => copy(location.href, 'linkCopied'));
+  // The menu closes as a menu does: a click elsewhere, or Escape.
+  document.addEventListener('click', (event) => {
+    if (!$('more').contains(event.target)) $('more').open = false;
+  });
+  $('more').addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !$('more').open) return;
+    $('more').open = false;
+    $('more').querySelector('summary').focus();
+  });
 }
 
 start();

@@ -690,6 +690,13 @@ for (const viewport of viewports) {
       const covered = viewport.width < 900 && control.y < box.y + box.height;
       assert.ok(!covered, `${name} hidden behind the art at ${JSON.stringify(control)}`);
     }
+    // The menu of downloads opens inside the window, and Escape closes it.
+    await page.locator('#more summary').click();
+    const menu = await page.locator('#more .menu').boundingBox();
+    assert.ok(menu.x >= 0 && menu.x + menu.width <= viewport.width && menu.y + menu.height <= viewport.height,
+      `the menu at ${JSON.stringify(menu)}`);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#more .menu').isVisible(), false);
     assert.deepEqual(problems, []);
     await close();
   });
