@@ -6,7 +6,7 @@ import { Controls, valueOf } from './controls.js';
 import { boundedText, checkFileSettings, fileArt, lackingCharacters, screenArt } from './drawing.js';
 import { FaceList } from './facelist.js';
 import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
-import { hashOf, readHash } from './share.js';
+import { checkedTogether, hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
@@ -143,7 +143,7 @@ async function applyHash() {
   }
   const needed = catalogue.entryNeededBy(textBox.value);
   if (needed) await loadEntry(needed).catch(() => {});
-  for (const [key, text, problem] of checked(settings)) {
+  for (const [key, text, problem] of checkedTogether(settings, failureOf)) {
     if (!problem) controls.set(key, text);
     else if (problem instanceof punctavo.FontNotFoundError) problems.push(say('faceMissing', text));
     else problems.push(say('badSetting', key, problem.message));
@@ -159,29 +159,17 @@ async function linkFace(text) {
   return entry.names.includes(text.trim().toLowerCase()) ? entry.family : text;
 }
 
-// The settings [key, text, value] with each one's problem (null for none): all are drawn together on screen
-// and each file setting in a file that takes it; while that fails, the first setting without which the
-// failure changes is the one at fault, and is left out.
-function checked(settings) {
-  const kept = [...settings];
-  const results = new Map(settings.map(([key, text]) => [key, [key, text, null]]));
-  const failure = (list) => {
-    try {
-      const values = valuesOf(new Map(list.map(([key, , value]) => [key, value])));
-      screenArt(punctavo, mode(), '', values);
-      checkFileSettings(punctavo, values);
-      return null;
-    } catch (error) {
-      return error;
-    }
-  };
-  for (let error = failure(kept); error; error = failure(kept)) {
-    const fault = kept.findIndex((_, i) => failure(kept.filter((__, j) => j !== i))?.message !== error.message);
-    const at = fault < 0 ? kept.length - 1 : fault;
-    results.get(kept[at][0])[2] = error;
-    kept.splice(at, 1);
+// The error the page's calls give for the settings [key, text, value] together, or null: all drawn on
+// screen, and each file setting in a file that takes it.
+function failureOf(settings) {
+  try {
+    const values = valuesOf(new Map(settings.map(([key, , value]) => [key, value])));
+    screenArt(punctavo, mode(), '', values);
+    checkFileSettings(punctavo, values);
+    return null;
+  } catch (error) {
+    return error;
   }
-  return [...results.values()];
 }
 
 function takeFaces(faces, told) {
