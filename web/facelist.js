@@ -24,8 +24,9 @@ export class FaceList {
     this.added = [];  // the visitor's own
     this.chosen = undefined;
     this.cards = [];
+    this.waiting = [];  // cards in view to draw, one a frame so that scrolling stays smooth
     this.observer = new IntersectionObserver((seen) => {
-      for (const { isIntersecting, target } of seen) if (isIntersecting && target.stale) this._draw(target);
+      for (const { isIntersecting, target } of seen) if (isIntersecting && target.stale) this._enqueue(target);
     }, { rootMargin: '200px' });
     search.addEventListener('input', () => this.narrow());
     styles.addEventListener('change', () => onPick(styles.value));
@@ -107,8 +108,20 @@ export class FaceList {
     return card;
   }
 
-  async _draw(card) {
+  // Queues a card to draw, its face's file fetched meanwhile.
+  async _enqueue(card) {
     card.stale = false;
+    if (card.entry) (await this.shelf).prefetch(card.entry);
+    this.waiting.push(card);
+    if (this.waiting.length > 1) return;  // the queue is being drawn
+    while (this.waiting.length > 0) {
+      await new Promise(requestAnimationFrame);
+      await this._draw(this.waiting[0]);
+      this.waiting.shift();
+    }
+  }
+
+  async _draw(card) {
     const text = this.sample();
     const shown = (text.split('\n').find((line) => line.trim() !== '') ?? '').slice(0, sampleLength) || card.dataset.name;
     const sample = card.querySelector('.sample');

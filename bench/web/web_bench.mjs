@@ -2,7 +2,8 @@
 // the same browser: cold navigation to the first art (the median of several, each in a new context), the
 // bytes fetched before the first art, gzipped as a server would send them, the same navigation over an
 // emulated 10 Mbit/s line with 40 ms of latency (the files sent as they are, uncompressed), and a keystroke to
-// the updated art of a 20-character text, with the engine's share of it. Prints JSON.
+// the updated art of a 20-character text (with the engine's share of it) and of a 200-character one, and the
+// longest frame while the catalogue is scrolled through 40 cards. Prints JSON.
 //   node web_bench.mjs SITE
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -11,6 +12,7 @@ import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 
 const text = 'Dot matrix art, fast';  // 20 characters
+const longText = `${text} `.repeat(10).slice(0, 200);
 const keystrokes = 41;
 const navigations = 7;
 const slowLine = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
@@ -56,7 +58,7 @@ async function coldLoads(site, path, fileOf, line) {
 }
 
 // Milliseconds from each keystroke (the text's last character typed) to the art's change.
-function keystrokeTimes(page) {
+function keystrokeTimes(page, text) {
   return page.evaluate(async ({ text, keystrokes }) => {
     const box = document.getElementById('text');
     const art = document.getElementById('art');
@@ -104,12 +106,34 @@ const oursCold = await coldLoads(site, '/index.html');
 const peerCold = await coldLoads('/', '/figlet/figlet.html', peerFile);
 const oursSlow = await coldLoads(site, '/index.html', undefined, slowLine);
 const peerSlow = await coldLoads('/', '/figlet/figlet.html', peerFile, slowLine);
+// The longest frame, in milliseconds, while the page scrolls a card's height a frame from the catalogue's
+// start until 40 cards have passed, each card drawing the text (and fetching its face) as it comes into view.
+function longestFrame(page) {
+  return page.evaluate(async () => {
+    const cards = [...document.querySelectorAll('.card')];
+    document.getElementById('faces-section').scrollIntoView();
+    const step = cards[0].getBoundingClientRect().height;
+    let [last, longest] = [performance.now(), 0];
+    for (let i = 0; i < 40; ++i) {
+      window.scrollBy(0, step);
+      await new Promise(requestAnimationFrame);
+      const now = performance.now();
+      longest = Math.max(longest, now - last);
+      last = now;
+    }
+    return longest;
+  });
+}
+
 const ours = await firstLoad(site, '/index.html');
-const keystroke = median(await keystrokeTimes(ours.page));
+const keystroke = median(await keystrokeTimes(ours.page, text));
+const longKeystroke = median(await keystrokeTimes(ours.page, longText));
+const scrolling = await longestFrame(ours.page);
 const engine = median(await engineTimes(ours.page));
 await ours.close();
 const peer = await firstLoad('/', '/figlet/figlet.html', peerFile);
-const peerKeystroke = median(await keystrokeTimes(peer.page));
+const peerKeystroke = median(await keystrokeTimes(peer.page, text));
+const peerLongKeystroke = median(await keystrokeTimes(peer.page, longText));
 await peer.close();
 await browser.close();
 server.close();
@@ -121,4 +145,6 @@ console.log(JSON.stringify({
   firstArtSlow: { punctavo: oursSlow.firstArt, figlet: peerSlow.firstArt },
   transfer: { punctavo: oursCold.transfer, figlet: peerCold.transfer },
   keystroke: { punctavo: keystroke, engine, figlet: peerKeystroke },
+  longKeystroke: { punctavo: longKeystroke, figlet: peerLongKeystroke },
+  scrolling,
 }));
