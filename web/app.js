@@ -41,9 +41,8 @@ function valuesOf(settings = controls.values()) {
 // family's every style once a face is chosen or bold or italic is ticked.
 function fetchFaces() {
   const font = controls.text('font');
-  const styles = [font, controls.text('bold'), controls.text('italic')].some((text) => text !== '');
-  const entry = catalogue.entryNamed(font || catalogue.defaultEntry.family);
-  const wanted = [[catalogue.entryNeededBy(textBox.value), false], [entry, styles]];
+  const withStyles = [font, controls.text('bold'), controls.text('italic')].some((text) => text !== '');
+  const wanted = [[catalogue.entryNeededBy(textBox.value), false], [catalogue.entryNamed(font || catalogue.defaultEntry.family), withStyles]];
   for (const [entry, styles] of wanted) {
     if (entry && !catalogue.isLoaded(entry, styles)) loadEntry(entry, styles).then(redraw, () => {});
   }
@@ -97,10 +96,12 @@ function draw() {
     drawArt(text, values);
     art.setAttribute('aria-label', say('art', text));
     art.classList.remove('stale');
+    // What the drawing says replaces what the last drawing said, not another message.
+    if (!message.hidden && messageKind !== 'drawing') return;
     const lacking = lackingCharacters(punctavo, text, values);
     if (drawn < total) tell(say('bounded', drawn.toLocaleString(), total.toLocaleString()), { kind: 'drawing' });
     else if (lacking.length > 0) tell(say('lacking', values.get('font'), lacking.join(' ')), { kind: 'drawing' });
-    else if (messageKind === 'drawing') tell('');
+    else tell('');
   } catch (error) {
     art.classList.add('stale');  // the last good art stays, marked
     tell(error.message, { isError: true, kind: 'drawing' });
@@ -148,7 +149,7 @@ async function applyHash() {
     else if (problem instanceof punctavo.FontNotFoundError) problems.push(say('faceMissing', text));
     else problems.push(say('badSetting', key, problem.message));
   }
-  tell(problems.join(' '), { isError: problems.length > 0 });
+  tell(problems.join(' '), { isError: problems.length > 0, kind: 'done' });
 }
 
 // The family a link's face names, its file fetched first: the link may name it in another language.
