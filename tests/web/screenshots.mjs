@@ -22,13 +22,12 @@ for (const { file, viewport, colorScheme, faces = false } of shots) {
   const page = await context.newPage();
   await page.goto(`${origin}/index.html#text=Punctavo&color=%2300c6ff%3A%230072ff&pixels=quadrant`);
   await page.locator('#art span').first().waitFor();
-  if (faces) {
-    await page.locator('.face-group').nth(1).scrollIntoViewIfNeeded();
-    await page.waitForFunction(() => [...document.querySelectorAll('.card')].filter((card) => {
-      const { top, bottom } = card.getBoundingClientRect();
-      return top >= 0 && bottom <= innerHeight;
-    }).every((card) => card.querySelector('.sample').textContent !== ''));
-  }
+  if (faces) await page.locator('.face-group').nth(1).scrollIntoViewIfNeeded();
+  // Every card in view drawn.
+  await page.waitForFunction(() => [...document.querySelectorAll('.card')].filter((card) => {
+    const { top, bottom } = card.getBoundingClientRect();
+    return top < innerHeight && bottom > 0;
+  }).every((card) => card.querySelector('.sample').textContent !== ''));
   await page.evaluate(() => document.fonts.ready);
   await page.screenshot({ path: `${docs}/${file}` });
   await context.close();
