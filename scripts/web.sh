@@ -15,19 +15,32 @@ case "${1:-}" in
   --serve) shift ;;
 esac
 tarball=${1:-$("$root/scripts/wasm.sh" | tail -1)}
-"$root/scripts/setup-debian.sh" fonts-wqy-zenhei >&2
+# The catalogue's faces come from Debian's packages that web/faces.tsv names.
+faces="$root/web/faces.tsv"
+mapfile -t face_packages < <(grep -v '^#' "$faces" | cut -f4 | sort -u)
+"$root/scripts/setup-debian.sh" "${face_packages[@]}" >&2
 site="$root/build-web/site"
 rm -rf "$site"
 mkdir -p "$site/punctavo"
-cp "$root"/web/* "$site/"
+cp "$root"/web/*.{html,js,css} "$site/"
 # The package's files, as npm packed them.
 tar -xzf "$tarball" -C "$site/punctavo" --strip-components=1 package
-# The CJK face and its licence. The page fetches the face the first time the
-# text needs it; files.txt, the list the service worker keeps at once, leaves it out.
-mkdir -p "$site/fonts"
-cp /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc "$site/fonts/"
-cp /usr/share/doc/fonts-wqy-zenhei/copyright "$site/fonts/LICENSE-WenQuanYi"
-(cd "$site" && find . -type f ! -name sw.js ! -name files.txt ! -name '*.ttc' | sed 's|^\./||' | sort >files.txt)
+# Each face under fonts/PACKAGE/ with the package's copyright file beside it; the site's faces.tsv names
+# the face's file in the site instead of on this machine.
+: >"$site/faces.tsv"
+while IFS=$'\t' read -r group family pixel_size package licence file others; do
+  case "$group" in '#'*) continue ;; esac
+  mkdir -p "$site/fonts/$package"
+  cp "$file" "$site/fonts/$package/"
+  cp "/usr/share/doc/$package/copyright" "$site/fonts/$package/copyright"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$group" "$family" "$pixel_size" "$package" "$licence" \
+    "fonts/$package/$(basename "$file")" "$others" >>"$site/faces.tsv"
+done <"$faces"
+# files.txt, the list the service worker keeps at once: every file but the faces, which it keeps as they are
+# fetched, and the default face (the first), which the first art needs.
+default_face=$(head -1 "$site/faces.tsv" | cut -f6)
+sed -i "s|@DEFAULT_FACE@|$default_face|" "$site/index.html"
+(cd "$site" && { find . -type f ! -name sw.js ! -name files.txt ! -path './fonts/*' | sed 's|^\./||'; echo "$default_face"; } | sort >files.txt)
 if [ "$serve" = no ]; then
   echo "$site"
   exit

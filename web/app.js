@@ -1,10 +1,12 @@
-// The generator page: the text box, the option controls and the art, kept in step.
+// The generator page: the text box, the option controls, the catalogue of faces and the art, kept in step.
 import { load } from './punctavo/index.js';
+import { Catalogue } from './catalogue.js';
 import { colouredArt } from './colours.js';
 import { Controls, valueOf } from './controls.js';
+import { boundedText, checkFileSettings, fileArt, lackingCharacters, screenArt } from './drawing.js';
 import { FaceList } from './facelist.js';
-import { addFontFile, addLocalFonts, fetchCjkFaceFor, namesCjkFace, takeDrops } from './fonts.js';
-import { hashOf, readHash } from './share.js';
+import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
+import { checkedTogether, hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
@@ -12,143 +14,212 @@ const textBox = $('text');
 const art = $('art');
 const message = $('message');
 
-let drawingFailed = false;  // the message shown is the drawing's error
-
-function tell(text, isError = false) {
+// The message shown: its kind says when it goes ('drawing': once the art draws again, 'done': at the next edit).
+let messageKind = '';
+function tell(text, { isError = false, kind = '' } = {}) {
   message.textContent = text;
+  message.hidden = text === '';
   message.classList.toggle('error', isError);
-  drawingFailed = false;
+  messageKind = kind;
 }
 
 const mode = () => document.querySelector('input[name="mode"]:checked').value;
 
 let punctavo;
+let catalogue;
 let controls;
 let faceList;
-const addedFaces = [];
 
-// Draws the art as the page shows it, without the options that only shape the downloads:
-// text, in colour once one is chosen.
-function drawArt() {
-  const text = textBox.value;
-  if (mode() === 'panel') {
-    art.textContent = punctavo.panel(text, controls.optionsFor('panel'));
-    return;
-  }
-  const options = controls.optionsFor('runs');
-  if (options.color === undefined && options.backgroundColor === undefined) {
-    art.textContent = punctavo.render(text, { ...controls.optionsFor('render', 'output'), format: 'text' });
-    return;
-  }
-  art.replaceChildren(...colouredArt(punctavo.runs(text, options)));
+// The controls' values, the font always named: the page's default face unless one is chosen, so that the
+// faces fetched later never change what an unset font draws.
+function valuesOf(settings = controls.values()) {
+  if (settings.get('font') === undefined) settings.set('font', catalogue.defaultEntry.family);
+  return settings;
 }
 
-// The CJK face arrives after the first art of a text that needs it (or of any text, with `anyText`),
-// which is drawn again then; the promise of its arrival, or undefined when no face is fetched.
-function fetchCjkFace(anyText = false) {
-  const fetching = fetchCjkFaceFor(punctavo, textBox.value, anyText);
-  if (!fetching) return undefined;
-  tell(say('fetchingCjk'));
-  return fetching.then((faces) => {
-    addedFaces.push(...faces);
-    faceList.show(punctavo, addedFaces);
-    tell('');
-    redraw();
-  }, (error) => tell(say('cjkFailed', error.message), true));
+// Fetches the shipped faces the text or the font needs, if not yet added, and draws again once they are: the
+// family's every style once a face is chosen or bold or italic is ticked.
+function fetchFaces() {
+  const font = controls.text('font');
+  const withStyles = [font, controls.text('bold'), controls.text('italic')].some((text) => text !== '');
+  const wanted = [[catalogue.entryNeededBy(textBox.value), false], [catalogue.entryNamed(font || catalogue.defaultEntry.family), withStyles]];
+  for (const [entry, styles] of wanted) {
+    if (entry && !catalogue.isLoaded(entry, styles)) loadEntry(entry, styles).then(redraw, () => {});
+  }
 }
+
+// Fetches and adds a shipped face (with `styles`, its family's every style), saying so while its face is
+// fetched unless another message is shown.
+function loadEntry(entry, styles = false) {
+  const fetching = say('fetchingFace', entry.family);
+  if (!catalogue.isLoaded(entry) && message.hidden) tell(fetching, { kind: 'drawing' });
+  return catalogue.load(entry, styles).then((faces) => {
+    faceList.addFaces(faces);
+    if (message.textContent === fetching) tell('');
+    return faces;
+  }, (error) => {
+    tell(say('faceFailed', entry.family, error.message), { isError: true });
+    throw error;
+  });
+}
+
+function drawArt(text, values) {
+  const shown = screenArt(punctavo, mode(), text, values);
+  if (shown.runs) art.replaceChildren(...colouredArt(shown.runs));
+  else art.textContent = shown.text;
+  fitArt();
+}
+
+// Fitted, the art's characters are sized for it to fill the box's width: smaller for a wide art, up to
+// twice the size for a narrow one.
+function fitArt() {
+  art.style.fontSize = '';
+  if (!art.classList.contains('fitted')) return;
+  const padding = parseFloat(getComputedStyle(art).paddingLeft) * 2;
+  const [room, needed] = [art.clientWidth - padding, art.scrollWidth - padding];
+  const scale = Math.min((room / needed) * 0.98, largestFit);
+  art.style.fontSize = `${Math.max(parseFloat(getComputedStyle(art).fontSize) * scale, 1)}px`;
+}
+const largestFit = 2;
 
 let frame = 0;
+let lastHash = '';
 function draw() {
   frame = 0;
-  fetchCjkFace();
-  faceList.showStyles(controls.text('font'));
-  history.replaceState(null, '', hashOf(textBox.value, mode(), controls.changed()));
+  fetchFaces();
+  faceList.mark(controls.text('font') || catalogue.defaultEntry.family);
+  lastHash = hashOf(textBox.value, mode(), controls.changed());
+  history.replaceState(null, '', lastHash);
+  const { text, drawn, total } = boundedText(textBox.value);
   try {
-    drawArt();
-    art.setAttribute('aria-label', say('art', textBox.value));
+    const values = valuesOf();
+    drawArt(text, values);
+    art.setAttribute('aria-label', say('art', text));
     art.classList.remove('stale');
-    if (drawingFailed) tell('');
+    // What the drawing says replaces what the last drawing said, not another message.
+    if (!message.hidden && messageKind !== 'drawing') return;
+    const lacking = lackingCharacters(punctavo, text, values);
+    if (drawn < total) tell(say('bounded', drawn.toLocaleString(), total.toLocaleString()), { kind: 'drawing' });
+    else if (lacking.length > 0) tell(say('lacking', values.get('font'), lacking.join(' ')), { kind: 'drawing' });
+    else tell('');
   } catch (error) {
     art.classList.add('stale');  // the last good art stays, marked
-    tell(error.message, true);
-    drawingFailed = true;
+    tell(error.message, { isError: true, kind: 'drawing' });
   }
 }
 const redraw = () => {
   frame ||= requestAnimationFrame(draw);
 };
 
-// Settings from a link go through the library's checks like any typed setting; a bad one is reported and skipped.
-// The link's face may be the CJK face: it is fetched first where the text needs it, and where the
-// link names it.
+// An edit by the visitor: a message about what was done before ("Copied.") goes, and the cards draw the new text.
+function edited() {
+  if (messageKind === 'done') tell('');
+  faceList.redraw();
+  redraw();
+}
+
+/**
+ * A link's state: its text and mode, then its settings checked together, as the page's calls take them;
+ * each setting the library refuses is skipped and reported. A face the link names is fetched first.
+ */
 async function applyHash() {
   const state = readHash(location.hash);
-  if (state.text !== undefined) textBox.value = state.text;
+  textBox.value = state.text ?? textBox.value;
   if (state.mode === 'render' || state.mode === 'panel') document.querySelector(`input[name="mode"][value="${state.mode}"]`).checked = true;
-  await fetchCjkFace();
+  controls.reset();
   const problems = [];
+  const settings = [];
   for (const [key, text] of state.settings) {
     if (!controls.has(key)) {
       problems.push(say('unknownSetting', key));
       continue;
     }
     const option = punctavo.options.find((each) => each.key === key);
-    let problem = settingProblem(option, text);
-    const cjkNamed = problem instanceof punctavo.FontNotFoundError && namesCjkFace(text);
-    const fetching = cjkNamed ? fetchCjkFace(true) : undefined;
-    if (fetching) {
-      await fetching;
-      problem = settingProblem(option, text);
+    try {
+      const named = key === 'font' ? await linkFace(text) : text;
+      settings.push([key, named, valueOf(option, named)]);
+    } catch (error) {
+      problems.push(say('badSetting', key, error.message));
     }
-    if (problem instanceof punctavo.FontNotFoundError) problems.push(say('faceMissing', text));
-    else if (problem) problems.push(say('badSetting', key, problem.message));
   }
-  if (problems.length > 0) tell(problems.join(' '), true);
+  const needed = catalogue.entryNeededBy(textBox.value);
+  if (needed) await loadEntry(needed).catch(() => {});
+  for (const [key, text, problem] of checkedTogether(settings, failureOf)) {
+    if (!problem) controls.set(key, text);
+    else if (problem instanceof punctavo.FontNotFoundError) problems.push(say('faceMissing', text));
+    else problems.push(say('badSetting', key, problem.message));
+  }
+  tell(problems.join(' '), { isError: problems.length > 0, kind: 'done' });
 }
 
-// Sets a link's setting if the library takes it; the library's error if not.
-function settingProblem(option, text) {
+// The family a link's face names, its file fetched first: the link may name it in another language.
+async function linkFace(text) {
+  const entry = catalogue.entryNamed(text);
+  if (!entry) return text;
+  await loadEntry(entry).catch(() => {});
+  return entry.names.includes(text.trim().toLowerCase()) ? entry.family : text;
+}
+
+// The error the page's calls give for the settings [key, text, value] together, or null: all drawn on
+// screen, and each file setting in a file that takes it.
+function failureOf(settings) {
   try {
-    const call = option.calls.includes('render') ? 'render' : 'panel';
-    punctavo[call]('', { [option.key]: valueOf(option, text) });
-    controls.set(option.key, text);
+    const values = valuesOf(new Map(settings.map(([key, , value]) => [key, value])));
+    screenArt(punctavo, mode(), '', values);
+    checkFileSettings(punctavo, values);
     return null;
   } catch (error) {
     return error;
   }
 }
 
+function takeFaces(faces, told) {
+  faceList.addFaces(faces, true);
+  tell(told);
+}
+
 async function takeFontFile(file) {
   try {
     const faces = await addFontFile(punctavo, file);
-    addedFaces.push(...faces);
-    faceList.show(punctavo, addedFaces);
+    takeFaces(faces, say('fontsAdded', faces.map((face) => face.fullName).join(', ')));
     controls.set('font', faces[0].fullName);
-    tell(say('fontsAdded', faces.map((face) => face.fullName).join(', ')));
     redraw();
   } catch (error) {
-    tell(error.message, true);
+    tell(error.message, { isError: true });
   }
 }
 
 async function takeLocalFonts() {
   try {
     const faces = await addLocalFonts(punctavo);
-    addedFaces.push(...faces);
-    faceList.show(punctavo, addedFaces);
-    tell(say('localAdded', faces.length));
+    takeFaces(faces, say('localAdded', faces.length));
   } catch (error) {
-    tell(error.message, true);
+    tell(error.message, { isError: true });
   }
 }
 
+// A link from the face field to the catalogue, which on a narrow screen is below every control.
+function addBrowseLink() {
+  const link = document.createElement('a');
+  link.href = '#faces-section';
+  link.className = 'browse-faces';
+  link.dataset.text = 'browseFaces';
+  link.textContent = say('browseFaces');
+  link.addEventListener('click', (event) => {
+    event.preventDefault();  // the hash is the share link's
+    $('faces-section').scrollIntoView();
+    $('face-search').focus({ preventScroll: true });
+  });
+  $('option-font').parentElement.append(link);
+}
+
 // The formats the page saves as files; ansi is copied instead.
-const savedFormats = new Set(['text', 'html', 'svg', 'png']);
+const savedFormats = new Set(['text', 'html', 'svg', 'png', 'pbm']);
 
 let downloaded = '';  // the last download's object URL, freed at the next
 function download(format) {
   try {
-    const data = punctavo.render(textBox.value, { ...controls.optionsFor('render'), format: format.name });
+    const data = fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), format);
     if (downloaded) URL.revokeObjectURL(downloaded);
     downloaded = URL.createObjectURL(new Blob([data], { type: format.mediaType }));
     const link = document.createElement('a');
@@ -156,29 +227,28 @@ function download(format) {
     link.download = `punctavo.${format.extension}`;
     link.click();
   } catch (error) {
-    tell(error.message, true);
+    tell(error.message, { isError: true });
   }
 }
 
 // A button for each format the page saves, in the table's order, named by the format's file extension.
 function addDownloadButtons() {
-  const buttons = punctavo.formats.filter((format) => savedFormats.has(format.name)).map((format) => {
+  $('downloads').append(...punctavo.formats.filter((format) => savedFormats.has(format.name)).map((format) => {
     const button = document.createElement('button');
     button.type = 'button';
     Object.assign(button.dataset, { download: format.name, text: 'download', value: format.extension });
     button.textContent = say('download', format.extension);
     button.addEventListener('click', () => download(format));
     return button;
-  });
-  $('share').before(...buttons);
+  }));
 }
 
 async function copy(text, done) {
   try {
     await navigator.clipboard.writeText(text);
-    tell(say(done));
+    tell(say(done), { kind: 'done' });
   } catch (error) {
-    tell(say('copyFailed', error.message), true);
+    tell(say('copyFailed', error.message), { isError: true });
   }
 }
 
@@ -188,46 +258,88 @@ function showMode() {
   $('copy-ansi').hidden = mode() === 'panel';
 }
 
+function pick(name, entry) {
+  controls.set('font', name);
+  if (entry?.pixelSize !== undefined) controls.set('pixelSize', String(entry.pixelSize));
+  edited();
+}
+
+// Settled once the first art is drawn: what the page needs only after it waits for this.
+let firstArtDrawn;
+const firstArt = new Promise((resolve) => {
+  firstArtDrawn = resolve;
+});
+
 async function start() {
   showTexts();
   tell(say('loading'));
   try {
-    punctavo = await load();
+    // The engine, the catalogue and the default face's file come at once.
+    const engine = load({ shippedFonts: false });
+    catalogue = await Catalogue.fetch();
+    catalogue.prefetch(catalogue.defaultEntry);
+    punctavo = await engine;
+    catalogue.punctavo = punctavo;
+    faceList = new FaceList({
+      punctavo,
+      catalogue,
+      shelf: firstArt.then(() => load({ shippedFonts: false })).then((engine) => catalogue.withEngine(engine)),
+      list: $('face-list'),
+      search: $('face-search'),
+      datalist: $('faces'),
+      styles: $('face-style'),
+      sample: () => boundedText(textBox.value).text,
+      onPick: pick,
+      onError: (text) => tell(text, { isError: true }),
+    });
+    await loadEntry(catalogue.defaultEntry);
   } catch (error) {
-    tell(say('loadFailed', error.message), true);
+    tell(say('loadFailed', error.message), { isError: true });
     return;
   }
   tell('');
-  controls = new Controls($('options'), punctavo.options, 'faces');
+  controls = new Controls($('options'), $('download-settings'), punctavo.options, 'faces');
+  controls.showWords(catalogue.defaultEntry.family);
+  addBrowseLink();
   addDownloadButtons();
-  faceList = new FaceList({
-    list: $('face-list'),
-    search: $('face-search'),
-    datalist: $('faces'),
-    styles: $('face-style'),
-    onPick: (name) => {
-      controls.set('font', name);
-      redraw();
-    },
-  });
-  faceList.show(punctavo, addedFaces);
   await applyHash();
   showMode();
   draw();
+  // The catalogue once the first art is on the screen: after the next frame is painted.
+  requestAnimationFrame(() => setTimeout(() => {
+    firstArtDrawn();
+    faceList.show();
+  }));
 
-  textBox.addEventListener('input', redraw);
-  $('options').addEventListener('input', redraw);
+  textBox.addEventListener('input', edited);
+  $('options').addEventListener('input', edited);
+  $('download-settings').addEventListener('input', edited);
   $('options').addEventListener('submit', (event) => event.preventDefault());
   for (const radio of document.querySelectorAll('input[name="mode"]')) {
     radio.addEventListener('change', () => {
       showMode();
-      redraw();
+      edited();
     });
   }
+  window.addEventListener('hashchange', async () => {
+    if (location.hash === lastHash) return;
+    await applyHash();
+    showMode();
+    edited();
+  });
+  window.addEventListener('resize', fitArt);
+  document.fonts.addEventListener('loadingdone', fitArt);  // the art's face has other widths than its stand-in
   $('language').addEventListener('click', () => {
     switchLanguage();
-    controls.showHelp();
+    controls.showWords(catalogue.defaultEntry.family);
     draw();
+  });
+  $('full-size').addEventListener('click', () => {
+    const full = art.classList.toggle('fitted') === false;
+    $('full-size').setAttribute('aria-pressed', String(full));
+    $('full-size').dataset.text = full ? 'fitted' : 'fullSize';
+    $('full-size').textContent = say($('full-size').dataset.text);
+    fitArt();
   });
   $('font-file').addEventListener('change', (event) => {
     for (const file of event.target.files) takeFontFile(file);
@@ -241,12 +353,22 @@ async function start() {
   $('copy').addEventListener('click', () => copy(art.textContent, 'copied'));
   $('copy-ansi').addEventListener('click', () => {
     try {
-      copy(punctavo.render(textBox.value, { ...controls.optionsFor('render'), format: 'ansi' }), 'copied');
+      const ansi = punctavo.formats.find((format) => format.name === 'ansi');
+      copy(fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), ansi), 'copied');
     } catch (error) {
-      tell(error.message, true);
+      tell(error.message, { isError: true });
     }
   });
   $('share').addEventListener('click', () => copy(location.href, 'linkCopied'));
+  // The menu closes as a menu does: a click elsewhere, or Escape.
+  document.addEventListener('click', (event) => {
+    if (!$('more').contains(event.target)) $('more').open = false;
+  });
+  $('more').addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !$('more').open) return;
+    $('more').open = false;
+    $('more').querySelector('summary').focus();
+  });
 }
 
 start();

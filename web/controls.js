@@ -1,16 +1,60 @@
-// The option controls, made from the library's option table: one field per
-// option, one fieldset per group, so a new option needs no page code.
-import { helpOf, say } from './texts.js';
+// The option controls, made from the library's option table: one field per option, in the page's groups
+// (by what a visitor wants to change), so a new option needs no page code: it lands in "More".
+import { choiceOf, helpOf, labelOf, say } from './texts.js';
 
-// The page picks the format itself: the art shown is text, each download its own format.
+// The page's groups, by title text, each with its options' keys in order; the download settings are shown
+// with the downloads. The format is the page's to choose: text on screen, each download its own.
+const groups = [
+  ['groupFace', ['font', 'size', 'pixelSize', 'bold', 'italic']],
+  ['groupStyle', ['pixels', 'ink', 'background', 'border', 'invert', 'underline', 'strikeout', 'angle', 'spacing', 'flip', 'flop']],
+  ['groupColour', ['color', 'gradient', 'backgroundColor']],
+  ['groupLayout', ['width', 'align', 'paragraph', 'rows', 'columns']],
+  ['groupDownload', ['scale', 'crlf', 'colorDepth', 'ambiguousWidth']],
+];
 const chosenByPage = new Set(['format']);
+const colourPresets = ['rainbow', '#ff5f6d:#ffc371', '#00c6ff:#0072ff', '#56ab2f:#a8e063', 'gold:crimson', 'white:#6a5acd'];
 
-/** The value the library takes for an option from its text in a control or a link; undefined for "default". */
+// How a flag's value may be written in a link or a field.
+const flagWords = new Map([['1', true], ['yes', true], ['true', true], ['0', false], ['no', false], ['false', false]]);
+
+/**
+ * The value the library takes for an option from its text in a control or a link; undefined for "default".
+ * Throws a RangeError saying what the option takes where the text is no such value.
+ */
 export function valueOf(option, text) {
   if (text === '') return undefined;
-  if (option.type === 'integer') return Number(text);
-  if (option.type === 'flag') return text === '1' ? true : text === '0' ? false : text;
+  if (option.type === 'integer') {
+    if (!/^[+-]?[0-9]+$/.test(text.trim())) throw new RangeError(say('notWhole', labelOf(option), text));
+    return Number(text);
+  }
+  if (option.type === 'flag') {
+    const value = flagWords.get(text.trim().toLowerCase());
+    if (value === undefined) throw new RangeError(say('notYesNo', labelOf(option), text));
+    return value;
+  }
   return text;
+}
+
+/** The options a call of the library reads, from `values` (key to value): those set, as its table names them. */
+export function optionsOf(table, values, call) {
+  const options = {};
+  for (const option of table) {
+    const value = values.get(option.key);
+    if (value !== undefined && option.calls.includes(call)) options[option.key] = value;
+  }
+  return options;
+}
+
+/**
+ * The render options a file of `format` takes from `values`: the colours only where the format has colour,
+ * the line ends where it has lines, the scale where it draws every pixel.
+ */
+export function fileOptions(table, values, format) {
+  const options = optionsOf(table, values, 'render');
+  if (!format.color) for (const key of ['color', 'gradient', 'backgroundColor']) delete options[key];
+  if (!format.lineEnds) delete options.crlf;
+  if (!format.everyPixel) delete options.scale;
+  return { ...options, format: format.name };
 }
 
 function field(option, faceList) {
@@ -20,10 +64,8 @@ function field(option, faceList) {
   wrapper.dataset.calls = option.calls.join(' ');
   const label = document.createElement('label');
   label.htmlFor = id;
-  label.textContent = option.name.replace(/_/g, ' ');
   const help = document.createElement('small');
   help.id = `${id}-help`;
-  help.textContent = helpOf(option);
 
   let input;
   if (option.type === 'flag') {
@@ -31,9 +73,7 @@ function field(option, faceList) {
     input.type = 'checkbox';
   } else if (option.type === 'choice') {
     input = document.createElement('select');
-    const unset = new Option(say('defaultValue', option.default), '');
-    Object.assign(unset.dataset, { text: 'defaultValue', value: option.default });
-    input.append(unset, ...option.choices.map((choice) => new Option(choice, choice)));
+    input.append(new Option('', ''), ...option.choices.map((choice) => new Option(choice, choice)));
   } else {
     input = document.createElement('input');
     if (option.type === 'integer') {
@@ -60,30 +100,79 @@ function field(option, faceList) {
   input.setAttribute('aria-describedby', help.id);
   if (option.type === 'flag') wrapper.append(input, label, help);
   else wrapper.append(label, input, help);
-  return { option, wrapper, input, help };
+  return { option, wrapper, input, label, help };
+}
+
+// A colour picker and gradient presets beside the colour field, each filling it in.
+function colourTools(input) {
+  const tools = document.createElement('div');
+  tools.className = 'colour-tools';
+  const picker = document.createElement('input');
+  picker.type = 'color';
+  picker.id = 'colour-picker';
+  picker.dataset.label = 'colourPicker';
+  const fill = (text) => {
+    input.value = text;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  picker.addEventListener('input', () => fill(picker.value));
+  const presets = document.createElement('div');
+  presets.className = 'presets';
+  presets.setAttribute('role', 'group');
+  presets.dataset.label = 'presets';
+  for (const colour of colourPresets) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'preset';
+    button.dataset.colour = colour;
+    button.title = colour;
+    button.setAttribute('aria-label', colour);
+    const stops = colour === 'rainbow' ? 'red, orange, yellow, green, blue, violet' : colour.replace(':', ', ');
+    button.style.background = `linear-gradient(to right, ${stops})`;
+    button.addEventListener('click', () => fill(colour));
+    presets.append(button);
+  }
+  tools.append(picker, presets);
+  return tools;
 }
 
 export class Controls {
-  /** Fills `form` with a field for each option the page does not choose itself. */
-  constructor(form, options, faceList) {
+  /** Fills `form` with a fieldset for each group and `downloads` with the download settings. */
+  constructor(form, downloads, options, faceList) {
     this.fields = new Map();
-    const groups = new Map();
+    this.groups = [];
+    const placed = new Map(groups.flatMap(([title, keys]) => keys.map((key) => [key, title])));
+    const sets = new Map();
+    const setFor = (title) => {
+      if (!sets.has(title)) {
+        const set = document.createElement('fieldset');
+        set.dataset.group = title;
+        const legend = document.createElement('legend');
+        legend.dataset.text = title;
+        legend.textContent = say(title);
+        set.append(legend);
+        sets.set(title, set);
+      }
+      return sets.get(title);
+    };
+    for (const [title] of groups) setFor(title);
     for (const option of options) {
       if (chosenByPage.has(option.key)) continue;
-      if (!groups.has(option.group)) {
-        const set = document.createElement('fieldset');
-        const legend = document.createElement('legend');
-        legend.textContent = option.group;
-        set.append(legend);
-        groups.set(option.group, set);
-        form.append(set);
-      }
       const made = field(option, faceList);
-      groups.get(option.group).append(made.wrapper);
       this.fields.set(option.key, made);
+      setFor(placed.get(option.key) ?? 'groupMore');
     }
-    this.groups = [...groups.values()];
+    // Each group's fields in the group's order, then any option no group names.
+    for (const [title, keys] of groups) for (const key of keys) if (this.fields.has(key)) sets.get(title).append(this.fields.get(key).wrapper);
+    for (const [key, made] of this.fields) if (!placed.has(key)) sets.get('groupMore').append(made.wrapper);
+    for (const [title, set] of sets) {
+      if (set.querySelector('.field') === null) continue;
+      (title === 'groupDownload' ? downloads : form).append(set);
+      this.groups.push(set);
+    }
+    if (this.fields.has('color')) this.fields.get('color').wrapper.append(colourTools(this.fields.get('color').input));
     if (this.fields.has('size') && this.fields.has('pixelSize')) this._addSizeUnit();
+    this.showWords();
   }
 
   // The size in points or in pixels: a switch shows one of the two fields, and choosing one empties the other.
@@ -113,7 +202,7 @@ export class Controls {
     this.sizeSwitch = switcher;
   }
 
-  /** The control's value as text: '' for the default, '1' or '0' for a flag. */
+  /** The control's value as text: '' for the default, '1' for a ticked flag. */
   text(key) {
     const { option, input } = this.fields.get(key);
     if (option.type === 'flag') return input.checked ? '1' : '';
@@ -122,7 +211,7 @@ export class Controls {
 
   set(key, text) {
     const { option, input } = this.fields.get(key);
-    if (option.type === 'flag') input.checked = text === '1';
+    if (option.type === 'flag') input.checked = flagWords.get(text.toLowerCase()) === true;
     else input.value = text;
     if (this.sizeSwitch && (key === 'size' || key === 'pixelSize') && text !== '' && key !== this.sizeUnit) {
       this.sizeSwitch.querySelector(`input[value="${key}"]`).checked = true;
@@ -131,19 +220,18 @@ export class Controls {
     }
   }
 
+  /** Every control back to its default. */
+  reset() {
+    for (const key of this.fields.keys()) this.set(key, '');
+  }
+
   has(key) {
     return this.fields.has(key);
   }
 
-  /** The options for a call of the library, as its table names them; `except` leaves a group out. */
-  optionsFor(call, except) {
-    const options = {};
-    for (const [key, { option }] of this.fields) {
-      if (!option.calls.includes(call) || option.group === except) continue;
-      const value = valueOf(option, this.text(key));
-      if (value !== undefined) options[key] = value;
-    }
-    return options;
+  /** Each set control's value for the library, by key; throws the RangeError of a value that is none. */
+  values() {
+    return new Map([...this.fields].map(([key, { option }]) => [key, valueOf(option, this.text(key))]));
   }
 
   /** Every setting away from its default, as [key, text]. */
@@ -151,9 +239,19 @@ export class Controls {
     return [...this.fields.keys()].map((key) => [key, this.text(key)]).filter(([, text]) => text !== '');
   }
 
-  /** Puts each option's help in the current language. */
-  showHelp() {
-    for (const { option, help } of this.fields.values()) help.textContent = helpOf(option);
+  /** Puts each option's label and help in the current language; the font's help names `defaultFace`. */
+  showWords(defaultFace = '') {
+    for (const { option, input, label, help } of this.fields.values()) {
+      label.textContent = labelOf(option);
+      if (option.type === 'choice') {
+        for (const choice of input.options) {
+          choice.textContent = choice.value === '' ? say('defaultValue', choiceOf(option, option.default)) : choiceOf(option, choice.value);
+        }
+      }
+      help.textContent = helpOf(option, defaultFace);
+      help.hidden = help.textContent === '';
+    }
+    for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', say(element.dataset.label));
   }
 
   /** Shows only the fields the call reads. */

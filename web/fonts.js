@@ -3,31 +3,6 @@ import { say } from './texts.js';
 
 const largestFileMegabytes = 50;
 
-// The site's CJK face, fetched the first time the text holds a character of the scripts the shipped Latin faces lack.
-const cjkFace = 'fonts/wqy-zenhei.ttc';
-const needsCjk = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Hangul}\p{sc=Bopomofo}\u3000-\u303f\uff00-\uffef]/u;
-let cjkFetch = null;
-
-/** Whether a face name may be one of the CJK face's, in English or Chinese. */
-export const namesCjkFace = (name) => /^(wenquanyi zen hei|文泉[驿驛])/i.test(name.trim());
-
-/**
- * Starts fetching and adding the CJK face if `text` is the first to need it (any text, with `anyText`):
- * the promise of its faces, else null.
- */
-export function fetchCjkFaceFor(punctavo, text, anyText = false) {
-  if (cjkFetch || !(anyText || needsCjk.test(text))) return null;
-  cjkFetch = (async () => {
-    const response = await fetch(cjkFace);
-    if (!response.ok) throw new Error(`${cjkFace}: ${response.status}`);
-    return punctavo.addFont(new Uint8Array(await response.arrayBuffer()));
-  })();
-  cjkFetch.catch(() => {
-    cjkFetch = null;  // the next text that needs it tries again
-  });
-  return cjkFetch;
-}
-
 /** Adds a File's faces to the engine; returns them, or throws an Error whose message is for the person. */
 export async function addFontFile(punctavo, file) {
   if (file.size > largestFileMegabytes * 1024 * 1024) throw new Error(say('tooLarge', file.name, largestFileMegabytes));

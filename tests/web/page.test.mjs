@@ -11,6 +11,15 @@ import { serve } from './server.mjs';
 
 // The tests' faces, the folders the tests' fontconfig configuration gives punctavo-cli.
 const testFonts = '/usr/share/fonts/truetype';
+// The page's default face, named in what the tests expect: the package's instance here gains the faces
+// that tests drop, which may change its own default. And the page's CJK face.
+const defaultFace = 'DejaVu Sans';
+const cjkFaceFile = `${testFonts}/wqy/wqy-zenhei.ttc`;
+async function loadWithCjk() {
+  const withCjk = await load();
+  withCjk.addFontFile(cjkFaceFile);
+  return withCjk;
+}
 
 let browser;
 let server;
@@ -122,7 +131,7 @@ test('a share link gives the same art; its bad settings are reported and skipped
 test('a share link naming a face this computer lacks says so and draws with the default face', async () => {
   const { page, problems, close } = await openPage('#text=Face&font=No+Such+Face&pixels=quadrant');
   await artShows(page, punctavo.render('Face', { pixels: 'quadrant', format: 'text' }));
-  assert.match(await page.locator('#message').textContent(), /No Such Face.*not on this computer.*default face/);
+  assert.match(await page.locator('#message').textContent(), /No Such Face.*none of this page’s.*default face/);
   assert.equal(await page.locator('#option-font').inputValue(), '');
   assert.equal(await page.locator('#art.stale').count(), 0);
   assert.deepEqual(problems, []);
@@ -172,8 +181,8 @@ test('a picked font draws with its face; a picked or dropped file that is no fon
 
 test('the face list is searched and a face picked from it draws the art', async () => {
   const { page, problems, close } = await openPage('#text=Mono');
-  await page.locator('#face-search').fill('mono');
-  const shown = page.locator('#face-list li:not([hidden]) button span');
+  await page.locator('#face-search').fill('dejavu sans mono');
+  const shown = page.locator('#face-list .card:not([hidden]) .name');
   assert.deepEqual(await shown.allTextContents(), ['DejaVu Sans Mono']);
   await shown.click();
   await artShows(page, punctavo.render('Mono', { font: 'DejaVu Sans Mono', format: 'text' }));
@@ -214,7 +223,7 @@ test('the computer\'s own fonts join the face list once allowed', async () => {
   await page.locator('#local-fonts').click();
   await page.waitForFunction(() => /^Added [1-9]/.test(document.getElementById('message').textContent));
   await page.locator('#face-search').fill('DejaVu Serif');
-  await page.locator('#face-list li[data-name="dejavu serif"] button').click();
+  await page.locator('.card[data-name="DejaVu Serif"] button').last().click();
   const [face] = punctavo.addFontFile('/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf');
   await artShows(page, punctavo.render('Local', { font: face.fullName, format: 'text' }));
   assert.deepEqual(problems, []);
@@ -248,6 +257,7 @@ test('copying gives the art as text and for a terminal', async () => {
   await page.locator('#copy').click();
   await page.waitForFunction(() => document.getElementById('message').textContent === 'Copied.');
   assert.equal(await clipboard(), punctavo.render('Copy', { format: 'text' }));
+  await page.locator('#more summary').click();
   await page.locator('#copy-ansi').click();
   await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('\x1b['));
   assert.equal(await clipboard(), punctavo.render('Copy', { color: 'red', format: 'ansi' }));
@@ -261,6 +271,7 @@ test('the panel mode draws the window\'s job', async () => {
   await page.locator('#option-rows').fill('12');
   await artShows(page, punctavo.panel('Panel', { rows: 12 }));
   assert.equal(await page.locator('#option-pixels').isVisible(), false);
+  await page.locator('#more summary').click();
   assert.deepEqual(await page.locator('[data-download]:visible').allTextContents(), ['Download .txt']);
   assert.deepEqual(problems, []);
   await close();
@@ -269,7 +280,8 @@ test('the panel mode draws the window\'s job', async () => {
 test('the downloads hold the art in each format', async () => {
   const { page, problems, close } = await openPage('#text=File&size=20');
   const saved = {};
-  const names = { text: 'punctavo.txt', html: 'punctavo.html', svg: 'punctavo.svg', png: 'punctavo.png' };
+  const names = { text: 'punctavo.txt', html: 'punctavo.html', svg: 'punctavo.svg', png: 'punctavo.png', pbm: 'punctavo.pbm' };
+  await page.locator('#more summary').click();
   for (const [format, name] of Object.entries(names)) {
     const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`[data-download="${format}"]`).click()]);
     assert.equal(download.suggestedFilename(), name);
@@ -349,13 +361,13 @@ for (const [name, text] of [['text that needs the face', '点阵'], ['Latin text
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
   const downloads = () => page.locator('[data-download]').allTextContents();
-  assert.equal(await page.locator('#copy').textContent(), '复制文字');
-  assert.equal(await page.locator('#option-align option').first().textContent(), '（默认：left）');
-  assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png']);
+  assert.equal(await page.locator('#copy').textContent(), '复制');
+  assert.equal(await page.locator('#option-align option').first().textContent(), '默认（左对齐）');
+  assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png', '下载 .pbm']);
   await page.locator('#language').press('Enter');
-  assert.equal(await page.locator('#copy').textContent(), 'Copy text');
-  assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png']);
-  assert.equal(await page.locator('#option-align option').first().textContent(), '(default: left)');
+  assert.equal(await page.locator('#copy').textContent(), 'Copy');
+  assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png', 'Download .pbm']);
+  assert.equal(await page.locator('#option-align option').first().textContent(), 'Default (Left)');
   assert.equal(await page.locator('html').getAttribute('lang'), 'en');
   assert.deepEqual(problems, []);
   await close();
@@ -442,15 +454,353 @@ for (const { name, text, panel = false, fonts = [], options } of sameAsCliCases)
   });
 }
 
-test('every option\'s help is in Chinese when the interface is; options lacking a translation are named', async () => {
+test('every option is labelled in words of the interface\'s language, its help never repeating its label', async () => {
   const { page, problems, close } = await openPage('', { locale: 'zh-CN' });
   const shown = punctavo.options.filter((option) => option.key !== 'format');
-  const helpOf = (option) => page.locator(`#option-${option.key}-help`).textContent();
-  const lacking = [];
-  for (const option of shown) if (!/\p{Script=Han}/u.test(await helpOf(option))) lacking.push(option.name);
-  assert.deepEqual(lacking, [], 'options whose help has no Chinese translation');
+  const words = (option) => page.locator(`#option-${option.key}`).evaluate((input) => [
+    document.querySelector(`label[for="${input.id}"]`).textContent,
+    document.getElementById(`${input.id}-help`).textContent,
+  ]);
+  const inChinese = new Map();
+  for (const option of shown) inChinese.set(option.key, await words(option));
+  const untranslated = shown.filter((option) => !/\p{Script=Han}/u.test(inChinese.get(option.key)[0])).map((option) => option.name);
+  assert.deepEqual(untranslated, [], 'options labelled without Chinese');
   await page.locator('#language').click();
-  for (const option of shown) assert.equal(await helpOf(option), option.help, option.name);
+  for (const option of shown) {
+    const [label, help] = await words(option);
+    assert.ok(!/\p{Script=Han}/u.test(label) && label !== option.name, `${option.name} is labelled “${label}”`);
+    assert.ok(!help.toLowerCase().startsWith(label.toLowerCase()), `${option.name}'s help repeats its label: ${help}`);
+    assert.equal(help === '', inChinese.get(option.key)[1] === '', `${option.name} has help in one language only`);
+  }
   assert.deepEqual(problems, []);
+  await close();
+});
+
+
+// Settings the page writes into its links, read back together: none is skipped, none changed.
+const linkCases = [
+  { name: 'a gradient with the colours it runs between', hash: 'color=red:blue&gradient=vertical', kept: { color: 'red:blue', gradient: 'vertical' } },
+  { name: 'a colour with a file\'s scale', hash: 'color=red&scale=4', kept: { color: 'red', scale: '4' } },
+  { name: 'line ends and terminal colours, for files', hash: 'crlf=1&colorDepth=256', kept: { crlf: true, colorDepth: '256' } },
+  { name: 'a flag written as yes', hash: 'bold=yes', kept: { bold: true } },
+];
+for (const { name, hash, kept } of linkCases) {
+  test(`a share link's settings are checked together: ${name}`, async () => {
+    const { page, problems, close } = await openPage(`#text=Hi&${hash}`);
+    await page.waitForFunction(() => document.getElementById('art').textContent !== '');
+    assert.equal(await page.locator('#message').textContent(), '');
+    for (const [key, value] of Object.entries(kept)) {
+      const control = page.locator(`#option-${key}`);
+      assert.equal(value === true ? await control.isChecked() : await control.inputValue(), value, key);
+    }
+    for (const key of Object.keys(kept)) assert.match(page.url(), new RegExp(`[&#]${key}=`), key);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('a share link\'s flag that is neither yes nor no says what it takes', async () => {
+  const { page, problems, close } = await openPage('#text=Hi&bold=maybe');
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  assert.equal(await page.locator('#message').textContent(), 'Skipped the link’s bold: Bold takes yes or no, not “maybe”.');
+  assert.equal(await page.locator('#option-bold').isChecked(), false);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a link opened in the tab is followed: its text and settings replace the page\'s', async () => {
+  const { page, problems, close } = await openPage('#text=First');
+  await artShows(page, punctavo.render('First', { font: defaultFace, format: 'text' }));
+  await page.evaluate(() => {
+    location.hash = '#text=Shared&pixels=quadrant';
+  });
+  await artShows(page, punctavo.render('Shared', { font: defaultFace, pixels: 'quadrant', format: 'text' }));
+  assert.equal(await page.locator('#text').inputValue(), 'Shared');
+  await page.locator('#text').press('End');
+  await page.locator('#text').pressSequentially('!');
+  await artShows(page, punctavo.render('Shared!', { font: defaultFace, pixels: 'quadrant', format: 'text' }));
+  assert.match(page.url(), /text=Shared%21&.*pixels=quadrant/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// What "Download .txt" saves: the characters on screen, whatever the mode and the colours.
+const savedAsShownCases = [
+  { name: 'the panel mode', hash: '#text=Panel&mode=panel&rows=12', expected: () => punctavo.panel('Panel', { font: defaultFace, rows: 12 }) },
+  { name: 'a coloured banner', hash: '#text=Hue&color=red:blue', expected: () => punctavo.render('Hue', { font: defaultFace, format: 'text' }) },
+];
+for (const { name, hash, expected } of savedAsShownCases) {
+  test(`the text download holds the art on screen: ${name}`, async () => {
+    const { page, problems, close } = await openPage(hash);
+    await artShows(page, expected());
+    await page.locator('#more summary').click();
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-download="text"]').click()]);
+    assert.equal(await readFile(await download.path(), 'utf8'), expected());
+    assert.equal(await page.locator('#message').textContent(), '');
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('the default face stays the default once the CJK face has come', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
+  await page.locator('#text').fill('Hi点');
+  await artShows(page, (await loadWithCjk()).render('Hi点', { font: defaultFace, format: 'text' }));
+  await page.locator('#text').fill('Hi');
+  await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a big paste is drawn up to a bound, says how much, and is kept whole', async () => {
+  const line = 'The quick brown fox jumps over the lazy dog, again and again.';
+  const pasted = Array.from({ length: 1700 }, (_, i) => `${i} ${line}`).join('\n');
+  const { page, problems, close } = await openPage();
+  await page.locator('#text').fill(pasted);
+  const drawnText = pasted.slice(0, pasted.lastIndexOf('\n', 2000));
+  await artShows(page, punctavo.render(drawnText, { font: defaultFace, format: 'text' }));
+  const total = Array.from(pasted).length.toLocaleString('en');
+  const drawn = Array.from(drawnText).length.toLocaleString('en');
+  assert.equal(await page.locator('#message').textContent(),
+    `Drew the first ${drawn} of the text’s ${total} characters; the whole text is kept in the box.`);
+  assert.equal(await page.locator('#text').inputValue(), pasted);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a link naming the CJK face in Chinese draws with it, and the font help names the true default', async () => {
+  const { page, problems, close } = await openPage(`#text=${encodeURIComponent('点阵')}&font=${encodeURIComponent('文泉驿正黑')}`);
+  await artShows(page, (await loadWithCjk()).render('点阵', { font: 'WenQuanYi Zen Hei', format: 'text' }));
+  assert.equal(await page.locator('#option-font').inputValue(), 'WenQuanYi Zen Hei');
+  assert.equal(await page.locator('#message').textContent(), '');
+  assert.match(await page.locator('#option-font-help').textContent(), new RegExp(`\\(default: ${defaultFace}\\)`));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('"Copied." goes at the next edit', async () => {
+  const { page, problems, close } = await openPage('#text=Copy');
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.locator('#copy').click();
+  await page.waitForFunction(() => document.getElementById('message').textContent === 'Copied.');
+  await page.locator('#text').pressSequentially('!');
+  await page.waitForFunction(() => document.getElementById('message').textContent === '').catch(() => {});
+  assert.equal(await page.locator('#message').textContent(), '');
+  assert.equal(await page.locator('#message').isVisible(), false);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('characters the face lacks are named', async () => {
+  const { page, problems, close } = await openPage(`#text=${encodeURIComponent('a😀b👩‍💻')}`);
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  assert.equal(await page.locator('#message').textContent(),
+    `${defaultFace} has no 👩 💻: drawn as empty boxes. Choose a face that has them.`);
+  await page.locator('#text').fill('ab');
+  await page.waitForFunction(() => document.getElementById('message').textContent === '').catch(() => {});
+  assert.equal(await page.locator('#message').textContent(), '');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// The site's catalogue: [{ group, family, pixelSize, file }] from the faces.tsv the build wrote.
+async function shippedFaces() {
+  const lines = (await readFile(`${process.env.PUNCTAVO_SITE}/faces.tsv`, 'utf8')).split('\n').filter(Boolean);
+  const faces = lines.map((line) => {
+    const [group, family, pixelSize, , , file] = line.split('\t');
+    return { group, family, pixelSize: pixelSize === '-' ? undefined : Number(pixelSize), file: `${process.env.PUNCTAVO_SITE}/${file}` };
+  });
+  // A family's first face has its card; the others are its styles.
+  return faces.filter((face, i) => faces.findIndex((other) => other.family === face.family) === i);
+}
+
+test('every shipped face\'s card draws the visitor\'s text in that face, and names its licence', async () => {
+  const faces = await shippedFaces();
+  assert.ok(faces.length >= 30, `${faces.length} faces`);
+  const { page, problems, close } = await openPage('#text=Dots');
+  for (const { family, pixelSize, file } of faces) {
+    const card = page.locator(`.card[data-name="${family}"]`);
+    await card.scrollIntoViewIfNeeded();
+    await page.waitForFunction((name) => document.querySelector(`.card[data-name="${name}"] .sample`).textContent !== '', family);
+    const engine = await load({ shippedFonts: false });
+    engine.addFontFile(file);
+    const size = pixelSize === undefined ? { size: 12 } : { pixelSize };
+    assert.equal(await card.locator('.sample').textContent(), engine.render('Dots', { ...size, font: family, pixels: 'quadrant', format: 'text' }), family);
+    const licence = await card.locator('.licence a').getAttribute('href');
+    assert.equal((await fetch(new URL(licence, origin))).status, 200, `${family}'s copyright file`);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('the catalogue by keyboard alone: from the face field to the search, Tab to a card, Enter chooses it and marks it', async () => {
+  const { page, problems, close } = await openPage('#text=Keys');
+  await page.locator('.browse-faces').focus();
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'face-search');
+  await page.keyboard.type('hack');
+  assert.deepEqual(await page.locator('.card:not([hidden]) .name').allTextContents(), ['Hack']);
+  for (let tabs = 0; tabs < 5 && !(await page.evaluate(() => document.activeElement.closest('.card') !== null)); ++tabs) await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#option-font').inputValue(), 'Hack');
+  const engine = await load({ shippedFonts: false });
+  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
+  await artShows(page, engine.render('Keys', { font: 'Hack', format: 'text' }));
+  assert.deepEqual(await page.locator('.card.chosen .name').allTextContents(), ['Hack']);
+  assert.equal(await page.locator('.card.chosen button').getAttribute('aria-pressed'), 'true');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Faces chosen from the catalogue, a pixel face at its own size among them, drawn as punctavo-cli draws the same file.
+const catalogueCliCases = [
+  { family: 'Terminus', text: 'Crisp 16', cli: ['--pixel-size', '16'] },
+  { family: 'Hack', text: 'Mono 0O', cli: [] },
+  { family: 'EB Garamond', text: 'Serif Ag', cli: ['--pixels', 'quadrant'], options: { pixels: 'quadrant' } },
+];
+for (const { family, text, cli, options = {} } of catalogueCliCases) {
+  test(`a face chosen from the catalogue draws punctavo-cli's bytes: ${family}`, async () => {
+    const { file } = (await shippedFaces()).find((face) => face.family === family);
+    const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--font', file, ...cli, '--', text]);
+    const { page, problems, close } = await openPage(`#text=${encodeURIComponent(text)}`);
+    for (const [key, value] of Object.entries(options)) await setOption(page, key, value);
+    await page.locator('#face-search').fill(family);
+    await page.locator(`.card[data-name="${family}"] button`).click();
+    await artShows(page, expected);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+// The art's box stays inside the window while the text box has the focus and while each group's first control has it.
+const viewports = [{ width: 1280, height: 800 }, { width: 360, height: 740 }];
+for (const viewport of viewports) {
+  test(`the art stays in view while editing at ${viewport.width} × ${viewport.height}`, async () => {
+    const { page, problems, close } = await openPage('#text=In+view');
+    await page.setViewportSize(viewport);
+    const groups = await page.locator('#options fieldset:not([hidden])').evaluateAll((sets) => sets.map((set) => set.dataset.group));
+    const targets = [['the text box', '#text'], ...groups.map((group) => [group, `fieldset[data-group="${group}"] .field:not([hidden]) :is(input, select)`])];
+    for (const [name, selector] of targets) {
+      await page.locator(selector).first().focus();
+      const box = await page.locator('.art-box').boundingBox();
+      const control = await page.locator(selector).first().boundingBox();
+      assert.ok(box.y >= 0 && box.y + box.height <= viewport.height && box.x >= 0 && box.x + box.width <= viewport.width,
+        `the art at ${JSON.stringify(box)} with ${name} focused`);
+      const covered = viewport.width < 900 && control.y < box.y + box.height;
+      assert.ok(!covered, `${name} hidden behind the art at ${JSON.stringify(control)}`);
+    }
+    // The menu of downloads opens inside the window, and Escape closes it.
+    await page.locator('#more summary').click();
+    const menu = await page.locator('#more .menu').boundingBox();
+    assert.ok(menu.x >= 0 && menu.x + menu.width <= viewport.width && menu.y + menu.height <= viewport.height,
+      `the menu at ${JSON.stringify(menu)}`);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#more .menu').isVisible(), false);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('on a phone the art fits the width, and shows at full size when asked', async () => {
+  const { page, problems, close } = await openPage('#text=Punctavo+wide');
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.locator('#text').press('End');
+  await page.locator('#text').pressSequentially('!');
+  await page.waitForFunction(() => document.getElementById('art').textContent.length > 0);
+  const overflow = () => page.locator('#art').evaluate((art) => art.scrollWidth - art.clientWidth);
+  assert.ok(await overflow() <= 0, `fitted, the art overflows by ${await overflow()} pixels`);
+  await page.locator('#full-size').click();
+  assert.equal(await page.locator('#full-size').getAttribute('aria-pressed'), 'true');
+  assert.ok(await overflow() > 0, 'at full size, the art scrolls');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Rows and columns of full blocks, screenshot at zooms where a cell's edges fall between device pixels.
+for (const scale of [1, 1.25, 1.5]) {
+  test(`full blocks in the art leave no seam between them at a zoom of ${scale}`, async () => {
+    const context = await browser.newContext({ serviceWorkers: 'block', deviceScaleFactor: scale, viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await page.goto(`${origin}/index.html#text=%E2%96%88%E2%96%88&pixels=full&ink=%E2%96%88`);
+    await page.waitForFunction(() => document.getElementById('art').textContent.includes('████'));
+    await page.evaluate(() => document.fonts.ready);
+    // The page's rectangle of three rows' longest common run of blocks, less a pixel at each edge.
+    const region = await page.evaluate(() => {
+      const art = document.getElementById('art');
+      const node = art.firstChild;
+      const rows = node.textContent.split('\n');
+      const middle = Math.floor(rows.length / 2);
+      const start = rows[middle].indexOf('█');
+      let end = start;
+      while ([-1, 0, 1].every((d) => rows[middle + d][end] === '█')) ++end;
+      const rect = (row, from, to) => {
+        const offset = rows.slice(0, row).reduce((sum, text) => sum + text.length + 1, 0);
+        const range = document.createRange();
+        range.setStart(node, offset + from);
+        range.setEnd(node, offset + to);
+        return range.getBoundingClientRect();
+      };
+      const [top, bottom] = [rect(middle - 1, start, end), rect(middle + 1, start, end)];
+      return { x: top.left + 1, y: top.top + top.height / 2, width: top.width - 2, height: bottom.top + bottom.height / 2 - (top.top + top.height / 2) };
+    });
+    const shot = await page.screenshot({ clip: region });
+    const blank = await context.newPage();
+    const [darkest, lightest] = await blank.evaluate(async (bytes) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      canvas.drawImage(image, 0, 0);
+      const { data } = canvas.getImageData(0, 0, image.width, image.height);
+      let [low, high] = [255, 0];
+      for (let i = 0; i < data.length; i += 4) [low, high] = [Math.min(low, data[i]), Math.max(high, data[i])];
+      return [low, high];
+    }, [...shot]);
+    assert.ok(lightest - darkest <= 8, `a seam: pixels from ${darkest} to ${lightest} within the ink`);
+    await context.close();
+  });
+}
+
+test('choosing a shipped family offers its styles, drawn as punctavo-cli draws them', async () => {
+  const { page, problems, close } = await openPage('#text=Styles');
+  await page.locator('#face-search').fill('DejaVu Sans Mono');
+  await page.locator('.card[data-name="DejaVu Sans Mono"] button').click();
+  await page.waitForFunction(() => document.querySelectorAll('#face-style option').length === 3);
+  assert.deepEqual(await page.locator('#face-style option').allTextContents(), ['Book', 'Bold', 'Oblique']);
+  await page.locator('#face-style').selectOption({ label: 'Bold' });
+  assert.equal(await page.locator('#option-font').inputValue(), 'DejaVu Sans Mono Bold');
+  const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--font', 'DejaVu Sans Mono Bold', '--', 'Styles']);
+  await artShows(page, expected);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a catalogue face is fetched only once its card is shown, and kept for use offline', async () => {
+  const asked = requests.length;
+  // The service worker fetches the default face again, to keep it.
+  const fontsAsked = () => [...new Set(requests.slice(asked).filter((path) => path.startsWith('/fonts/')))];
+  const { page, problems, close } = await openPage('#text=Kept', { serviceWorkers: 'allow' });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await artShows(page, punctavo.render('Kept', { font: defaultFace, format: 'text' }));
+  // So far the default face and the faces of the cards in view (or within the 200 pixels the page looks ahead).
+  const near = await page.locator('.card').evaluateAll((cards) => cards.filter((card) => {
+    const { top, bottom } = card.getBoundingClientRect();
+    return bottom > -200 && top < innerHeight + 200;
+  }).map((card) => card.dataset.name));
+  const familyOf = new Map((await shippedFaces()).map(({ family, file }) => [file.slice(process.env.PUNCTAVO_SITE.length), family]));
+  const farFetched = fontsAsked().map((path) => familyOf.get(path)).filter((family) => family !== defaultFace && !near.includes(family));
+  assert.deepEqual(farFetched, [], 'faces fetched for cards out of view');
+  assert.ok(!near.includes('Hack'));
+  await page.locator('.card[data-name="Hack"]').scrollIntoViewIfNeeded();
+  await page.waitForFunction(() => document.querySelector('.card[data-name="Hack"] .sample').textContent !== '');
+  assert.ok(fontsAsked().includes('/fonts/fonts-hack/Hack-Regular.ttf'));
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.locator('#face-search').fill('hack');
+  await page.locator('.card[data-name="Hack"] button').click();
+  const engine = await load({ shippedFonts: false });
+  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
+  await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
+  // Offline, the files never fetched (Hack's other styles) fail to load, as the browser reports.
+  assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
   await close();
 });
