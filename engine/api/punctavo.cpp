@@ -76,6 +76,8 @@ public:
         written_ += static_cast<std::int64_t>(utf8.size());
         to_.write(utf8);
     }
+    // The bytes from here on are a result of their own.
+    void restart() { written_ = 0; }
 
 private:
     banners::ByteSink& to_;
@@ -293,6 +295,14 @@ void drawBanner(FontSources fonts, const OptionReader& o, const std::u32string& 
 
 struct punctavo_banner {
     punctavo_banner(FontSources fonts, const OptionReader& o) : limited(sink, o), job(fonts, o, limited) {}
+
+    // The art of each line or part added is handed over as it is made, a
+    // result of its own, unless the format holds the whole art until the end.
+    void startPiece() {
+        if (banners::formatOf(job.art.format).everyPixel) return;
+        limited.restart();
+        job.printer->startResult();
+    }
 
     StringSink sink;
     LimitedSink limited;
@@ -667,6 +677,7 @@ punctavo_status punctavo_banner_add(punctavo_banner* banner, const char* text, s
         require(banner, "banner");
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
+        banner->startPiece();
         banner->job.printer->print(decodedArgument(text, length));
         handOut(banner->sink.take(), art, art_length);
     });
@@ -679,6 +690,7 @@ punctavo_status punctavo_banner_add_part(punctavo_banner* banner, const char* te
         require(art, "art");
         if (banner->finished) throw ApiError{PUNCTAVO_ERROR_CONFLICT, "the banner is finished"};
         const bool endsLine = flagArgument(ends_line, "ends_line");
+        banner->startPiece();
         banner->job.printer->addPart(decodedArgument(text, length), endsLine);
         handOut(banner->sink.take(), art, art_length);
     });

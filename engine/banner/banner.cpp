@@ -210,6 +210,13 @@ void BannerPrinter::breakWord(std::u32string_view word) {
     }
 }
 
+void BannerPrinter::startResult() {
+    // The blocks still waiting for their line to end belong to the result to come.
+    pixels_ = 0;
+    for (const auto& block : waiting_)
+        pixels_ += std::int64_t{block.art.width} * block.art.height * layout_.pixelLimit.perPixel;
+}
+
 void BannerPrinter::emit(PixelGrid block) {
     if (block.empty()) return;
     const PixelLimit& limit = layout_.pixelLimit;

@@ -55,6 +55,7 @@ public:
     void addPart(std::u32string_view part, bool endsLine) override;
     // Prints the paragraph still open after the last line.
     void finish() override;
+    void startResult() override;
 
 private:
     // The end of a line: in paragraphs, a line with text joins the next as a
@@ -91,7 +92,7 @@ private:
     const Packing& packing_;
     BannerLayout layout_;
     ArtWriter& writer_;
-    std::int64_t pixels_ = 0;  // counted against the pixel limit
+    std::int64_t pixels_ = 0;  // counted against the pixel limit since the result began
     std::u32string block_;  // the open block's text, from its first word
     std::optional<PixelGrid> blockArt_;  // nothing until drawn
     std::int64_t blockAdvance_ = 0;

@@ -14,6 +14,9 @@ public:
     virtual void addPart(std::u32string_view part, bool endsLine) = 0;
     // Prints what is still open after the last line.
     virtual void finish() = 0;
+    // What is printed from here on is a result of its own, handed over
+    // alone: a limit on one result's pixels counts afresh.
+    virtual void startResult() {}
 };
 
 }  // namespace punctavo::banners

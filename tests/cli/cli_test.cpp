@@ -148,6 +148,20 @@ TEST(CliLimits, ArtPastTheLimitsIsRefusedInOneLine) {
     }
 }
 
+// Standard input is drawn line by line, each line's art written as it is
+// made: the limits hold for each line, not for the whole stream. A format
+// that holds the whole art until the end counts it whole.
+TEST(CliLimits, BoundEachLineOfAStreamAlone) {
+    const std::string stream = repeat("Hi\n", 50);
+    const Result text = run({"--max-pixels", "1000", "--max-bytes", "1000"}, stream);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, run({}, stream).out);
+    EXPECT_EQ(run({"--max-pixels", "1000", "Hi Hi Hi Hi Hi Hi Hi Hi Hi Hi Hi Hi"}).status, 1);
+    const Result image = run({"--max-pixels", "1000", "--format", "pbm", "--scale", "1"}, stream);
+    EXPECT_EQ(image.status, 1);
+    EXPECT_EQ(image.err, "punctavo-cli: the art would be more than 1000 pixels; --max-pixels raises the limit\n");
+}
+
 TEST(CliLimits, RaisedLimitsDrawWhatTheDefaultsRefuse) {
     EXPECT_EQ(run({"--max-pixels", "40000000", "--pixel-size", "2048", "--format", "svg", std::string(11, 'W')}).status, 0);
     EXPECT_EQ(run({"--max-bytes", "1000000000", "--ink", std::string(100000, 'x'), "WWWWWWWWWWWW"}).status, 0);

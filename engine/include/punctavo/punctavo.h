@@ -321,8 +321,11 @@ PUNCTAVO_API punctavo_status punctavo_gallery_write(punctavo_context *context, c
  * open it, add texts, finish it, close it. Each call
  * returns the art it completes (possibly empty). Each text is laid out on its
  * own (without a width, its blocks align within its own widest block), one
- * blank row between its blocks and those before. The banner keeps what it
- * needs of the options, and uses the context: close it before the context. */
+ * blank row between its blocks and those before. max_pixels and max_bytes
+ * bound the art each call returns, unless the format holds the whole art
+ * until the end (a format that draws every pixel): then they bound it whole.
+ * The banner keeps what it needs of the options, and uses the context: close
+ * it before the context. */
 typedef struct punctavo_banner punctavo_banner;
 
 PUNCTAVO_API punctavo_status punctavo_banner_open(punctavo_context *context, const punctavo_options *options,
