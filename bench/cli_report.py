@@ -21,6 +21,10 @@ from pathlib import Path
 from readme_section import replace_section
 
 CLI = sys.argv[1]
+# The rows of long inputs measure wrapping and streaming, not the bounds on a
+# result: the art of a megabyte, or of 100,000 lines, passes the default
+# limits on pixels and bytes.
+UNBOUNDED_CLI = f"{CLI} --max-pixels 1000000000 --max-bytes 1000000000"
 README = Path(sys.argv[2])
 RUNS = 41
 MEMORY_RUNS = 5
@@ -126,12 +130,12 @@ def long_lines(directory: Path) -> list:
         return path
 
     sizes = [("1 kB", 1000), ("100 kB", 100_000), ("1 MB", 1_000_000)]
-    memory = {name: peak_kib(f"{CLI} -w 80 < {line_file(size)}") for name, size in sizes}
+    memory = {name: peak_kib(f"{UNBOUNDED_CLI} -w 80 < {line_file(size)}") for name, size in sizes}
     return ["| one line wrapped at `-w 80` | peak memory ÷ a 1 kB line |", "|---|---|",
             *(f"| {name} | {memory[name] / memory['1 kB']:.2f} |" for name, _ in sizes)]
 
 
-PEERS = [("punctavo-cli", CLI), ("figlet", "figlet"), ("toilet", "toilet")]
+PEERS = [("punctavo-cli", UNBOUNDED_CLI), ("figlet", "figlet"), ("toilet", "toilet")]
 MANY_LINES = 100_000
 MANY_LINES_RUNS = 3
 

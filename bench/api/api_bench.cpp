@@ -103,6 +103,11 @@ BENCHMARK(BM_PunctavoCliFigletPathHello)->Unit(benchmark::kMillisecond)->UseReal
 void BM_FigletHello(benchmark::State& state) { runProgram(state, "figlet", {"Hello"}); }
 BENCHMARK(BM_FigletHello)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The floor under every start of punctavo-cli: loading the shared libraries it
+// is linked to, and nothing else.
+void BM_LinkedLibrariesOnly(benchmark::State& state) { runProgram(state, PUNCTAVO_LINKED_LIBRARIES_ONLY, {}); }
+BENCHMARK(BM_LinkedLibrariesOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The panel job from start to exit on a grid of one cell, mostly the start,
 // and on 3000 x 3000: the difference is the job's own time.
 void BM_PunctavoCliPanel(benchmark::State& state) {
