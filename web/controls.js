@@ -235,7 +235,8 @@ export class Controls {
       label.textContent = labelOf(option);
       if (option.type === 'choice') {
         for (const choice of input.options) {
-          choice.textContent = choice.value === '' ? say('defaultValue', choiceOf(option, option.default)) : choiceOf(option, choice.value);
+          const byDefault = option.default === '' ? say('defaultUnnamed') : say('defaultValue', choiceOf(option, option.default));
+          choice.textContent = choice.value === '' ? byDefault : choiceOf(option, choice.value);
         }
       }
       help.textContent = helpOf(option, defaultFace);

@@ -874,6 +874,7 @@ for (const { name, comment, hash, cli = [], coloured = false } of commentCases) 
     const { page, problems, close } = await openPage(`#text=Hi${hash}`);
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
     const picker = page.locator('#copy-settings #option-comment');
+    assert.equal(await picker.locator('option').first().textContent(), 'Default');
     await picker.selectOption(comment);
     await page.locator('#comment-note').waitFor({ state: coloured ? 'visible' : 'hidden' });
     await page.locator('#copy').click();
