@@ -92,9 +92,9 @@ function draw() {
   frame = 0;
   fetchFaces();
   faceList.mark(controls.text('font') || defaultFace);
+  showControls();  // before the link is written: it empties the settings of the other kind of font
   lastHash = hashOf(textBox.value, mode(), controls.changed());
   history.replaceState(null, '', lastHash);
-  showControls();
   const font = controls.text('font');
   if (figlets.has(font) && !figlets.isLoaded(font)) {
     // A FIGlet font draws nothing until it has come: the art is drawn then.
