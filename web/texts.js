@@ -248,6 +248,19 @@ const optionWords = {
 const choiceWords = {
   align: { left: ['Left', '左对齐'], center: ['Centre', '居中'], right: ['Right', '右对齐'] },
   gradient: { horizontal: ['Across', '横向'], vertical: ['Down', '纵向'] },
+  layout: {
+    font: ['As the font says', '按字体的设定'],
+    full: ['Full width', '全宽'],
+    fitted: ['Fitted until they touch', '靠拢到相触'],
+    smushed: ['Smushed', '融合'],
+    overlapped: ['Overlapped', '重叠'],
+  },
+  vertical_layout: { full: ['Full height', '全高'], fitted: ['Fitted until they touch', '靠拢到相触'], smushed: ['Smushed', '融合'] },
+  scan: {
+    rows: ['Row by row', '逐行'],
+    columns: ['Column by column (LED modules)', '逐列（LED 模块）'],
+    pages: ['Bands of 8 rows (OLED pages)', '每 8 行一带（OLED 页）'],
+  },
   pixels: {
     full: ['Full blocks, 1 × 1', '整块，1×1'],
     half: ['Half blocks, 1 × 2', '半块，1×2'],

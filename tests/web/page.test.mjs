@@ -371,6 +371,8 @@ test('the interface speaks Chinese to a Chinese browser and switches to English'
   const download = () => page.locator('#download').textContent();
   assert.equal(await page.locator('#copy').textContent(), '复制');
   assert.equal(await page.locator('#option-align option').first().textContent(), '默认（左对齐）');
+  assert.equal(await page.locator('#option-layout option[value="smushed"]').textContent(), '融合');
+  assert.equal(await page.locator('#option-scan option').first().textContent(), '默认（逐行）');
   assert.equal(await download(), '下载');
   await page.locator('#language').press('Enter');
   assert.equal(await page.locator('#copy').textContent(), 'Copy');
