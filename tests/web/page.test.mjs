@@ -964,3 +964,18 @@ for (const { name, hash, text, cli, kept, skipped } of figletLinkCases) {
     await close();
   });
 }
+
+test('a FIGlet font is fetched once its card is shown or it is chosen, and one at the start, to tell its kind of settings', async () => {
+  const asked = requests.length;
+  const figletsAsked = () => [...new Set(requests.slice(asked).filter((path) => path.startsWith('/punctavo/figlet/') && path !== '/punctavo/figlet/fonts.js'))];
+  const { page, problems, close } = await openPage('#text=Hi');
+  await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
+  await page.locator('.card').first().waitFor();
+  const [first] = punctavo.figletFonts();
+  assert.deepEqual(figletsAsked().map((path) => path.replace(/^.*\/|\.[ft]lf$/g, '')), [first]);
+  await page.locator('.card[data-name="slant"]').scrollIntoViewIfNeeded();
+  await page.waitForFunction(() => document.querySelector('.card[data-name="slant"] .sample').textContent !== '');
+  assert.ok(figletsAsked().includes('/punctavo/figlet/slant.flf'), figletsAsked().join(' '));
+  assert.deepEqual(problems, []);
+  await close();
+});
