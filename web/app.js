@@ -3,8 +3,9 @@ import { load } from './punctavo/index.js';
 import { Catalogue } from './catalogue.js';
 import { colouredArt } from './colours.js';
 import { Controls, valueOf } from './controls.js';
-import { boundedText, checkFileSettings, fileArt, lackingCharacters, screenArt } from './drawing.js';
+import { boundedText, checkFileSettings, fileArt, fontKindOptions, formatTakes, hasColour, lackingCharacters, screenArt } from './drawing.js';
 import { FaceList } from './facelist.js';
+import { FigletFonts } from './figlets.js';
 import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
 import { checkedTogether, hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
@@ -27,13 +28,16 @@ const mode = () => document.querySelector('input[name="mode"]:checked').value;
 
 let punctavo;
 let catalogue;
+let defaultFace;  // the full name of the catalogue's first face, once its file is added
+let figlets;
+let fontKinds;  // the options of outline faces only and of FIGlet fonts only: { outline, figlet }, sets of keys
 let controls;
 let faceList;
 
 // The controls' values, the font always named: the page's default face unless one is chosen, so that the
 // faces fetched later never change what an unset font draws.
 function valuesOf(settings = controls.values()) {
-  if (settings.get('font') === undefined) settings.set('font', catalogue.defaultEntry.family);
+  if (settings.get('font') === undefined) settings.set('font', defaultFace);
   return settings;
 }
 
@@ -42,7 +46,7 @@ function valuesOf(settings = controls.values()) {
 function fetchFaces() {
   const font = controls.text('font');
   const withStyles = [font, controls.text('bold'), controls.text('italic')].some((text) => text !== '');
-  const wanted = [[catalogue.entryNeededBy(textBox.value), false], [catalogue.entryNamed(font || catalogue.defaultEntry.family), withStyles]];
+  const wanted = [[catalogue.entryNeededBy(textBox.value), false], [catalogue.entryNamed(font || defaultFace), withStyles]];
   for (const [entry, styles] of wanted) {
     if (entry && !catalogue.isLoaded(entry, styles)) loadEntry(entry, styles).then(redraw, () => {});
   }
@@ -87,13 +91,21 @@ let lastHash = '';
 function draw() {
   frame = 0;
   fetchFaces();
-  faceList.mark(controls.text('font') || catalogue.defaultEntry.family);
+  faceList.mark(controls.text('font') || defaultFace);
+  showControls();  // before the link is written: it empties the settings of the other kind of font
   lastHash = hashOf(textBox.value, mode(), controls.changed());
   history.replaceState(null, '', lastHash);
+  const font = controls.text('font');
+  if (figlets.has(font) && !figlets.isLoaded(font)) {
+    // A FIGlet font draws nothing until it has come: the art is drawn then.
+    figlets.load(font).then(redraw, (error) => tell(say('faceFailed', font, error.message), { isError: true }));
+    return;
+  }
   const { text, drawn, total } = boundedText(textBox.value);
   try {
     const values = valuesOf();
     drawArt(text, values);
+    $('comment-note').hidden = !(values.get('comment') && hasColour(values));
     art.setAttribute('aria-label', say('art', text));
     art.classList.remove('stale');
     // What the drawing says replaces what the last drawing said, not another message.
@@ -154,6 +166,10 @@ async function applyHash() {
 
 // The family a link's face names, its file fetched first: the link may name it in another language.
 async function linkFace(text) {
+  if (figlets.has(text)) {
+    await figlets.load(text).catch(() => {});
+    return text;
+  }
   const entry = catalogue.entryNamed(text);
   if (!entry) return text;
   await loadEntry(entry).catch(() => {});
@@ -213,12 +229,16 @@ function addBrowseLink() {
   $('option-font').parentElement.append(link);
 }
 
-// The formats the page saves as files; ansi is copied instead.
-const savedFormats = new Set(['text', 'html', 'svg', 'png', 'pbm']);
+// The formats the page saves as files, in the table's order: all but the text with colour codes, which is
+// for pasting into a terminal (copied instead) or a chat.
+const unsaved = new Set(['ansi', 'irc']);
+const formatNamed = (name) => punctavo.formats.find((format) => format.name === name);
+const chosenFormat = () => formatNamed($('download-format').value);
 
 let downloaded = '';  // the last download's object URL, freed at the next
-function download(format) {
+function download() {
   try {
+    const format = chosenFormat();
     const data = fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), format);
     if (downloaded) URL.revokeObjectURL(downloaded);
     downloaded = URL.createObjectURL(new Blob([data], { type: format.mediaType }));
@@ -231,16 +251,13 @@ function download(format) {
   }
 }
 
-// A button for each format the page saves, in the table's order, named by the format's file extension.
-function addDownloadButtons() {
-  $('downloads').append(...punctavo.formats.filter((format) => savedFormats.has(format.name)).map((format) => {
-    const button = document.createElement('button');
-    button.type = 'button';
-    Object.assign(button.dataset, { download: format.name, text: 'download', value: format.extension });
-    button.textContent = say('download', format.extension);
-    button.addEventListener('click', () => download(format));
-    return button;
-  }));
+// The format picker, a choice for each format the page saves, named by the format and its file extension;
+// the download settings shown are those the chosen format takes.
+function addDownloadFormats() {
+  const formats = punctavo.formats.filter((format) => !unsaved.has(format.name));
+  $('download-format').append(...formats.map((format) => new Option(`${format.name.toUpperCase()} (.${format.extension})`, format.name)));
+  $('download-format').addEventListener('change', showControls);
+  $('download').addEventListener('click', download);
 }
 
 async function copy(text, done) {
@@ -252,10 +269,28 @@ async function copy(text, done) {
   }
 }
 
-function showMode() {
-  controls.showFor(mode());
-  for (const button of document.querySelectorAll('[data-download]')) button.hidden = mode() === 'panel' && button.dataset.download !== 'text';
-  $('copy-ansi').hidden = mode() === 'panel';
+// Shows the controls that apply: those the mode's call reads, those of the kind of font chosen (the other kind's
+// emptied, so that none is sent), and the download settings the chosen format takes.
+function showControls() {
+  const panel = mode() === 'panel';
+  // A panel is text: its download is the text file.
+  for (const choice of $('download-format').options) choice.hidden = panel && choice.value !== 'text';
+  if (panel) $('download-format').value = 'text';
+  const figlet = figlets.has(controls.text('font'));
+  const otherKind = fontKinds[figlet ? 'outline' : 'figlet'];
+  for (const key of otherKind) if (controls.has(key) && controls.text(key) !== '') controls.set(key, '');
+  controls.showFor(mode(), (option, group) => !otherKind.has(option.key)
+    && (group !== 'groupDownload' || formatTakes(punctavo, chosenFormat(), option)));
+  $('figlet-note').hidden = !figlet;
+  $('copy-ansi').hidden = panel;
+}
+
+// Beside the face field, shown while a FIGlet font is chosen: why the outline faces' settings are gone.
+function addFigletNote() {
+  const note = document.createElement('p');
+  Object.assign(note, { id: 'figlet-note', className: 'hint', hidden: true, textContent: say('figletNote') });
+  note.dataset.text = 'figletNote';
+  $('option-font').parentElement.append(note);
 }
 
 function pick(name, entry) {
@@ -280,9 +315,15 @@ async function start() {
     catalogue.prefetch(catalogue.defaultEntry);
     punctavo = await engine;
     catalogue.punctavo = punctavo;
+    figlets = new FigletFonts(punctavo);
+    // Which options go with which kind of font, as the engine says for its first FIGlet font and the default face;
+    // were that font not to come, every option stays shown.
+    const firstFiglet = [...figlets.names][0];
+    const figletCame = figlets.load(firstFiglet).then(() => true, () => false);
     faceList = new FaceList({
       punctavo,
       catalogue,
+      figlets,
       shelf: firstArt.then(() => load({ shippedFonts: false })).then((engine) => catalogue.withEngine(engine)),
       list: $('face-list'),
       search: $('face-search'),
@@ -292,18 +333,20 @@ async function start() {
       onPick: pick,
       onError: (text) => tell(text, { isError: true }),
     });
-    await loadEntry(catalogue.defaultEntry);
+    [{ fullName: defaultFace }] = await loadEntry(catalogue.defaultEntry);
+    fontKinds = (await figletCame) ? fontKindOptions(punctavo, defaultFace, firstFiglet) : { outline: new Set(), figlet: new Set() };
   } catch (error) {
     tell(say('loadFailed', error.message), { isError: true });
     return;
   }
   tell('');
-  controls = new Controls($('options'), $('download-settings'), punctavo.options, 'faces');
-  controls.showWords(catalogue.defaultEntry.family);
+  controls = new Controls($('options'), { groupDownload: $('download-settings'), groupCopy: $('copy-settings') }, punctavo.options, 'faces');
+  controls.showWords(defaultFace);
   addBrowseLink();
-  addDownloadButtons();
+  addFigletNote();
+  addDownloadFormats();
   await applyHash();
-  showMode();
+  showControls();
   draw();
   // The catalogue once the first art is on the screen: after the next frame is painted.
   requestAnimationFrame(() => setTimeout(() => {
@@ -314,24 +357,25 @@ async function start() {
   textBox.addEventListener('input', edited);
   $('options').addEventListener('input', edited);
   $('download-settings').addEventListener('input', edited);
+  $('copy-settings').addEventListener('input', edited);
   $('options').addEventListener('submit', (event) => event.preventDefault());
   for (const radio of document.querySelectorAll('input[name="mode"]')) {
     radio.addEventListener('change', () => {
-      showMode();
+      showControls();
       edited();
     });
   }
   window.addEventListener('hashchange', async () => {
     if (location.hash === lastHash) return;
     await applyHash();
-    showMode();
+    showControls();
     edited();
   });
   window.addEventListener('resize', fitArt);
   document.fonts.addEventListener('loadingdone', fitArt);  // the art's face has other widths than its stand-in
   $('language').addEventListener('click', () => {
     switchLanguage();
-    controls.showWords(catalogue.defaultEntry.family);
+    controls.showWords(defaultFace);
     draw();
   });
   $('full-size').addEventListener('click', () => {
@@ -350,15 +394,16 @@ async function start() {
     $('local-fonts').hidden = false;
     $('local-fonts').addEventListener('click', takeLocalFonts);
   }
-  $('copy').addEventListener('click', () => copy(art.textContent, 'copied'));
-  $('copy-ansi').addEventListener('click', () => {
-    try {
-      const ansi = punctavo.formats.find((format) => format.name === 'ansi');
-      copy(fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), ansi), 'copied');
-    } catch (error) {
-      tell(error.message, { isError: true });
-    }
-  });
+  // Copy gives the text file (in the chosen comment, if any), the other copy the terminal's.
+  for (const [id, format] of [['copy', 'text'], ['copy-ansi', 'ansi']]) {
+    $(id).addEventListener('click', () => {
+      try {
+        copy(fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), formatNamed(format)), 'copied');
+      } catch (error) {
+        tell(error.message, { isError: true });
+      }
+    });
+  }
   $('share').addEventListener('click', () => copy(location.href, 'linkCopied'));
   // The menu closes as a menu does: a click elsewhere, or Escape.
   document.addEventListener('click', (event) => {

@@ -3,13 +3,15 @@
 import { choiceOf, helpOf, labelOf, say } from './texts.js';
 
 // The page's groups, by title text, each with its options' keys in order; the download settings are shown
-// with the downloads. The format is the page's to choose: text on screen, each download its own.
+// with the downloads, the copy's beside the Copy button. The format is the page's to choose: text on screen,
+// each download its own.
 const groups = [
-  ['groupFace', ['font', 'size', 'pixelSize', 'bold', 'italic']],
+  ['groupFace', ['font', 'size', 'pixelSize', 'bold', 'italic', 'layout', 'verticalLayout']],
   ['groupStyle', ['pixels', 'ink', 'background', 'border', 'invert', 'underline', 'strikeout', 'angle', 'spacing', 'flip', 'flop']],
   ['groupColour', ['color', 'gradient', 'backgroundColor']],
   ['groupLayout', ['width', 'align', 'paragraph', 'rows', 'columns']],
-  ['groupDownload', ['scale', 'crlf', 'colorDepth', 'ambiguousWidth']],
+  ['groupDownload', ['scale', 'crlf', 'colorDepth', 'ambiguousWidth', 'scan', 'bitOrder', 'name']],
+  ['groupCopy', ['comment']],
 ];
 const chosenByPage = new Set(['format']);
 const colourPresets = ['rainbow', '#ff5f6d:#ffc371', '#00c6ff:#0072ff', '#56ab2f:#a8e063', 'gold:crimson', 'white:#6a5acd'];
@@ -43,18 +45,6 @@ export function optionsOf(table, values, call) {
     if (value !== undefined && option.calls.includes(call)) options[option.key] = value;
   }
   return options;
-}
-
-/**
- * The render options a file of `format` takes from `values`: the colours only where the format has colour,
- * the line ends where it has lines, the scale where it draws every pixel.
- */
-export function fileOptions(table, values, format) {
-  const options = optionsOf(table, values, 'render');
-  if (!format.color) for (const key of ['color', 'gradient', 'backgroundColor']) delete options[key];
-  if (!format.lineEnds) delete options.crlf;
-  if (!format.everyPixel) delete options.scale;
-  return { ...options, format: format.name };
 }
 
 function field(option, faceList) {
@@ -137,8 +127,8 @@ function colourTools(input) {
 }
 
 export class Controls {
-  /** Fills `form` with a fieldset for each group and `downloads` with the download settings. */
-  constructor(form, downloads, options, faceList) {
+  /** Fills `form` with a fieldset for each group, but for those `places` puts elsewhere (by group title). */
+  constructor(form, places, options, faceList) {
     this.fields = new Map();
     this.groups = [];
     const placed = new Map(groups.flatMap(([title, keys]) => keys.map((key) => [key, title])));
@@ -158,16 +148,16 @@ export class Controls {
     for (const [title] of groups) setFor(title);
     for (const option of options) {
       if (chosenByPage.has(option.key)) continue;
-      const made = field(option, faceList);
+      const made = { ...field(option, faceList), group: placed.get(option.key) ?? 'groupMore' };
       this.fields.set(option.key, made);
-      setFor(placed.get(option.key) ?? 'groupMore');
+      setFor(made.group);
     }
     // Each group's fields in the group's order, then any option no group names.
     for (const [title, keys] of groups) for (const key of keys) if (this.fields.has(key)) sets.get(title).append(this.fields.get(key).wrapper);
     for (const [key, made] of this.fields) if (!placed.has(key)) sets.get('groupMore').append(made.wrapper);
     for (const [title, set] of sets) {
       if (set.querySelector('.field') === null) continue;
-      (title === 'groupDownload' ? downloads : form).append(set);
+      (places[title] ?? form).append(set);
       this.groups.push(set);
     }
     if (this.fields.has('color')) this.fields.get('color').wrapper.append(colourTools(this.fields.get('color').input));
@@ -245,7 +235,8 @@ export class Controls {
       label.textContent = labelOf(option);
       if (option.type === 'choice') {
         for (const choice of input.options) {
-          choice.textContent = choice.value === '' ? say('defaultValue', choiceOf(option, option.default)) : choiceOf(option, choice.value);
+          const byDefault = option.default === '' ? say('defaultUnnamed') : say('defaultValue', choiceOf(option, option.default));
+          choice.textContent = choice.value === '' ? byDefault : choiceOf(option, choice.value);
         }
       }
       help.textContent = helpOf(option, defaultFace);
@@ -254,14 +245,17 @@ export class Controls {
     for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', say(element.dataset.label));
   }
 
-  /** Shows only the fields the call reads. */
-  showFor(call) {
-    this.call = call;
+  /** Shows only the fields the call reads, and of those only the ones `wanted(option, group)` (by group title) asks for. */
+  showFor(call, wanted = this.wanted ?? (() => true)) {
+    Object.assign(this, { call, wanted });
     const unused = this.sizeUnit === 'size' ? 'pixelSize' : 'size';
-    for (const [key, { wrapper }] of this.fields) {
-      wrapper.hidden = !wrapper.dataset.calls.split(' ').includes(call) || key === unused;
+    for (const [key, { option, wrapper, group }] of this.fields) {
+      wrapper.hidden = !wrapper.dataset.calls.split(' ').includes(call) || key === unused || !wanted(option, group);
     }
-    if (this.sizeSwitch) this.sizeSwitch.hidden = !this.sizeSwitch.dataset.calls.split(' ').includes(call);
+    if (this.sizeSwitch) {
+      const { option, group } = this.fields.get('size');
+      this.sizeSwitch.hidden = !this.sizeSwitch.dataset.calls.split(' ').includes(call) || !wanted(option, group);
+    }
     for (const set of this.groups) set.hidden = !set.querySelector('.field:not([hidden])');
   }
 }

@@ -1,6 +1,6 @@
 // What the page draws: the text up to a bound, the art on screen and in each file from the same options,
 // and which of the text's characters the face lacks.
-import { fileOptions, optionsOf } from './controls.js';
+import { optionsOf } from './controls.js';
 
 /** The most characters of a text drawn: a longer paste is drawn up to here, and kept whole in the box. */
 export const mostCharacters = 2000;
@@ -17,6 +17,9 @@ export function boundedText(text) {
 
 const colourKeys = ['color', 'gradient', 'backgroundColor'];
 
+/** Whether `values` set a colour. */
+export const hasColour = (values) => colourKeys.some((key) => values.get(key) !== undefined);
+
 /**
  * The art on screen for `values` (key to the library's value): { panel } in panel mode, { runs } for a banner
  * in colour, else { text }. Throws the library's error.
@@ -24,14 +27,65 @@ const colourKeys = ['color', 'gradient', 'backgroundColor'];
 export function screenArt(punctavo, mode, text, values) {
   if (mode === 'panel') return { text: punctavo.panel(text, optionsOf(punctavo.options, values, 'panel')) };
   const options = optionsOf(punctavo.options, values, 'runs');
-  if (colourKeys.some((key) => options[key] !== undefined)) return { runs: punctavo.runs(text, options) };
+  if (hasColour(values)) return { runs: punctavo.runs(text, options) };
   return { text: punctavo.render(text, { ...options, format: 'text' }) };
+}
+
+// A value of the option's to ask the engine with: its default, else its first choice, lowest value or a letter.
+function sampleOf(option) {
+  if (option.type === 'flag') return true;
+  const text = option.default || option.choices[0] || (option.type === 'integer' ? String(option.lowest ?? 0) : 'x');
+  return option.type === 'integer' ? Number(text) : text;
+}
+
+const taken = new Map();  // the options asked with and an option's key to whether the engine takes it with them
+
+// Whether the engine takes the option with the `base` options: it refuses options that do not go together.
+function takes(punctavo, base, option) {
+  const at = `${JSON.stringify(base)}\n${option.key}`;
+  if (!taken.has(at)) {
+    try {
+      punctavo.render('', { ...base, [option.key]: sampleOf(option) });
+      taken.set(at, true);
+    } catch (error) {
+      taken.set(at, error.status !== 'CONFLICT');
+    }
+  }
+  return taken.get(at);
+}
+
+/** Whether a file of `format` takes the option. */
+export const formatTakes = (punctavo, format, option) => takes(punctavo, { format: format.name }, option);
+
+/**
+ * The options of one kind of font only, as the engine refuses them with the other: { outline, figlet }, each a
+ * set of keys, found with an outline face and a FIGlet font the engine has.
+ */
+export function fontKindOptions(punctavo, outlineFace, figletFont) {
+  const kinds = { outline: new Set(), figlet: new Set() };
+  for (const option of punctavo.options) {
+    const [outline, figlet] = [outlineFace, figletFont].map((font) => takes(punctavo, { font }, option));
+    if (outline && !figlet) kinds.outline.add(option.key);
+    if (figlet && !outline) kinds.figlet.add(option.key);
+  }
+  return kinds;
+}
+
+/** Whether the option only shapes files: the calls that draw on screen do not read it. */
+export const shapesFiles = (option) => !option.calls.includes('runs') && !option.calls.includes('panel');
+
+/** The render options a file of `format` takes from `values`: the colours where it has colour, each file setting where it goes. */
+export function fileOptions(punctavo, values, format) {
+  const options = optionsOf(punctavo.options, values, 'render');
+  if (!format.color) for (const key of colourKeys) delete options[key];
+  for (const option of punctavo.options.filter(shapesFiles)) if (!formatTakes(punctavo, format, option)) delete options[option.key];
+  return { ...options, format: format.name };
 }
 
 /** A file's bytes or text: the panel on screen in panel mode, else the banner in `format` from the same options. */
 export function fileArt(punctavo, mode, text, values, format) {
   if (mode === 'panel') return punctavo.panel(text, optionsOf(punctavo.options, values, 'panel'));
-  return punctavo.render(text, fileOptions(punctavo.options, values, format));
+  return punctavo.render(text, fileOptions(punctavo, values, format));
 }
 
 /**
@@ -41,10 +95,9 @@ export function fileArt(punctavo, mode, text, values, format) {
 export function checkFileSettings(punctavo, values) {
   for (const option of punctavo.options) {
     const value = values.get(option.key);
-    if (value === undefined || option.calls.includes('runs') || option.calls.includes('panel')) continue;
-    const key = option.key;
-    const format = punctavo.formats.find((each) => fileOptions(punctavo.options, new Map([[key, value]]), each)[key] !== undefined);
-    if (format) punctavo.render('', { [key]: value, format: format.name });
+    if (value === undefined || !shapesFiles(option)) continue;
+    const format = punctavo.formats.find((each) => formatTakes(punctavo, each, option));
+    if (format) punctavo.render('', { [option.key]: value, format: format.name });
   }
 }
 

@@ -1,6 +1,6 @@
-// The catalogue's view, "your text in every face": a card for each family, grouped and searchable, each
-// drawing the visitor's text in its face once it scrolls into view (the face fetched then); a click or Enter
-// chooses it. The shipped faces' cards draw with an engine of their own, so that the faces the visitor has
+// The catalogue's view, "your text in every face": a card for each family and each shipped FIGlet font, grouped
+// and searchable, each drawing the visitor's text in its face once it scrolls into view (the face fetched then);
+// a click or Enter chooses it. The shipped faces' cards draw with an engine of their own, so that the faces the visitor has
 // seen never change which face the page's engine falls back on. And the style picker: the faces the page's
 // engine was given of the chosen family.
 import { say } from './texts.js';
@@ -8,18 +8,26 @@ import { say } from './texts.js';
 // The catalogue's groups in the order shown, by faces.tsv's group name, with their titles' text keys;
 // the faces the visitor adds come last.
 const groupTitles = [['pixel', 'facePixel'], ['display', 'faceDisplay'], ['sans', 'faceSans'], ['serif', 'faceSerif'],
-  ['mono', 'faceMono'], ['cjk', 'faceCjk'], ['added', 'faceAdded']];
-// What a card draws: the text's first line, this long at most, two by two pixels a character to fit the card.
+  ['mono', 'faceMono'], ['cjk', 'faceCjk'], ['figlet', 'faceFiglet'], ['added', 'faceAdded']];
+// What a card draws: the text's first line, this long at most.
 const sampleLength = 12;
-const sampleOptions = { pixels: 'quadrant', format: 'text' };
+
+// How a card draws: a FIGlet font as it is; an outline face at 12 points (a pixel face at its own size), two by two
+// pixels a character to fit the card.
+function sampleOptions({ figlet, entry, dataset }) {
+  if (figlet) return { font: dataset.name, format: 'text' };
+  const size = entry?.pixelSize === undefined ? { size: 12 } : { pixelSize: entry.pixelSize };
+  return { ...size, pixels: 'quadrant', font: dataset.name, format: 'text' };
+}
 
 export class FaceList {
   /**
-   * `shelf` is the promise of the catalogue for the cards' own engine, `sample()` gives the visitor's text for the cards, `onPick(name, entry)` is called when the
+   * `shelf` is the promise of the catalogue for the cards' own engine, `figlets` the shipped FIGlet fonts (FigletFonts),
+   * `sample()` gives the visitor's text for the cards, `onPick(name, entry)` is called when the
    * visitor chooses a face or a style, `onError(message)` when a card's face cannot be fetched.
    */
-  constructor({ punctavo, catalogue, shelf, list, search, datalist, styles, sample, onPick, onError }) {
-    Object.assign(this, { punctavo, catalogue, shelf, list, search, datalist, styles, sample, onPick, onError });
+  constructor({ punctavo, catalogue, shelf, figlets, list, search, datalist, styles, sample, onPick, onError }) {
+    Object.assign(this, { punctavo, catalogue, shelf, figlets, list, search, datalist, styles, sample, onPick, onError });
     this.faces = [];  // every face the engine was given: { family, style, fullName }
     this.added = [];  // the visitor's own
     this.chosen = undefined;
@@ -68,20 +76,22 @@ export class FaceList {
     this.narrow();
   }
 
-  // A group's cards: { name, names (lower case, searched), entry (a shipped face's, fetched to draw) }. A group of
-  // faces from elsewhere (the engine's own fonts, say) is one more source here and one more line in groupTitles.
+  // A group's cards: { name, names (lower case, searched), entry (a shipped face's, fetched to draw), figlet (whether
+  // a FIGlet font) }. A group of faces from elsewhere is one more source here and one more line in groupTitles.
   _members(group) {
+    if (group === 'figlet') return [...this.figlets.names].map((name) => ({ name, names: [name.toLowerCase()], figlet: true }));
     if (group === 'added') return this.added.map((face) => ({ name: face.fullName, names: [face.fullName.toLowerCase(), face.family.toLowerCase()] }));
     return this.catalogue.entries.filter((entry) => entry.group === group).map((entry) => ({ name: entry.family, names: entry.names, entry }));
   }
 
-  _card({ name, names, entry }) {
+  _card({ name, names, entry, figlet = false }) {
     const card = document.createElement('li');
     card.className = 'card';
     card.dataset.name = name;
     card.dataset.names = names.join('\n');
     card.stale = true;
     card.entry = entry;
+    card.figlet = figlet;
     const button = document.createElement('button');
     button.type = 'button';
     button.setAttribute('aria-pressed', 'false');
@@ -126,15 +136,15 @@ export class FaceList {
     const shown = (text.split('\n').find((line) => line.trim() !== '') ?? '').slice(0, sampleLength) || card.dataset.name;
     const sample = card.querySelector('.sample');
     try {
-      let engine = this.punctavo;  // the visitor's own faces are the page engine's
+      let engine = this.punctavo;  // the visitor's own faces and the FIGlet fonts are the page engine's
       if (card.entry) {
         const shelf = await this.shelf;
         await shelf.load(card.entry);
         engine = shelf.punctavo;
       }
-      const size = card.entry?.pixelSize === undefined ? { size: 12 } : { pixelSize: card.entry.pixelSize };
+      if (card.figlet) await this.figlets.load(card.dataset.name);
       if (card.stale) return;  // the text changed meanwhile: drawn again when next seen
-      sample.textContent = engine.render(shown, { ...size, ...sampleOptions, font: card.dataset.name });
+      sample.textContent = engine.render(shown, sampleOptions(card));
       card.classList.remove('failed');
     } catch (error) {
       card.classList.add('failed');

@@ -17,14 +17,14 @@ export function readHash(hash) {
 
 /**
  * The settings [key, text, value] of a link, each with its problem (null for none), as `failureOf(settings)`
- * finds them together: while the settings fail, the first one without which the failure changes is the one
- * at fault, and is left out.
+ * finds them together: while the settings fail, the last one without which the failure changes is the one
+ * at fault, and is left out (a setting that goes with another, such as a font's, comes after it).
  */
 export function checkedTogether(settings, failureOf) {
   const kept = [...settings];
   const results = new Map(settings.map(([key, text]) => [key, [key, text, null]]));
   for (let error = failureOf(kept); error; error = failureOf(kept)) {
-    const fault = kept.findIndex((_, i) => failureOf(kept.filter((__, j) => j !== i))?.message !== error.message);
+    const fault = kept.findLastIndex((_, i) => failureOf(kept.filter((__, j) => j !== i))?.message !== error.message);
     const at = fault < 0 ? kept.length - 1 : fault;
     results.get(kept[at][0])[2] = error;
     kept.splice(at, 1);

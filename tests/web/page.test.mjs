@@ -13,7 +13,7 @@ import { serve } from './server.mjs';
 const testFonts = '/usr/share/fonts/truetype';
 // The page's default face, named in what the tests expect: the package's instance here gains the faces
 // that tests drop, which may change its own default. And the page's CJK face.
-const defaultFace = 'DejaVu Sans';
+const defaultFace = 'DejaVu Sans Bold';
 const cjkFaceFile = `${testFonts}/wqy/wqy-zenhei.ttc`;
 async function loadWithCjk() {
   const withCjk = await load();
@@ -269,13 +269,21 @@ test('the panel mode draws the window\'s job', async () => {
   const { page, problems, close } = await openPage('#text=Panel');
   await page.locator('input[name="mode"][value="panel"]').check();
   await page.locator('#option-rows').fill('12');
-  await artShows(page, punctavo.panel('Panel', { rows: 12 }));
+  await artShows(page, punctavo.panel('Panel', { font: defaultFace, rows: 12 }));
   assert.equal(await page.locator('#option-pixels').isVisible(), false);
   await page.locator('#more summary').click();
-  assert.deepEqual(await page.locator('[data-download]:visible').allTextContents(), ['Download .txt']);
+  const offered = await page.locator('#download-format option').evaluateAll((choices) => choices.filter((choice) => !choice.hidden).map((choice) => choice.value));
+  assert.deepEqual(offered, ['text']);
   assert.deepEqual(problems, []);
   await close();
 });
+
+// Saves the art in `format` from the open menu; the download.
+async function downloadAs(page, format) {
+  await page.locator('#download-format').selectOption(format);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+  return download;
+}
 
 test('the downloads hold the art in each format', async () => {
   const { page, problems, close } = await openPage('#text=File&size=20');
@@ -283,7 +291,7 @@ test('the downloads hold the art in each format', async () => {
   const names = { text: 'punctavo.txt', html: 'punctavo.html', svg: 'punctavo.svg', png: 'punctavo.png', pbm: 'punctavo.pbm' };
   await page.locator('#more summary').click();
   for (const [format, name] of Object.entries(names)) {
-    const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`[data-download="${format}"]`).click()]);
+    const download = await downloadAs(page, format);
     assert.equal(download.suggestedFilename(), name);
     const expected = punctavo.render('File', { size: 20, format });
     saved[format] = new Uint8Array(await readFile(await download.path()));
@@ -360,13 +368,15 @@ for (const [name, text] of [['text that needs the face', '点阵'], ['Latin text
 
 test('the interface speaks Chinese to a Chinese browser and switches to English', async () => {
   const { page, problems, close } = await openPage('#text=Hi', { locale: 'zh-CN' });
-  const downloads = () => page.locator('[data-download]').allTextContents();
+  const download = () => page.locator('#download').textContent();
   assert.equal(await page.locator('#copy').textContent(), '复制');
   assert.equal(await page.locator('#option-align option').first().textContent(), '默认（左对齐）');
-  assert.deepEqual(await downloads(), ['下载 .txt', '下载 .html', '下载 .svg', '下载 .png', '下载 .pbm']);
+  assert.equal(await page.locator('#option-layout option[value="smushed"]').textContent(), '融合');
+  assert.equal(await page.locator('#option-scan option').first().textContent(), '默认（逐行）');
+  assert.equal(await download(), '下载');
   await page.locator('#language').press('Enter');
   assert.equal(await page.locator('#copy').textContent(), 'Copy');
-  assert.deepEqual(await downloads(), ['Download .txt', 'Download .html', 'Download .svg', 'Download .png', 'Download .pbm']);
+  assert.equal(await download(), 'Download');
   assert.equal(await page.locator('#option-align option').first().textContent(), 'Default (Left)');
   assert.equal(await page.locator('html').getAttribute('lang'), 'en');
   assert.deepEqual(problems, []);
@@ -410,6 +420,7 @@ test('web.sh --build prints the site\'s folder; web.sh alone serves it and print
 });
 
 const sameAsCliCases = [
+  { name: 'a banner in the default face', text: 'Hello', options: {} },
   { name: 'a banner in the shipped face', text: 'Hello, world', options: { font: 'DejaVu Sans' } },
   {
     name: 'a banner in dropped faces, bold, braille, centred in a width',
@@ -534,7 +545,7 @@ for (const { name, hash, expected } of savedAsShownCases) {
     const { page, problems, close } = await openPage(hash);
     await artShows(page, expected());
     await page.locator('#more summary').click();
-    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-download="text"]').click()]);
+    const download = await downloadAs(page, 'text');
     assert.equal(await readFile(await download.path(), 'utf8'), expected());
     assert.equal(await page.locator('#message').textContent(), '');
     assert.deepEqual(problems, []);
@@ -786,8 +797,9 @@ test('a catalogue face is fetched only once its card is shown, and kept for use 
     const { top, bottom } = card.getBoundingClientRect();
     return bottom > -200 && top < innerHeight + 200;
   }).map((card) => card.dataset.name));
-  const familyOf = new Map((await shippedFaces()).map(({ family, file }) => [file.slice(process.env.PUNCTAVO_SITE.length), family]));
-  const farFetched = fontsAsked().map((path) => familyOf.get(path)).filter((family) => family !== defaultFace && !near.includes(family));
+  const faces = await shippedFaces();
+  const familyOf = new Map(faces.map(({ family, file }) => [file.slice(process.env.PUNCTAVO_SITE.length), family]));
+  const farFetched = fontsAsked().map((path) => familyOf.get(path)).filter((family) => family !== faces[0].family && !near.includes(family));
   assert.deepEqual(farFetched, [], 'faces fetched for cards out of view');
   assert.ok(!near.includes('Hack'));
   await page.locator('.card[data-name="Hack"]').scrollIntoViewIfNeeded();
@@ -802,5 +814,168 @@ test('a catalogue face is fetched only once its card is shown, and kept for use 
   await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
   // Offline, the files never fetched (Hack's other styles) fail to load, as the browser reports.
   assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
+  await close();
+});
+
+// Files for displays, with the settings each shows and takes, saved as punctavo-cli writes them.
+const displayFileCases = [
+  { name: 'a C header in OLED pages', format: 'c', file: 'punctavo.h', shown: ['scan', 'bitOrder', 'name'], settings: { scan: 'pages', name: 'oled' } },
+  { name: 'a C header of LED columns, top bit last', format: 'c', file: 'punctavo.h', shown: ['scan', 'bitOrder', 'name'], settings: { scan: 'columns', bitOrder: 'lsb' } },
+  { name: 'an X bitmap', format: 'xbm', file: 'punctavo.xbm', shown: ['name'], settings: { name: 'logo' } },
+  { name: 'JSON bytes', format: 'json', file: 'punctavo.json', shown: ['scan', 'bitOrder'], settings: { scan: 'rows', bitOrder: 'msb' } },
+  { name: 'JSON strings', format: 'json', file: 'punctavo.json', shown: ['scan', 'bitOrder'], settings: {} },
+  { name: 'a bitmap image', format: 'pbm', file: 'punctavo.pbm', shown: [], settings: {} },
+];
+const displaySettings = ['scan', 'bitOrder', 'name'];
+for (const { name, format, file, shown, settings } of displayFileCases) {
+  test(`a download for a display holds punctavo-cli's bytes: ${name}`, async () => {
+    const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI,
+      ['--format', format, ...cliArguments(settings), '--', 'Hi'], { encoding: 'buffer' });
+    const { page, problems, close } = await openPage('#text=Hi');
+    await page.locator('#more summary').click();
+    await page.locator('#download-format').selectOption(format);
+    const visible = [];
+    for (const key of displaySettings) if (await page.locator(`#option-${key}`).isVisible()) visible.push(key);
+    assert.deepEqual(visible, shown);
+    for (const [key, value] of Object.entries(settings)) await setOption(page, key, value);
+    const download = await downloadAs(page, format);
+    assert.equal(download.suggestedFilename(), file);
+    assert.deepEqual(await readFile(await download.path()), expected);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('the display settings are kept in a share link and hidden for a file that takes none', async () => {
+  const { page, problems, close } = await openPage('#text=Hi&scan=columns&name=led');
+  await page.waitForFunction(() => document.getElementById('art').textContent !== '');
+  assert.equal(await page.locator('#message').textContent(), '');
+  await page.locator('#more summary').click();
+  await page.locator('#download-format').selectOption('c');
+  assert.equal(await page.locator('#option-scan').inputValue(), 'columns');
+  assert.equal(await page.locator('#option-name').inputValue(), 'led');
+  await page.locator('#download-format').selectOption('png');
+  for (const key of displaySettings) assert.equal(await page.locator(`#option-${key}`).isVisible(), false, key);
+  const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--format', 'png', '--', 'Hi'], { encoding: 'buffer' });
+  assert.deepEqual(await readFile(await (await downloadAs(page, 'png')).path()), expected);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// The comment picker beside Copy: the copy is the art in the comment, as punctavo-cli writes it; with a colour
+// set, the picker says the copy is without it.
+const commentCases = [
+  { name: 'C', comment: 'c', hash: '' },
+  { name: 'hash lines', comment: 'hash', hash: '' },
+  { name: 'a framed box, in braille', comment: 'framed', hash: '&pixels=braille', cli: ['--pixels', 'braille'] },
+  { name: 'C, with a colour set', comment: 'c', hash: '&color=red', coloured: true },
+];
+for (const { name, comment, hash, cli = [], coloured = false } of commentCases) {
+  test(`copying in a source-code comment gives punctavo-cli's text: ${name}`, async () => {
+    const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--comment', comment, ...cli, '--', 'Hi']);
+    const { page, problems, close } = await openPage(`#text=Hi${hash}`);
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    const picker = page.locator('#copy-settings #option-comment');
+    assert.equal(await picker.locator('option').first().textContent(), 'Default');
+    await picker.selectOption(comment);
+    await page.locator('#comment-note').waitFor({ state: coloured ? 'visible' : 'hidden' });
+    await page.locator('#copy').click();
+    await page.waitForFunction(() => document.getElementById('message').textContent === 'Copied.');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected);
+    assert.match(page.url(), new RegExp(`comment=${comment}`));
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+// The FIGlet fonts the package ships, as its engine in Node lists them.
+const outlineOnly = ['size', 'bold', 'italic', 'underline', 'strikeout', 'angle', 'spacing', 'pixels', 'ink', 'background'];
+const figletOnly = ['layout', 'verticalLayout'];
+const visibleOf = async (page, keys) => {
+  const visible = [];
+  for (const key of keys) if (await page.locator(`#option-${key}`).isVisible()) visible.push(key);
+  return visible;
+};
+
+test('every shipped FIGlet font\'s card draws the visitor\'s text in that font', async () => {
+  const fonts = punctavo.figletFonts();
+  assert.ok(fonts.includes('slant') && fonts.length >= 30, `${fonts.length} FIGlet fonts`);
+  const { page, problems, close } = await openPage('#text=Hi');
+  assert.deepEqual(await page.locator('.face-group:has(.card) h3').evaluateAll((titles) => titles.map((title) => title.textContent))
+    .then((titles) => titles.filter((title) => title.startsWith('FIGlet'))), ['FIGlet and TOIlet fonts: letters made of characters']);
+  for (const font of fonts) {
+    const card = page.locator(`.card[data-name="${font}"]`);
+    await card.scrollIntoViewIfNeeded();
+    await page.waitForFunction((name) => document.querySelector(`.card[data-name="${name}"] .sample`).textContent !== '', font);
+    assert.equal(await card.locator('.sample').textContent(), punctavo.render('Hi', { font, format: 'text' }), font);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('a FIGlet font chosen from the catalogue shows its layouts instead of the outline faces\' settings', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  await page.locator('#option-size').fill('20');
+  await page.locator('#option-bold').check();
+  assert.deepEqual(await visibleOf(page, figletOnly), []);
+  await page.locator('#face-search').fill('slant');
+  await page.locator('.card[data-name="slant"] button').click();
+  await page.locator('#figlet-note').waitFor();
+  assert.deepEqual(await visibleOf(page, outlineOnly), []);
+  assert.deepEqual(await visibleOf(page, figletOnly), figletOnly);
+  assert.equal(await page.locator('#size-unit-size').isVisible(), false);
+  await page.locator('#option-layout').selectOption('fitted');
+  const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, ['--font', 'slant', '--layout', 'fitted', '--', 'Hi']);
+  await artShows(page, expected);
+  assert.match(page.url(), /font=slant&layout=fitted$/);
+  assert.equal(await page.locator('.card.chosen .name').textContent(), 'slant');
+
+  await page.locator('#face-search').fill('dejavu sans mono');
+  await page.locator('.card[data-name="DejaVu Sans Mono"] button').click();
+  await artShows(page, punctavo.render('Hi', { font: 'DejaVu Sans Mono', format: 'text' }));
+  assert.deepEqual(await visibleOf(page, figletOnly), []);
+  assert.ok((await visibleOf(page, outlineOnly)).includes('size'));
+  assert.equal(await page.locator('#figlet-note').isVisible(), false);
+  assert.doesNotMatch(page.url(), /layout/);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Share links with a FIGlet font: read back whole and drawn as punctavo-cli draws them, an outline face's
+// setting reported and skipped with the text kept.
+const figletLinkCases = [
+  { name: 'a layout and a vertical layout', hash: 'text=Hi%0Ayo&mode=render&font=slant&layout=smushed&verticalLayout=fitted', text: 'Hi\nyo', cli: ['--font', 'slant', '--layout', 'smushed', '--vertical-layout', 'fitted'], kept: { font: 'slant', layout: 'smushed', verticalLayout: 'fitted' } },
+  { name: 'a TOIlet font, full width', hash: 'text=Hi&mode=render&font=future&layout=full', text: 'Hi', cli: ['--font', 'future', '--layout', 'full'], kept: { font: 'future', layout: 'full' } },
+  { name: 'an outline face\'s size, skipped', hash: 'text=Hi&font=slant&size=20', text: 'Hi', cli: ['--font', 'slant'], kept: { font: 'slant', size: '' }, skipped: /size/ },
+  { name: 'a layout with an outline face, skipped', hash: 'text=Hi&font=DejaVu+Sans+Mono&layout=fitted', text: 'Hi', cli: ['--font', 'DejaVu Sans Mono'], kept: { layout: '' }, skipped: /layout/ },
+];
+for (const { name, hash, text, cli, kept, skipped } of figletLinkCases) {
+  test(`a share link with FIGlet settings: ${name}`, async () => {
+    const { stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, [...cli, '--', text]);
+    const { page, problems, close } = await openPage(`#${hash}`);
+    await artShows(page, expected);
+    const message = await page.locator('#message').textContent();
+    if (skipped) assert.match(message, skipped);
+    else assert.equal(message, '');
+    for (const [key, value] of Object.entries(kept)) assert.equal(await page.locator(`#option-${key}`).inputValue(), value, key);
+    assert.equal(await page.locator('#text').inputValue(), text);
+    if (!skipped) assert.equal(page.url().split('#')[1], hash);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('a FIGlet font is fetched once its card is shown or it is chosen, and one at the start, to tell its kind of settings', async () => {
+  const asked = requests.length;
+  const figletsAsked = () => [...new Set(requests.slice(asked).filter((path) => path.startsWith('/punctavo/figlet/') && path !== '/punctavo/figlet/fonts.js'))];
+  const { page, problems, close } = await openPage('#text=Hi');
+  await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
+  await page.locator('.card').first().waitFor();
+  const [first] = punctavo.figletFonts();
+  assert.deepEqual(figletsAsked().map((path) => path.replace(/^.*\/|\.[ft]lf$/g, '')), [first]);
+  await page.locator('.card[data-name="slant"]').scrollIntoViewIfNeeded();
+  await page.waitForFunction(() => document.querySelector('.card[data-name="slant"] .sample').textContent !== '');
+  assert.ok(figletsAsked().includes('/punctavo/figlet/slant.flf'), figletsAsked().join(' '));
+  assert.deepEqual(problems, []);
   await close();
 });
