@@ -8,7 +8,8 @@ export async function addFontFile(punctavo, file) {
   if (file.size > largestFileMegabytes * 1024 * 1024) throw new Error(say('tooLarge', file.name, largestFileMegabytes));
   const bytes = new Uint8Array(await file.arrayBuffer());
   try {
-    return punctavo.addFont(bytes);
+    // A FIGlet or TOIlet font is called by its file's name, as figlet calls it.
+    return punctavo.addFont(bytes, file.name.replace(/\.[^.]*$/, ''));
   } catch (error) {
     if (error instanceof punctavo.FontFileError) throw new Error(say('notAFont', file.name));
     throw error;

@@ -199,6 +199,17 @@ test('the shipped FIGlet and TOIlet fonts are drawn when named', () => {
   assert.throws(() => punctavo.render('Hi', { font: 'slant', size: 20 }), /size applies to outline fonts, and 'slant' is a FIGlet font/);
 });
 
+test('a shipped FIGlet font loaded twice, or loaded after it was drawn, is loaded once', async () => {
+  const fresh = await load();
+  await fresh.loadFont('mini');
+  await fresh.loadFont('mini');
+  const drawn = fresh.render('Hi', { font: 'small' });
+  await fresh.loadFont('small');
+  assert.equal(fresh.render('Hi', { font: 'small' }), drawn);
+  assert.equal(fresh.render('Hi', { font: 'mini' }), punctavo.render('Hi', { font: 'mini' }));
+  await assert.rejects(fresh.loadFont('nonesuch'), punctavo.FontNotFoundError);
+});
+
 test('a FIGlet font added from bytes is drawn by the name it is given', async () => {
   const { readFileSync } = await import('node:fs');
   const bytes = readFileSync(new URL('./node_modules/punctavo/figlet/slant.flf', import.meta.url));

@@ -179,6 +179,18 @@ test('a picked font draws with its face; a picked or dropped file that is no fon
   await close();
 });
 
+test('a picked FIGlet font draws by its file name', async () => {
+  const { page, problems, close } = await openPage('#text=Serif');
+  const bytes = await readFile(new URL('./node_modules/punctavo/figlet/mini.flf', import.meta.url));
+  await page.locator('#font-file').setInputFiles({ name: 'tiny.flf', mimeType: 'application/octet-stream', buffer: bytes });
+  const fresh = await load();
+  fresh.addFont(bytes, 'tiny');
+  await artShows(page, fresh.render('Serif', { font: 'tiny', format: 'text' }));
+  assert.equal(await page.locator('#option-font').inputValue(), 'tiny');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('the face list is searched and a face picked from it draws the art', async () => {
   const { page, problems, close } = await openPage('#text=Mono');
   await page.locator('#face-search').fill('dejavu sans mono');

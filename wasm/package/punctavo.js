@@ -62,7 +62,8 @@ class Punctavo {
     this._m = module;
     this._fs = fs;  // Node's fs, or null in a browser
     this._figlet = figlet;  // the shipped FIGlet fonts: { files, url(file), fetchFile(url) }
-    this._figletShipped = new Map(figlet.files.map((file) => [file.replace(/\.[ft]lf$/, ''), file]));  // not yet written
+    this._figletShipped = new Map(figlet.files.map((file) => [file.replace(/\.[ft]lf$/, ''), file]));  // by name
+    this._figletWritten = new Set();  // the fonts written where the font option finds them
     module.FS.mkdirTree(figletFolder);
     this._noColour = noColour;  // NO_COLOR asked for no colour in a terminal's art
     this._context = 0;
@@ -248,7 +249,7 @@ class Punctavo {
   _draw(call, text, options, run, mostBytes) {
     if (typeof text !== 'string') throw failure(TypeError, 'WRONG_TYPE', `${call}() needs a string, got ${text === null ? 'null' : typeof text}`);
     const font = options?.font;
-    if (this._figletShipped.has(font)) {
+    if (this._figletShipped.has(font) && !this._figletWritten.has(font)) {
       if (!this._fs) throw new FontNotFoundError(`the FIGlet font '${font}' is not loaded: await loadFont('${font}') first`, 'UNKNOWN_FACE');
       this._keepFiglet(font, this._fs.readFileSync(this._figlet.url(this._figletShipped.get(font))));
     }
@@ -394,10 +395,11 @@ class Punctavo {
     return [...names].sort();
   }
 
-  /** Loads a shipped FIGlet or TOIlet font before it is named: in a browser, where it is fetched. */
+  /** Loads a shipped FIGlet or TOIlet font before it is named: in a browser, where it is fetched. Loaded once. */
   async loadFont(name) {
     const file = this._figletShipped.get(name);
     if (file === undefined) throw new FontNotFoundError(`no shipped FIGlet or TOIlet font is called '${name}'`, 'UNKNOWN_FACE');
+    if (this._figletWritten.has(name)) return;
     const unreadable = (message) => new FontFileError(message, 'FONT_FILE');
     this._keepFiglet(name, await bytesOf(this._figlet.url(file), this._figlet.fetchFile, 'a FIGlet font', unreadable));
   }
@@ -405,7 +407,7 @@ class Punctavo {
   // Writes a FIGlet font where the font option finds it by name, after the outline families.
   _keepFiglet(name, data) {
     this._m.FS.writeFile(`${figletFolder}/${name}.flf`, data);
-    this._figletShipped.delete(name);
+    this._figletWritten.add(name);
   }
 
   /**
