@@ -287,11 +287,10 @@ banners::FilterSettings filterSettings(const OptionReader& o) {
             int32Of(o, Option::AmbiguousWidth)};
 }
 
-// In an image (a format of bytes that draws every pixel as a square of scale
-// pixels), each pixel of the text counts as the square's.
+// In an image each pixel of the text counts as the square of scale pixels it becomes.
 banners::PixelLimit pixelLimit(const OptionReader& o) {
     const banners::FormatEntry* format = o.isSet(Option::Format) ? &banners::formatTable()[o.choiceIndex(Option::Format)] : nullptr;
-    const bool image = format != nullptr && format->everyPixel && !format->text;
+    const bool image = format != nullptr && format->image();
     const std::int64_t scale = image ? o.integer(Option::Scale) : 1;
     const std::int64_t most = o.integer(Option::MaxPixels);
     return {most, scale * scale,

@@ -182,7 +182,8 @@ std::vector<OptionEntry> makeTable() {
              kByteCalls, G::Output),
         integer(Option::MaxPixels, "max_pixels", 1, kMostLimit, std::to_string(kDefaultMostPixels), "N", "pixels",
                 "refuse art of more than N pixels, each block counted as it is drawn, before it is written (in "
-                "{format} png and pbm the image's pixels, {scale} counted)",
+                "{format} " + banners::formatNamesWhere(&banners::FormatEntry::image) +
+                    " the image's pixels, {scale} counted)",
                 kPixelCalls, G::Output),
         integer(Option::MaxBytes, "max_bytes", 1, kMostLimit, std::to_string(kDefaultMostBytes), "N", "bytes",
                 "refuse art of more than N bytes, stopping before the bytes that would pass them are made",

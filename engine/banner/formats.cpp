@@ -147,10 +147,7 @@ const FormatEntry* formatNamed(std::string_view name) {
     return found == kFormats.end() ? nullptr : &*found;
 }
 
-std::string formatNamesWhere(bool FormatEntry::*trait, const char* last) {
-    std::vector<const char*> names;
-    for (const auto& entry : kFormats)
-        if (entry.*trait) names.push_back(entry.name);
+std::string listed(const std::vector<const char*>& names, const char* last) {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
         list += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + std::string(names[i]);

@@ -2,11 +2,13 @@
 // The output formats, each described once: its name, what a file of it is
 // called and is, what it can show, and its writer. The format option's
 // choices, the C API's table of formats and every front end read it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/banner/art_writer.h"
 
@@ -28,6 +30,9 @@ struct FormatEntry {
     bool bitLayout = false;   // lays its bytes out as scan and bit order say
     bool arrayNamed = false;  // C whose array the name option names
     std::unique_ptr<ArtWriter> (*writer)(ByteSink& out, const WriterSettings& settings);
+
+    // An image of bytes, each pixel a square of the scale's pixels.
+    bool image() const { return everyPixel && !text; }
 };
 
 // In the order of the format option's choices.
@@ -37,7 +42,16 @@ const FormatEntry* formatNamed(std::string_view name);
 
 inline bool drawsEveryPixel(Format format) { return formatOf(format).everyPixel; }
 
-// The names of the formats that have a trait, as "a, b and c" (or "or c").
-std::string formatNamesWhere(bool FormatEntry::*trait, const char* last = " and ");
+// "a, b and c" (or "or c").
+std::string listed(const std::vector<const char*>& names, const char* last);
+
+// The names of the formats that have a trait (a flag or image), as "a, b and c" (or "or c").
+template <class Trait>
+std::string formatNamesWhere(Trait trait, const char* last = " and ") {
+    std::vector<const char*> names;
+    for (const auto& entry : formatTable())
+        if (std::invoke(trait, entry)) names.push_back(entry.name);
+    return listed(names, last);
+}
 
 }  // namespace punctavo::banners

@@ -32,6 +32,9 @@ punctavo::Context& context() {
     return shared;
 }
 
+// A write function that counts its calls in the int `calls` points to and asks to stop at the first.
+int stopAtOnce(void* calls, const char*, std::size_t) { return ++*static_cast<int*>(calls), 1; }
+
 std::string rows(const punctavo::Bitmap& bitmap) {
     std::string text;
     for (std::int32_t y = 0; y < bitmap.height(); ++y) {
@@ -300,7 +303,6 @@ TEST(Panel, TakesEmptySymbols) {
 TEST(PanelWrite, StopsWhenTheWriteFunctionSaysSo) {
     const auto options = punctavo::Options().set("rows", 2000).set("columns", 2000);
     int calls = 0;
-    const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
     char* error = nullptr;
     EXPECT_EQ(punctavo_panel_write(context().get(), "Hi", 2, options.get(), stopAtOnce, &calls, &error),
               PUNCTAVO_ERROR_STOPPED);
@@ -315,7 +317,6 @@ TEST(BannerWrite, StopsWritingWhenTheWriteFunctionSaysSo) {
     std::string text;
     for (int i = 0; i < 200; ++i) text += "dot matrix ";
     int calls = 0;
-    const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
     EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), options.get(), stopAtOnce,
                                          &calls, nullptr),
               PUNCTAVO_ERROR_STOPPED);
@@ -331,7 +332,6 @@ TEST(BannerWrite, StopsLayingOutWhenTheWriteFunctionSaysSo) {
         punctavo::Options().set("width", 1000000).set("size", 1638).set("angle", 900).set("spacing", 2048);
     const std::string text = "Hello\n" + std::string(30, 'x');
     int calls = 0;
-    const auto stopAtOnce = [](void* user, const char*, std::size_t) { return ++*static_cast<int*>(user), 1; };
     EXPECT_EQ(punctavo_draw_banner_write(context().get(), text.data(), text.size(), options.get(), stopAtOnce,
                                          &calls, nullptr),
               PUNCTAVO_ERROR_STOPPED);

@@ -295,8 +295,9 @@ class Punctavo {
       }, mostBytes);
     } catch (error) {
       if (mostBytes && options?.maxBytes > mostBytes && error.message.includes(`than ${mostBytes} bytes`)) {
+        const bytesFormats = this.formats.filter((entry) => !entry.text).map((entry) => entry.name);
         error.message = `the art would be more than ${mostBytes} bytes, longer than a JavaScript string; ` +
-          'formats png and pbm give bytes';
+          `formats ${bytesFormats.join(' and ')} give bytes`;
       }
       throw error;
     }
