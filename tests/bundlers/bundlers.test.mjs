@@ -84,8 +84,9 @@ for (const [name, bundle] of Object.entries(bundlers)) {
       await page.goto(url);
       await page.waitForFunction(() => window.drawn !== undefined);
       const [onPage, inWorker] = await page.evaluate(() => window.drawn);
-      assert.deepEqual(onPage, { art: expected }, 'on the page');
-      assert.deepEqual(inWorker, { art: expected }, 'in the worker');
+      const drawn = { art: expected, refused: ['TooLargeError', 'FontNotFoundError'] };
+      assert.deepEqual(onPage, drawn, 'on the page');
+      assert.deepEqual(inWorker, drawn, 'in the worker');
       assert.deepEqual(problems, []);
     } finally {
       await context.close();

@@ -8,7 +8,6 @@
 export class PunctavoError extends Error {
   constructor(message, status) {
     super(message);
-    this.name = new.target.name;
     this.status = status;
   }
 }
@@ -20,9 +19,13 @@ export class FontFileError extends PunctavoError {}
 export class TooLargeError extends RangeError {
   constructor(message, status = 'TOO_LARGE') {
     super(message);
-    this.name = new.target.name;
     this.status = status;
   }
+}
+// Each class's name written out, as a minifier renames the classes themselves.
+for (const [ErrorClass, name] of [[PunctavoError, 'PunctavoError'], [FontNotFoundError, 'FontNotFoundError'],
+  [FontFileError, 'FontFileError'], [TooLargeError, 'TooLargeError']]) {
+  Object.defineProperty(ErrorClass.prototype, 'name', { value: name, writable: true, configurable: true });
 }
 
 // An error of a built-in class (TypeError, RangeError) with the status of the C API's that says the same.

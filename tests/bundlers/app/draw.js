@@ -5,7 +5,11 @@ import cases from './cases.json';
 export async function draw(loadOptions) {
   try {
     const punctavo = await load(loadOptions);
-    return { art: cases.map(({ text, options }) => punctavo.render(text, options)) };
+    const art = cases.map(({ text, options }) => punctavo.render(text, options));
+    // The errors' names survive minifying.
+    const refused = [() => punctavo.render('Hi', { maxPixels: 10 }), () => punctavo.render('Hi', { font: 'No Such Face' })]
+      .map((call) => { try { call(); return 'drawn'; } catch (error) { return error.name; } });
+    return { art, refused };
   } catch (error) {
     return { error: `${error.name}: ${error.message}` };
   }
