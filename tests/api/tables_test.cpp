@@ -179,7 +179,18 @@ const std::vector<Setting> kSettings{
     {"ink", "#"}, {"background", "."}, {"ambiguous_width", "2"}, {"format", "html"}, {"color", "red:blue"},
     {"gradient", "vertical"}, {"background_color", "navy"}, {"color_depth", "256"}, {"crlf", "1"}, {"scale", "2"},
     {"rows", "12"}, {"columns", "12"}, {"invert", "1"}, {"comment", "c"}, {"scan", "columns"}, {"bit_order", "lsb"},
-    {"name", "glyphs"}, {"max_pixels", "1"}, {"max_bytes", "1"}, {"layout", "fitted"}, {"vertical_layout", "smushed"}};
+    {"name", "glyphs"}, {"max_pixels", "1"}, {"max_bytes", "1"}, {"layout", "fitted"}, {"vertical_layout", "smushed"},
+    {"chars", "48-57"}, {"allow_missing", "1"}, {"export_font", "bdf"}};
+
+// What `made` gives, failure or art, as text.
+template <typename Made>
+std::string outcome(Made made) {
+    try {
+        return made();
+    } catch (const punctavo::Error& e) {
+        return "failed " + std::to_string(e.status()) + ": " + e.what();
+    }
+}
 
 // What a call gives, failure or art, as text.
 std::string outcome(unsigned call, const punctavo::Options& options) {
@@ -204,6 +215,16 @@ std::string outcome(unsigned call, const punctavo::Options& options) {
                 return runs;
             }
             case PUNCTAVO_CALLS_PANEL: return context().panel(text, options);
+            case PUNCTAVO_CALLS_EXPORT: {
+                // At a size, of characters the face has and, unless the setting says otherwise, of one no face has.
+                const auto exported = [&options](const char* chars) {
+                    punctavo::Options asked = options;
+                    if (!asked.isSet("pixel_size")) asked.set("pixel_size", 12);
+                    if (!asked.isSet("chars")) asked.set("chars", chars);
+                    return outcome([&] { return context().exportFont(asked); });
+                };
+                return exported("65-67") + "|" + exported("65,0xE000");
+            }
             case PUNCTAVO_CALLS_PANEL_WRITE: {
                 std::string written;
                 context().panel(text, options, [&written](std::string_view piece) { written += piece; });
@@ -216,8 +237,9 @@ std::string outcome(unsigned call, const punctavo::Options& options) {
     return "no such call";
 }
 
-constexpr unsigned kCalls[] = {PUNCTAVO_CALLS_RENDER, PUNCTAVO_CALLS_BANNER,      PUNCTAVO_CALLS_PACK,
-                               PUNCTAVO_CALLS_RUNS,   PUNCTAVO_CALLS_PANEL,       PUNCTAVO_CALLS_PANEL_WRITE};
+constexpr unsigned kCalls[] = {PUNCTAVO_CALLS_RENDER, PUNCTAVO_CALLS_BANNER, PUNCTAVO_CALLS_PACK,
+                               PUNCTAVO_CALLS_RUNS,   PUNCTAVO_CALLS_PANEL,  PUNCTAVO_CALLS_PANEL_WRITE,
+                               PUNCTAVO_CALLS_EXPORT};
 
 TEST(OptionCalls, EverySettingIsListed) {
     std::set<std::string> listed;
