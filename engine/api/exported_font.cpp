@@ -98,7 +98,8 @@ std::string exportedFont(FontSources fonts, const OptionReader& o) {
     if (layout == "bdf" && o.isSet(Option::Name))
         refuse(PUNCTAVO_ERROR_CONFLICT, call + " bdf does not take " + o.named(Option::Name));
     std::vector<char32_t> codes = codePoints(o);
-    const ChosenFont font = chooseFont(fonts, o);
+    // Its kind first: a FIGlet font refuses the pixel size every export needs.
+    const ChosenFont font = namedFont(fonts, o);
     const std::string face = o.text(Option::Font).value_or("");
     // A display font is made of an outline face's pixels.
     if (font.figlet) refuse(PUNCTAVO_ERROR_CONFLICT, call + " draws outline fonts, and '" + face + "' is a FIGlet font");
