@@ -288,7 +288,7 @@ Declared declare(CLI::App& app, Options& o, std::vector<std::string>& words, Val
                                  "PROGMEM arrays in the GFXfont layout of Arduino display libraries (GFXglyph and "
                                  "GFXfont as they declare them), or bdf, an X BDF font; with --font, --pixel-size "
                                  "(1 to 127), --bold, --italic and, for gfx, --name");
-    lists["export-font"] = {"gfx", "bdf"};
+    lists["export-font"] = tableValues(punctavo_option_find("export_font"));
     declared.chars = d.text("--chars", "LIST", o.chars,
                             "the characters of --export-font: code points and ranges, as 65, 0x41 or U+0041, "
                             "joined by commas (default 32-126)");
@@ -388,27 +388,32 @@ void settlePixels(Options& o) {
         fullOnly("code page 936 has no block or braille symbols: --encoding=cp936 writes --pixels full");
 }
 
-// --export-font takes the face's options alone, and its own go with it alone.
+// --export-font takes the options the library's export reads alone, and its own go with it alone.
 void settleFontExport(Options& o, const Declared& declared) {
-    o.allowMissing = declared.allowMissing->count() > 0;
     if (o.action != Action::ExportFont) {
         for (const CLI::Option* own : {declared.chars, declared.allowMissing})
             if (own->count()) throw usageError("--" + own->get_lnames().front() + " goes with --export-font");
         return;
     }
-    if (o.exportLayout != "gfx" && o.exportLayout != "bdf")
-        throw usageError("option --export-font needs gfx or bdf, got '" + o.exportLayout + "'");
+    const std::size_t layouts = punctavo_option_find("export_font");
+    const auto& layoutNames = api::optionTable()[layouts].choices;
+    if (std::find(layoutNames.begin(), layoutNames.end(), o.exportLayout) == layoutNames.end())
+        throw usageError("option --export-font needs " + api::choiceList(api::optionTable()[layouts]) + ", got '" +
+                         o.exportLayout + "'");
     if (o.text) throw usageError("--export-font writes the characters of --chars; leave out the text");
     for (const auto& [name, option] : declared.table) {
-        const bool faceOption = name == "font" || name == "pixel_size" || name == "bold" || name == "italic" ||
-                                (name == "name" && o.exportLayout == "gfx");
-        if (option->count() > 0 && !faceOption)
+        const bool exportReads = (punctavo_option_calls(punctavo_option_find(name.c_str())) & PUNCTAVO_CALLS_EXPORT) &&
+                                 !(name == "name" && o.exportLayout == "bdf");
+        if (option->count() > 0 && !exportReads)
             throw usageError("--export-font " + o.exportLayout + " does not take --" +
                              option->get_lnames().front());
     }
     for (const CLI::Option* other : {declared.panel, declared.fit, declared.center, declared.right})
         if (other->count())
             throw usageError("--export-font " + o.exportLayout + " does not take --" + other->get_lnames().front());
+    o.drawing.set("export_font", o.exportLayout);
+    if (o.chars) o.drawing.set("chars", *o.chars);
+    if (declared.allowMissing->count()) o.drawing.set("allow_missing", true);
 }
 
 void settle(Options& o, const Declared& declared) {

@@ -31,10 +31,9 @@ struct Options {
     bool panel = false;
     std::optional<Text> sample;  // --list-fonts draws it in every face
     Text valuesOf;               // the option --list-values lists the values of
-    // --export-font: the layout (gfx or bdf), the characters and whether those the face lacks are left out.
+    // --export-font's layout and --chars, which the library's export_font and chars take.
     Text exportLayout;
-    Text chars = "32-126";
-    bool allowMissing = false;
+    std::optional<Text> chars;
 
     // A drawing option's value: the one typed, else the library's default.
     std::string value(const char* name) const { return drawing.value(name); }

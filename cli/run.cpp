@@ -7,7 +7,6 @@
 
 #include <punctavo/punctavo.hpp>
 
-#include "cli/font_export.h"
 #include "cli/input_reader.h"
 #include "cli/library_options.h"
 #include "cli/options.h"
@@ -122,7 +121,7 @@ void run(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             for (const auto& value : valuesOf(options.valuesOf)) stream.write(value + "\n");
             break;
         case Action::Draw: draw(job); break;
-        case Action::ExportFont: stream.write(exportedFont(options)); break;
+        case Action::ExportFont: stream.write(library().exportFont(options.drawing)); break;
     }
     stream.flush();
     if (!stream.good()) throw systemFailure(kCannotWrite, stream.error());

@@ -53,6 +53,7 @@ BANNER: int
 RENDER: int
 PANEL: int
 RUNS: int
+EXPORT: int
 '''
 
 
@@ -79,7 +80,8 @@ def keyword_list(rows: list, format_as: str = "") -> str:
 
 
 def function(name: str, leading: str, rows: list, returns: str, format_as: str = "") -> str:
-    return f"def {name}(\n    {leading},\n    *,\n{keyword_list(rows, format_as)}\n) -> {returns}: ..."
+    before = f"    {leading},\n" if leading else ""
+    return f"def {name}(\n{before}    *,\n{keyword_list(rows, format_as)}\n) -> {returns}: ..."
 
 
 def record(kind) -> str:
@@ -130,6 +132,7 @@ def stub_text(punctavo) -> str:
     parts.append(function("panel", "text: str", punctavo.keywords(punctavo.PANEL), "str"))
     parts.append(function("runs", "text: str", punctavo.keywords(punctavo.RUNS), "list[list[Run]]"))
     parts.append(function("write", "text: str,\n    file: IO[Any]", banner, "None"))
+    parts.append(function("export_font", "", punctavo.keywords(punctavo.EXPORT), "str"))
     parts.append(renderer_stub(banner, kinds))
     return "\n".join(parts) + "\n"
 

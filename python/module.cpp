@@ -240,6 +240,11 @@ py::list runs(const py::object& text, const OptionSet& set, const py::object& ma
     return made;
 }
 
+py::str exportFont(const OptionSet& set) {
+    const std::string font = released([&](PyThreadState*) { return threadContext().exportFont(set.options); });
+    return strOf(font.data(), font.size());
+}
+
 py::str panel(const py::object& text, const OptionSet& set) {
     const std::string utf8 = textOf(text);
     const std::string art = released([&](PyThreadState*) { return threadContext().panel(utf8, set.options); });
@@ -375,6 +380,7 @@ PYBIND11_MODULE(_punctavo, m) {
     m.attr("CALLS_PANEL") = int{PUNCTAVO_CALLS_PANEL};
     m.attr("CALLS_PANEL_WRITE") = int{PUNCTAVO_CALLS_PANEL_WRITE};
     m.attr("CALLS_RUNS") = int{PUNCTAVO_CALLS_RUNS};
+    m.attr("CALLS_EXPORT") = int{PUNCTAVO_CALLS_EXPORT};
 
     // The library's failures as the package's exceptions (punctavo/_errors.py).
     py::register_exception_translator([](std::exception_ptr raised) {
@@ -428,6 +434,7 @@ PYBIND11_MODULE(_punctavo, m) {
     m.def("banner", &banner, py::arg("text"), py::arg("options"));
     m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
     m.def("panel", &panel, py::arg("text"), py::arg("options"));
+    m.def("export_font", &exportFont, py::arg("options"));
     m.def("runs", &runs, py::arg("text"), py::arg("options"), py::arg("make"));
     m.def("write", &writeBanner, py::arg("text"), py::arg("options"), py::arg("write"));
 }

@@ -52,6 +52,7 @@ ${optionsFor('RenderOptions', 'render')}
 ${optionsFor('BitmapOptions', 'bitmap')}
 ${optionsFor('PanelOptions', 'panel')}
 ${optionsFor('RunsOptions', 'runs')}
+${optionsFor('ExportFontOptions', 'exportFont')}
 export interface Bitmap {
   width: number;
   height: number;
@@ -109,7 +110,7 @@ export interface OptionDescription {
   valueName: string;
   help: string;
   group: string;
-  calls: ('render' | 'bitmap' | 'panel' | 'runs')[];
+  calls: ('render' | 'bitmap' | 'panel' | 'runs' | 'exportFont')[];
   choices: string[];
   /** A choice whose names are numbers, taken as numbers too. */
   numbered: boolean;
@@ -150,6 +151,8 @@ ${renderOverloads}
   bitmap(text: string, options?: BitmapOptions): Bitmap;
   /** The window's job: the text on the 270 × 78 panel sampled on rows × columns, rows ended by CR LF. */
   panel(text: string, options?: PanelOptions): string;
+  /** The face's characters as a font file for a display, as punctavo-cli --export-font writes it. */
+  exportFont(options: ExportFontOptions): string;
   /** The families the font option can name. */
   fonts(): FontFamily[];
   /** Removes the font files added whose faces include the family (in any case); returns their faces. */

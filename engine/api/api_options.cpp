@@ -245,14 +245,17 @@ void require(const void* pointer, const char* name) {
     if (pointer == nullptr) fail(PUNCTAVO_ERROR_NULL_ARGUMENT, std::string(name) + " is NULL");
 }
 
-ChosenFont chooseFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family) {
+ChosenFont namedFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family) {
     ChosenFont chosen;
-    const std::optional<Text> name = family ? family : o.text(Option::Font);
-    chosen.drawing = drawingFont(fonts, o, name, chosen.description, chosen.figlet);
-    requireFontKindFits(o, chosen, name.value_or(""));
-    if (chosen.figlet) return chosen;
-    if (!chosen.drawing->hasFace())
+    chosen.drawing = drawingFont(fonts, o, family ? family : o.text(Option::Font), chosen.description, chosen.figlet);
+    if (!chosen.figlet && !chosen.drawing->hasFace())
         fail(PUNCTAVO_ERROR_NO_FACE, "no font face can be opened; install one, e.g. fonts-dejavu-core");
+    return chosen;
+}
+
+ChosenFont chooseFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family) {
+    ChosenFont chosen = namedFont(fonts, o, family);
+    requireFontKindFits(o, chosen, (family ? family : o.text(Option::Font)).value_or(""));
     return chosen;
 }
 

@@ -54,6 +54,8 @@ struct ChosenFont {
 // what only outline fonts do of a FIGlet font or the other way round.
 // `family`, when given, stands in for the font option.
 ChosenFont chooseFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family = std::nullopt);
+// The same font without those checks of what the options ask of its kind.
+ChosenFont namedFont(FontSources fonts, const OptionReader& o, const std::optional<Text>& family = std::nullopt);
 
 // The FIGlet layout the options ask for.
 figlet::FigLayoutSettings figletLayout(const OptionReader& o);

@@ -56,6 +56,8 @@ constexpr unsigned kColourCalls = kByteCalls | PUNCTAVO_CALLS_RUNS;
 constexpr unsigned kPanelCalls = PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
 // What draws a banner's pixels: bitmaps, banners and runs.
 constexpr unsigned kPixelCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS;
+// What the export reads: a face at a size, and the font file's own options.
+constexpr unsigned kExportCalls = kFontCalls | PUNCTAVO_CALLS_EXPORT;
 constexpr std::int64_t kMostCount = std::numeric_limits<std::int32_t>::max();
 
 std::vector<OptionEntry> makeTable() {
@@ -90,13 +92,13 @@ std::vector<OptionEntry> makeTable() {
              "TOIlet font by name (slant) or file (default: " PUNCTAVO_BANNER_FACE
              ", with faces for Chinese text for the characters it lacks; in a panel " +
                  std::string(kSongFamily) + ")",
-             kFontCalls, G::Font),
+             kExportCalls, G::Font),
         integer(Option::Size, "size", 1, kMostPoints, "", "POINTS", "points",
                 "font size in points at 96 dpi (default: 14-pixel characters)", kFontCalls, G::Font),
         integer(Option::PixelSize, "pixel_size", 1, kMostPixels, "", "PIXELS", "pixels",
-                "font size as the characters' height in pixels, instead of {size}", kFontCalls, G::Font),
-        flag(Option::Bold, "bold", "bold", kFontCalls, G::Font),
-        flag(Option::Italic, "italic", "italic", kFontCalls, G::Font),
+                "font size as the characters' height in pixels, instead of {size}", kExportCalls, G::Font),
+        flag(Option::Bold, "bold", "bold", kExportCalls, G::Font),
+        flag(Option::Italic, "italic", "italic", kExportCalls, G::Font),
         flag(Option::Underline, "underline", "underlined", kFontCalls, G::Font),
         flag(Option::Strikeout, "strikeout", "struck out", kFontCalls, G::Font),
         integer(Option::Angle, "angle", -kMostAngle, kMostAngle, "0", "TENTHS", "tenths of a degree",
@@ -179,7 +181,7 @@ std::vector<OptionEntry> makeTable() {
         text(Option::Name, "name", PUNCTAVO_OPTION_TEXT, {}, "art", "NAME",
              "the name of the array in {format} " + banners::formatNamesWhere(&banners::FormatEntry::arrayNamed) +
                  ", a C identifier; c's macros are it in capitals: ART_WIDTH and ART_HEIGHT",
-             kByteCalls, G::Output),
+             kByteCalls | PUNCTAVO_CALLS_EXPORT, G::Output),
         integer(Option::MaxPixels, "max_pixels", 1, kMostLimit, std::to_string(kDefaultMostPixels), "N", "pixels",
                 "refuse art of more than N pixels, each block counted as it is drawn, before it is written (in "
                 "{format} " + banners::formatNamesWhere(&banners::FormatEntry::image) +
@@ -195,6 +197,16 @@ std::vector<OptionEntry> makeTable() {
         choice(Option::VerticalLayout, "vertical_layout", choiceNames(banners::kVerticalLayoutNames), "full",
                "LAYOUT", "how a FIGlet font's lines meet: full height, fitted until they touch, or smushed",
                kLayoutCalls, G::Layout),
+        text(Option::Chars, "chars", PUNCTAVO_OPTION_TEXT, {}, "32-126", "LIST",
+             "the characters of an exported font: code points and ranges, as 65, 0x41 or U+0041, joined by commas",
+             PUNCTAVO_CALLS_EXPORT, G::Export),
+        flag(Option::AllowMissing, "allow_missing",
+             "leave out of an exported font the characters the face lacks instead of failing", PUNCTAVO_CALLS_EXPORT,
+             G::Export),
+        choice(Option::ExportFont, "export_font", {"gfx", "bdf"}, "gfx", "LAYOUT",
+               "the layout of the font file an export writes: a C header of PROGMEM arrays in the GFXfont layout of Arduino display "
+               "libraries (GFXglyph and GFXfont as they declare them), or an X BDF font; {pixel_size} 1 to 127",
+               PUNCTAVO_CALLS_EXPORT, G::Export),
     };
 }
 

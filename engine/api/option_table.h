@@ -26,11 +26,12 @@ enum class Option : std::size_t {
     Comment, Scan, BitOrder, Name,
     MaxPixels, MaxBytes,
     Layout, VerticalLayout,
-    Last = VerticalLayout
+    Chars, AllowMissing, ExportFont,
+    Last = ExportFont
 };
 
 // Where an option stands among the others, as help pages group them.
-enum class OptionGroup { Font, Layout, Output, Panel };
+enum class OptionGroup { Font, Layout, Output, Panel, Export };
 
 struct OptionEntry {
     Option option;

@@ -12,6 +12,7 @@
 
 #include "engine/api/api_error.h"
 #include "engine/api/api_options.h"
+#include "engine/api/exported_font.h"
 #include "engine/banner/art_too_large.h"
 #include "engine/banner/choices.h"
 #include "engine/banner/fig_art.h"
@@ -199,6 +200,7 @@ const char* groupName(OptionGroup group) {
         case OptionGroup::Layout: return "layout";
         case OptionGroup::Output: return "output";
         case OptionGroup::Panel: return "panel";
+        case OptionGroup::Export: return "export";
     }
     return "";
 }
@@ -787,6 +789,15 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
         LimitedSink limited(sink, o);
         const auto writer = settings.writer(limited, std::nullopt);
         banners::writeGallery(faces, text, *writer);
+    });
+}
+
+punctavo_status punctavo_export_font(punctavo_context* context, const punctavo_options* options, char** font,
+                                     std::size_t* length, char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        require(font, "font");
+        handOut(exportedFont(context->sources(), OptionReader(options, PUNCTAVO_CALLS_EXPORT)), font, length);
     });
 }
 

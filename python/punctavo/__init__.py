@@ -5,7 +5,8 @@
 
 render() gives the banner punctavo-cli prints, bitmap() its pixels, runs()
 its rows as runs of cells with their colours, panel() the art of the window's
-draw button, write() the banner written to a file as it is made, fonts() the
+draw button, write() the banner written to a file as it is made,
+export_font() a face's characters as a font file for a display, fonts() the
 faces to draw with, figlet_fonts() the FIGlet and TOIlet fonts font= finds by
 name too, formats() what format= can write; Renderer keeps options for many
 texts. Their keywords are the library's options, listed by each
@@ -38,7 +39,8 @@ from ._punctavo import Bitmap, __version__
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
-    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "figlet_fonts", "fonts",
+    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "export_font",
+    "figlet_fonts", "fonts",
     "formats", "option_table", "panel", "render", "runs", "write",
 ]
 
@@ -113,11 +115,13 @@ class Run(_typing.NamedTuple):
 
 
 _TABLE = _punctavo.option_table()
-# The calls whose options render() and write(), bitmap(), panel() and runs() take, as keywords() takes them.
+# The calls whose options render() and write(), bitmap(), panel(), runs() and export_font() take, as keywords()
+# takes them.
 BANNER = _punctavo.CALLS_BANNER
 RENDER = _punctavo.CALLS_RENDER
 PANEL = _punctavo.CALLS_PANEL
 RUNS = _punctavo.CALLS_RUNS
+EXPORT = _punctavo.CALLS_EXPORT
 
 
 def keywords(calls: int) -> list:
@@ -160,8 +164,8 @@ def _generated(name: str, leading: list, calls: int, call, doc: str):
     values = ", ".join(f"{option!r}: {option}" for option in names)
     # Most calls give no option: they skip making a dict of them.
     unset = " and ".join(f"{option} is None" for option in names)
-    source = (f"def {name}({parameters}):\n"
-              f"    return _call({', '.join(leading)}, None if {unset} else {{{values}}})\n")
+    arguments = ", ".join([*leading, f"None if {unset} else {{{values}}}"])
+    source = f"def {name}({parameters}):\n    return _call({arguments})\n"
     namespace = {"_call": call}
     exec(source, namespace)  # real keyword-only parameters: signature(), help() and Python's own TypeError
     function = namespace[name]
@@ -191,6 +195,10 @@ def _panel(text, values):
 
 def _runs(text, values):
     return _punctavo.runs(text, _options(values, RUNS, "runs"), Run)
+
+
+def _export_font(values):
+    return _punctavo.export_font(_options(values, EXPORT, "export_font"))
 
 
 def _write(text, file, values):
@@ -236,6 +244,16 @@ Writes the banner of `text` to `file` piece by piece as it is made.
 The same art as render(), handed to file.write() as str pieces (bytes with
 {_BYTE_FORMATS}), so that a long text's art is never held whole. An exception
 that file.write() raises stops the drawing and comes out here.""")
+
+export_font = _generated("export_font", [], EXPORT, _export_font, """\
+The characters `chars` of the face `font` at `pixel_size` as a font file for a display, as a str.
+
+The same file as punctavo-cli --export-font: with export_font="gfx" a C
+header of PROGMEM arrays in the GFXfont layout of Arduino display libraries
+(which declare GFXglyph and GFXfont), the font named `name` or else after the
+family and size ("DejaVuSansMono12px"); with export_font="bdf" an X BDF font.
+A character the face lacks raises OptionError listing them, unless
+allow_missing=True leaves it out.""")
 
 
 _Art = _typing.TypeVar("_Art", str, bytes)

@@ -79,6 +79,7 @@ BANNER: int
 RENDER: int
 PANEL: int
 RUNS: int
+EXPORT: int
 
 @overload
 def render(
@@ -268,6 +269,17 @@ def write(
     layout: Optional[Literal["font", "full", "fitted", "smushed", "overlapped"]] = None,
     vertical_layout: Optional[Literal["full", "fitted", "smushed"]] = None,
 ) -> None: ...
+def export_font(
+    *,
+    font: Optional[Union[str, os.PathLike[str]]] = None,
+    pixel_size: Optional[SupportsIndex] = None,
+    bold: Optional[bool] = None,
+    italic: Optional[bool] = None,
+    name: Optional[str] = None,
+    chars: Optional[str] = None,
+    allow_missing: Optional[bool] = None,
+    export_font: Optional[Literal["gfx", "bdf"]] = None,
+) -> str: ...
 class Renderer(Generic[_Art]):
     @overload
     def __init__(

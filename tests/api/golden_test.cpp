@@ -1,5 +1,6 @@
 // The C API gives the same bytes as punctavo-cli with the same options: its
-// banners and its panel job compared with punctavo-cli's recorded files.
+// banners, its panel job and its fonts for displays compared with
+// punctavo-cli's recorded files.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,11 +20,11 @@ namespace {
 // (tests/cli/golden_cases.h says how), which the build writes for this test.
 struct GoldenCall {
     std::string name;
-    bool panelJob;
+    std::string job;  // banner, panel or export
     std::string text;
     punctavo::Options options;
     // punctavo-cli's own options (--encoding, --fit, --center, --help), standard
-    // input and the rows of no text are punctavo-cli's alone.
+    // input and the banners and panels of no text are punctavo-cli's alone.
     bool libraryCanSay;
 };
 
@@ -35,8 +36,9 @@ std::vector<GoldenCall> goldenCalls() {
     std::vector<GoldenCall> calls;
     for (const nlohmann::json& row : nlohmann::json::parse(file)) {
         const std::string text = row.at("text");
-        GoldenCall call{row.at("name"), row.at("job") == "panel", text, {},
-                        !row.at("standard_input") && row.at("cli_options").empty() && !text.empty()};
+        const std::string job = row.at("job");
+        GoldenCall call{row.at("name"), job, text, {},
+                        !row.at("standard_input") && row.at("cli_options").empty() && (!text.empty() || job == "export")};
         for (const auto& [name, value] : row.at("options").items()) {
             if (value.is_boolean())
                 call.options.set(name, value.get<bool>());
@@ -77,14 +79,14 @@ TEST_P(BannerGolden, MatchesPunctavoCli) {
 }
 
 // The golden rows the library's options can say, of the job asked for.
-std::vector<GoldenCall> rows(bool panelJob) {
+std::vector<GoldenCall> rows(const std::string& job) {
     std::vector<GoldenCall> selected;
     for (const GoldenCall& c : goldenCalls())
-        if (c.libraryCanSay && c.panelJob == panelJob) selected.push_back(c);
+        if (c.libraryCanSay && c.job == job) selected.push_back(c);
     return selected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BannerGolden, ::testing::ValuesIn(rows(false)),
+INSTANTIATE_TEST_SUITE_P(Table, BannerGolden, ::testing::ValuesIn(rows("banner")),
                          [](const auto& info) { return info.param.name; });
 
 // punctavo-cli --panel ends its lines with LF unless asked for CR LF; the window, and punctavo_panel, with CR LF.
@@ -101,7 +103,7 @@ TEST_P(PanelGolden, MatchesTheWindowsBytes) {
 // punctavo_panel writes the window's plain text: the rows that ask for another format are punctavo_panel_write's.
 std::vector<GoldenCall> plainPanelRows() {
     std::vector<GoldenCall> plain;
-    for (const GoldenCall& c : rows(true))
+    for (const GoldenCall& c : rows("panel"))
         if (!c.options.isSet("format") && !c.options.isSet("color") && !c.options.isSet("background_color"))
             plain.push_back(c);
     return plain;
@@ -122,7 +124,19 @@ TEST_P(PanelWriteGolden, MatchesPunctavoCli) {
     EXPECT_EQ(written, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PanelWriteGolden, ::testing::ValuesIn(rows(true)),
+INSTANTIATE_TEST_SUITE_P(Table, PanelWriteGolden, ::testing::ValuesIn(rows("panel")),
+                         [](const auto& info) { return info.param.name; });
+
+class ExportGolden : public ::testing::TestWithParam<GoldenCall> {};
+
+TEST_P(ExportGolden, MatchesPunctavoCli) {
+    const GoldenCall& c = GetParam();
+    const std::string expected = recorded(c);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(context().exportFont(c.options), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportGolden, ::testing::ValuesIn(rows("export")),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Table, ListsEachOptionOnceAndFindsItByName) {
         EXPECT_NE(punctavo_option_value_name(index), nullptr) << name;
         EXPECT_NE(punctavo_option_default(index), nullptr) << name;
         EXPECT_NE(punctavo_option_calls(index), 0U) << name;
-        EXPECT_TRUE(std::set<std::string>({"font", "layout", "output", "panel"}).count(punctavo_option_group(index)))
+        EXPECT_TRUE(std::set<std::string>({"font", "layout", "output", "panel", "export"}).count(punctavo_option_group(index)))
             << name;
     }
     // The options punctavo_options had as fields keep their names.
@@ -115,15 +115,17 @@ TEST_P(TableDescribes, TheOption) {
 
 constexpr unsigned kEveryDrawingCall = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS |
                                       PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE;
+// The face options the export reads too.
+constexpr unsigned kFaceCalls = kEveryDrawingCall | PUNCTAVO_CALLS_EXPORT;
 constexpr unsigned kLayoutCalls = PUNCTAVO_CALLS_RENDER | PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_RUNS;
 
 INSTANTIATE_TEST_SUITE_P(
     Options, TableDescribes,
     ::testing::Values(
-        Described{"font", PUNCTAVO_OPTION_TEXT, false, 0, 0, {}, "", "FACE", "font", kEveryDrawingCall},
+        Described{"font", PUNCTAVO_OPTION_TEXT, false, 0, 0, {}, "", "FACE", "font", kFaceCalls},
         Described{"size", PUNCTAVO_OPTION_INTEGER, true, 1, 1638, {}, "", "POINTS", "font", kEveryDrawingCall},
-        Described{"pixel_size", PUNCTAVO_OPTION_INTEGER, true, 1, 2048, {}, "", "PIXELS", "font", kEveryDrawingCall},
-        Described{"bold", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "font", kEveryDrawingCall},
+        Described{"pixel_size", PUNCTAVO_OPTION_INTEGER, true, 1, 2048, {}, "", "PIXELS", "font", kFaceCalls},
+        Described{"bold", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "font", kFaceCalls},
         Described{"angle", PUNCTAVO_OPTION_INTEGER, true, -3600, 3600, {}, "0", "TENTHS", "font", kEveryDrawingCall},
         Described{"width", PUNCTAVO_OPTION_INTEGER, true, 0, 1000000, {}, "0", "N", "layout", kLayoutCalls},
         Described{"align", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"left", "center", "centre", "right"}, "left", "SIDE",
@@ -153,7 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
         Described{"bit_order", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"msb", "lsb"}, "", "ORDER", "output",
                   PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
         Described{"name", PUNCTAVO_OPTION_TEXT, false, 0, 0, {}, "art", "NAME", "output",
-                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE},
+                  PUNCTAVO_CALLS_BANNER | PUNCTAVO_CALLS_PACK | PUNCTAVO_CALLS_PANEL_WRITE | PUNCTAVO_CALLS_EXPORT},
+        Described{"chars", PUNCTAVO_OPTION_TEXT, false, 0, 0, {}, "32-126", "LIST", "export", PUNCTAVO_CALLS_EXPORT},
+        Described{"allow_missing", PUNCTAVO_OPTION_FLAG, true, 0, 1, {}, "0", "", "export", PUNCTAVO_CALLS_EXPORT},
+        Described{"export_font", PUNCTAVO_OPTION_CHOICE, false, 0, 0, {"gfx", "bdf"}, "gfx", "LAYOUT", "export",
+                  PUNCTAVO_CALLS_EXPORT},
         Described{"rows", PUNCTAVO_OPTION_INTEGER, true, 0, 2147483647, {}, "30", "N", "panel",
                   PUNCTAVO_CALLS_PANEL | PUNCTAVO_CALLS_PANEL_WRITE}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -179,45 +179,68 @@ const std::vector<Setting> kSettings{
     {"ink", "#"}, {"background", "."}, {"ambiguous_width", "2"}, {"format", "html"}, {"color", "red:blue"},
     {"gradient", "vertical"}, {"background_color", "navy"}, {"color_depth", "256"}, {"crlf", "1"}, {"scale", "2"},
     {"rows", "12"}, {"columns", "12"}, {"invert", "1"}, {"comment", "c"}, {"scan", "columns"}, {"bit_order", "lsb"},
-    {"name", "glyphs"}, {"max_pixels", "1"}, {"max_bytes", "1"}, {"layout", "fitted"}, {"vertical_layout", "smushed"}};
+    {"name", "glyphs"}, {"max_pixels", "1"}, {"max_bytes", "1"}, {"layout", "fitted"}, {"vertical_layout", "smushed"},
+    {"chars", "48-57"}, {"allow_missing", "1"}, {"export_font", "bdf"}};
 
-// What a call gives, failure or art, as text.
-std::string outcome(unsigned call, const punctavo::Options& options) {
-    const std::string text = "Hello\nHi";
+// What `made` gives, failure or art, as text.
+template <typename Made>
+std::string outcome(Made made) {
     try {
-        switch (call) {
-            case PUNCTAVO_CALLS_RENDER: {
-                const punctavo::Bitmap bitmap = context().render(text, options);
-                std::string pixels = std::to_string(bitmap.width()) + "x" + std::to_string(bitmap.height()) + ":";
-                for (std::int32_t i = 0; i < bitmap.width() * bitmap.height(); ++i)
-                    pixels += bitmap.get().ink[i] ? '#' : '.';
-                return pixels;
-            }
-            case PUNCTAVO_CALLS_BANNER: return context().banner(text, options);
-            case PUNCTAVO_CALLS_PACK: return punctavo::pack(context().render("Hi").get(), options);
-            case PUNCTAVO_CALLS_RUNS: {
-                std::string runs;
-                for (const auto& row : context().runs(text, options))
-                    for (const auto& run : row)
-                        runs += run.text + (run.ink ? "+" : "-") + std::to_string(run.color.value_or(1u << 24)) + "/" +
-                                std::to_string(run.backgroundColor.value_or(1u << 24)) + "|";
-                return runs;
-            }
-            case PUNCTAVO_CALLS_PANEL: return context().panel(text, options);
-            case PUNCTAVO_CALLS_PANEL_WRITE: {
-                std::string written;
-                context().panel(text, options, [&written](std::string_view piece) { written += piece; });
-                return written;
-            }
-        }
+        return made();
     } catch (const punctavo::Error& e) {
         return "failed " + std::to_string(e.status()) + ": " + e.what();
+    }
+}
+
+// What a call draws, as text.
+std::string drawn(unsigned call, const punctavo::Options& options) {
+    const std::string text = "Hello\nHi";
+    switch (call) {
+        case PUNCTAVO_CALLS_RENDER: {
+            const punctavo::Bitmap bitmap = context().render(text, options);
+            std::string pixels = std::to_string(bitmap.width()) + "x" + std::to_string(bitmap.height()) + ":";
+            for (std::int32_t i = 0; i < bitmap.width() * bitmap.height(); ++i)
+                pixels += bitmap.get().ink[i] ? '#' : '.';
+            return pixels;
+        }
+        case PUNCTAVO_CALLS_BANNER: return context().banner(text, options);
+        case PUNCTAVO_CALLS_PACK: return punctavo::pack(context().render("Hi").get(), options);
+        case PUNCTAVO_CALLS_RUNS: {
+            std::string runs;
+            for (const auto& row : context().runs(text, options))
+                for (const auto& run : row)
+                    runs += run.text + (run.ink ? "+" : "-") + std::to_string(run.color.value_or(1u << 24)) + "/" +
+                            std::to_string(run.backgroundColor.value_or(1u << 24)) + "|";
+            return runs;
+        }
+        case PUNCTAVO_CALLS_PANEL: return context().panel(text, options);
+        case PUNCTAVO_CALLS_EXPORT: {
+            // At a size, of characters the face has and, unless the setting says otherwise, of one no face has.
+            const auto exported = [&options](const char* chars) {
+                punctavo::Options asked = options;
+                if (!asked.isSet("pixel_size")) asked.set("pixel_size", 12);
+                if (!asked.isSet("chars")) asked.set("chars", chars);
+                return outcome([&] { return context().exportFont(asked); });
+            };
+            return exported("65-67") + "|" + exported("65,0xE000");
+        }
+        case PUNCTAVO_CALLS_PANEL_WRITE: {
+            std::string written;
+            context().panel(text, options, [&written](std::string_view piece) { written += piece; });
+            return written;
+        }
     }
     return "no such call";
 }
 
-constexpr unsigned kCalls[] = {PUNCTAVO_CALLS_RENDER, PUNCTAVO_CALLS_BANNER,      PUNCTAVO_CALLS_PACK,
-                               PUNCTAVO_CALLS_RUNS,   PUNCTAVO_CALLS_PANEL,       PUNCTAVO_CALLS_PANEL_WRITE};
+// What a call gives, failure or art, as text.
+std::string outcome(unsigned call, const punctavo::Options& options) {
+    return outcome([&] { return drawn(call, options); });
+}
+
+constexpr unsigned kCalls[] = {PUNCTAVO_CALLS_RENDER, PUNCTAVO_CALLS_BANNER, PUNCTAVO_CALLS_PACK,
+                               PUNCTAVO_CALLS_RUNS,   PUNCTAVO_CALLS_PANEL,  PUNCTAVO_CALLS_PANEL_WRITE,
+                               PUNCTAVO_CALLS_EXPORT};
 
 TEST(OptionCalls, EverySettingIsListed) {
     std::set<std::string> listed;

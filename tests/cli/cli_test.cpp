@@ -15,29 +15,12 @@
 
 #include <punctavo/punctavo.hpp>
 
-#include "cli/run.h"
+#include "tests/cli/cli_run.h"
 #include "engine/cp936.h"
 #include "engine/banner/terminal_columns.h"
 
 namespace punctavo::cli {
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Without a terminal and with COLUMNS=0 nothing limits the width unless the arguments do.
-const Surroundings kNoLimit{std::nullopt, "0", std::nullopt};
-
-Result run(const std::vector<std::string>& args, const std::string& input = "",
-           const Surroundings& surroundings = kNoLimit) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = runCli(args, in, out, err, surroundings);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

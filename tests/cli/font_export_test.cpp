@@ -15,23 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/run.h"
+#include "tests/cli/cli_run.h"
 
 namespace punctavo::cli {
 namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Result run(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = runCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 punctavo::Context& context() {
     static punctavo::Context made;
@@ -251,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--export-font bdf does not take --name"},
         ExportCase{"CharsAlone", {"--chars", "32-126", "Hi"}, "--chars goes with --export-font"},
         ExportCase{"AllowMissingAlone", {"--allow-missing", "Hi"}, "--allow-missing goes with --export-font"},
+        ExportCase{"FigletFont",
+                   {"--export-font", "gfx", "--pixel-size", "8", "--font", "slant"},
+                   "--export-font draws outline fonts, and 'slant' is a FIGlet font"},
         ExportCase{"UnknownFace",
                    {"--export-font", "gfx", "--pixel-size", "8", "--font", "Nonesuch"},
                    "unknown font face 'Nonesuch' (see --list-fonts)"}),
@@ -265,35 +255,6 @@ TEST(FontExport, LeavesOutWhatTheFaceLacksWhenAsked) {
     EXPECT_NE(r.out.find(", 0x0041, 0x0043, "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("4E0"), std::string::npos) << r.out;
 }
-
-// The files byte for byte as recorded in tests/cli/data/ (PUNCTAVO_RECORD_GOLDEN=1 records them anew).
-struct RecordedCase {
-    const char* name;
-    std::vector<std::string> args;
-};
-
-void PrintTo(const RecordedCase& c, std::ostream* os) { *os << c.name; }
-
-class RecordedFont : public ::testing::TestWithParam<RecordedCase> {};
-
-TEST_P(RecordedFont, IsTheRecordedFile) {
-    const Result r = run(GetParam().args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::string path = std::string(PUNCTAVO_TEST_DATA) + "/" + GetParam().name + ".out";
-    if (std::getenv("PUNCTAVO_RECORD_GOLDEN")) std::ofstream(path, std::ios::binary) << r.out;
-    std::ifstream file(path, std::ios::binary);
-    const std::string recorded((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(r.out, recorded);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, RecordedFont,
-                         ::testing::Values(RecordedCase{"export_font_gfx_digits", mono({"--chars", "48-57"})},
-                                           RecordedCase{"export_font_gfx_list",
-                                                        mono({"--chars", "U+0041,0x43,35-36", "--name", "Tiny"})},
-                                           RecordedCase{"export_font_bdf_cjk",
-                                                        {"--export-font", "bdf", "--font", "AR PL UMing CN",
-                                                         "--pixel-size", "12", "--chars", "0x70B9,0x9635,32,65"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace punctavo::cli

@@ -36,7 +36,7 @@ nlohmann::ordered_json libraryCall(const GoldenCase& c) {
     std::string text = parsed.text ? *parsed.text : decoded(c.input);
     if (!parsed.text && text.ends_with('\n')) text.pop_back();
     nlohmann::ordered_json call{{"name", c.name},
-                                {"job", parsed.panel ? "panel" : "banner"},
+                                {"job", parsed.action == cli::Action::ExportFont ? "export" : parsed.panel ? "panel" : "banner"},
                                 {"text", text},
                                 {"standard_input", !c.input.empty()},
                                 {"options", nlohmann::ordered_json::object()},

@@ -21,7 +21,7 @@ inline void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<GoldenCase>& goldenRows();
 
 // A row as the library sees it, read with punctavo-cli's own declarations:
-// its "name", "job" (banner or panel), "text" (standard input's, less its last
+// its "name", "job" (banner, panel or export), "text" (standard input's, less its last
 // line end, where no TEXT is typed), "standard_input" (whether the row gives
 // any), "options" (the library's, by the table's names) and "cli_options"
 // (punctavo-cli's own, by their long names, but --panel, which the job says).

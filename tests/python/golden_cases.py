@@ -53,7 +53,9 @@ def _call(row: dict) -> Call:
         call.skip = "the default background is as wide as the ink, which code page 936 draws double"
         return call
     call.text = row["text"]
-    if row["job"] == "panel":
+    if row["job"] == "export":
+        call.function = "export_font"
+    elif row["job"] == "panel":
         call.function = "panel"
         if {"format", "color"} & call.options.keys():
             call.skip = "the module's panel() is the window's job: text with CR LF"

@@ -16,5 +16,6 @@ def test_the_table_was_read():
 def test_art_matches_the_recorded_file(call):
     if call.skip:
         pytest.skip(call.skip)
-    art = getattr(punctavo, call.function)(call.text, **call.options)
+    texts = () if call.function == "export_font" else (call.text,)
+    art = getattr(punctavo, call.function)(*texts, **call.options)
     assert (art if isinstance(art, bytes) else art.encode(call.encoding)) == call.expected  # test_formats checks which

@@ -17,7 +17,7 @@ punctavo.addFontFolders(testFontFolders);
 
 for (const row of goldenCalls(punctavo, sourceFolder)) {
   test(row.name, { skip: row.skip ?? desktopOnly[row.name] }, () => {
-    const art = punctavo[row.call](row.text, row.options);
+    const art = row.call === 'exportFont' ? punctavo.exportFont(row.options) : punctavo[row.call](row.text, row.options);
     assert.equal(Buffer.from(art).toString('utf8'), row.expected.toString('utf8'));
   });
 }

@@ -31,6 +31,7 @@ function callOf(punctavo, dataFolder, row) {
     }
     call.options[key] = value;
   }
+  if (row.job === 'export') call.call = 'exportFont';
   if (row.job === 'panel') {
     call.call = 'panel';
     if ('format' in call.options || 'color' in call.options) return { name, skip: "panel() is the window's job: text with CR LF" };

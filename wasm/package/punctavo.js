@@ -42,7 +42,7 @@ const errorClassOf = {
 };
 const optionTypes = ['text', 'integer', 'flag', 'choice', 'color'];
 // Which calls read an option (the C API's PUNCTAVO_CALLS_* bits) and which JavaScript call each bit is.
-const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5 };
+const callBits = { bitmap: 1 << 0, render: 1 << 1, panel: 1 << 3, runs: 1 << 5, exportFont: 1 << 6 };
 // What a format is (the C API's PUNCTAVO_FORMAT_* bits).
 const formatBits = { text: 1 << 0, color: 1 << 1, everyPixel: 1 << 2, lineEnds: 1 << 3, scaled: 1 << 4 };
 const fontFileSuffix = /\.(ttf|otf|ttc|otc|woff|pfb|pcf|bdf)$/i;
@@ -361,6 +361,24 @@ class Punctavo {
       this._check(this._m._punctavo_panel(context, textAt, length, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
       return this._takeArt(false);
     });
+  }
+
+  /**
+   * The characters of the option chars in the face at pixelSize as a font file for a display, as a string:
+   * exportFont 'gfx' (the default) a C header in the GFXfont layout of Arduino display libraries, 'bdf' an X BDF font.
+   */
+  exportFont(options) {
+    const handle = this._options('exportFont', options);
+    const m = this._m;
+    const errorAt = this._scratch + 12;
+    try {
+      const context = this._contextHandle();
+      m.HEAPU32[errorAt >> 2] = 0;
+      this._check(m._punctavo_export_font(context, handle, this._scratch, this._scratch + 4, errorAt), errorAt);
+      return this._takeArt(false);
+    } finally {
+      m._punctavo_options_free(handle);
+    }
   }
 
   /** The families the font option can name: [{ family, names: [{ name, language }] }], sorted. */

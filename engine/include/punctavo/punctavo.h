@@ -59,9 +59,9 @@ typedef int (*punctavo_write_fn)(void *user, const char *bytes, size_t length);
 
 /* The version of the header; punctavo_version() gives the library's. */
 #define PUNCTAVO_VERSION_MAJOR 1
-#define PUNCTAVO_VERSION_MINOR 3
+#define PUNCTAVO_VERSION_MINOR 4
 #define PUNCTAVO_VERSION_PATCH 0
-#define PUNCTAVO_VERSION_STRING "1.3.0"
+#define PUNCTAVO_VERSION_STRING "1.4.0"
 
 /* The face a banner draws with when the font option is unset: a family and
  * style, with faces for Chinese text for the characters it lacks. Where it is
@@ -203,7 +203,8 @@ enum {
     PUNCTAVO_CALLS_PACK = 1 << 2,       /* punctavo_pack */
     PUNCTAVO_CALLS_PANEL = 1 << 3,       /* punctavo_panel */
     PUNCTAVO_CALLS_PANEL_WRITE = 1 << 4, /* punctavo_panel_write */
-    PUNCTAVO_CALLS_RUNS = 1 << 5         /* punctavo_draw_runs, since 1.2 */
+    PUNCTAVO_CALLS_RUNS = 1 << 5,        /* punctavo_draw_runs, since 1.2 */
+    PUNCTAVO_CALLS_EXPORT = 1 << 6       /* punctavo_export_font, since 1.4 */
 };
 
 /* How many options there are; they are numbered from 0. Since 1.0, as are
@@ -225,7 +226,8 @@ PUNCTAVO_API const char *punctavo_option_default(size_t index);
 PUNCTAVO_API const char *punctavo_option_value_name(size_t index);
 /* One line of help. */
 PUNCTAVO_API const char *punctavo_option_help(size_t index);
-/* Where the option stands among the others: "font", "layout", "output" or "panel". */
+/* Where the option stands among the others: "font", "layout", "output", "panel" or (since 1.4)
+ * "export". */
 PUNCTAVO_API const char *punctavo_option_group(size_t index);
 /* The PUNCTAVO_CALLS_* bits of the calls that read it. */
 PUNCTAVO_API unsigned punctavo_option_calls(size_t index);
@@ -387,6 +389,24 @@ PUNCTAVO_API punctavo_status punctavo_draw_runs(punctavo_context *context, const
                                                 char **error);
 /* NULL is allowed. Since 1.2. */
 PUNCTAVO_API void punctavo_art_runs_free(punctavo_art_runs *runs);
+
+/* ---- Fonts for displays ------------------------------------------------- */
+
+/* The characters of the chars option drawn in the options' outline face at
+ * pixel_size (1 to 127) as a whole font file for a microcontroller's display,
+ * in the export_font option's layout: gfx, a C header of PROGMEM arrays in
+ * the GFXfont layout of Arduino display libraries (which declare GFXglyph and
+ * GFXfont), the font named by the name option (by default the family's
+ * letters and digits and the size, "DejaVuSansMono12px"); or bdf, an X BDF
+ * font. A character the face lacks fails with PUNCTAVO_ERROR_CONFLICT, the
+ * message listing them, unless allow_missing leaves it out; so does a FIGlet
+ * font. A list that cannot be read, a pixel size unset or beyond 127, and a
+ * font beyond the GFX layout's 8- and 16-bit fields fail with
+ * PUNCTAVO_ERROR_OUT_OF_RANGE. Reads the options of PUNCTAVO_CALLS_EXPORT.
+ * *font is NUL-terminated text; *length (when not NULL) gets its length.
+ * Free it with punctavo_string_free. Since 1.4. */
+PUNCTAVO_API punctavo_status punctavo_export_font(punctavo_context *context, const punctavo_options *options,
+                                                  char **font, size_t *length, char **error);
 
 /* ---- The window's job -------------------------------------------------- */
 

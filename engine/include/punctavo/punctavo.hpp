@@ -282,6 +282,14 @@ public:
         return rows;
     }
 
+    // The options' face as a font file for a display: a GFX header or a BDF font. Since 1.4.
+    std::string exportFont(const Options& options = {}) {
+        char* font = nullptr;
+        std::size_t length = 0;
+        detail::call([&](char** error) { return punctavo_export_font(context_.get(), options.get(), &font, &length, error); });
+        return detail::take(font, length);
+    }
+
     // The window's art for the text, every row ended by CR LF.
     std::string panel(std::string_view text, const Options& options = {}) {
         return art(punctavo_panel, text, options);
