@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/api/api_error.h"
+#include "engine/banner/face_names.h"
 #include "engine/export/font_export.h"
 
 namespace punctavo::api {
@@ -103,7 +104,10 @@ std::string exportedFont(FontSources fonts, const OptionReader& o) {
     const std::string face = o.text(Option::Font).value_or("");
     // A display font is made of an outline face's pixels.
     if (font.figlet) refuse(PUNCTAVO_ERROR_CONFLICT, call + " draws outline fonts, and '" + face + "' is a FIGlet font");
-    const std::string family = o.isSet(Option::Font) ? face : kSongFamily;
+    // Without a font the export draws the banners' face where it is installed, as the banners do.
+    const std::string family = o.isSet(Option::Font)                                         ? face
+                               : banners::styledFamily(fonts.outline, PUNCTAVO_BANNER_FACE) ? PUNCTAVO_BANNER_FACE
+                                                                                             : kSongFamily;
     std::vector<char32_t> missing;
     std::erase_if(codes, [&](char32_t code) {
         if (font.drawing->hasGlyph(code)) return false;

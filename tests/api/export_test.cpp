@@ -79,6 +79,15 @@ TEST(Export, RefusesNullArguments) {
     punctavo_context_close(context);
 }
 
+// Without a font the export draws the banners' face and is named after it, as when that face is named.
+TEST(Export, WithoutAFontIsTheBannersFace) {
+    punctavo::Context context;
+    const auto options = punctavo::Options().set("pixel_size", 12).set("chars", "65-66");
+    const std::string drawn = context.exportFont(options);
+    EXPECT_EQ(drawn, context.exportFont(punctavo::Options(options).set("font", PUNCTAVO_BANNER_FACE)));
+    EXPECT_NE(drawn.find("DejaVuSansBold12px"), std::string::npos) << drawn;
+}
+
 // A name that is no C identifier is refused when it is set, as for the art's arrays.
 TEST(Export, TakesOnlyAnIdentifierAsName) {
     punctavo::Options options;
