@@ -36,6 +36,11 @@ while IFS=$'\t' read -r group family pixel_size package licence file others; do
   printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$group" "$family" "$pixel_size" "$package" "$licence" \
     "fonts/$package/$(basename "$file")" "$others" >>"$site/faces.tsv"
 done <"$faces"
+# The FIGlet and TOIlet fonts' copyright files, the package's copy of each under fonts/PACKAGE/ likewise.
+for file in "$site"/punctavo/figlet/copyright.*; do
+  mkdir -p "$site/fonts/${file##*.}"
+  cp "$file" "$site/fonts/${file##*.}/copyright"
+done
 # files.txt, the list the service worker keeps at once: every file but the faces, which it keeps as they are
 # fetched, and the default face (the first), which the first art needs.
 default_face=$(head -1 "$site/faces.tsv" | cut -f6)

@@ -7,8 +7,11 @@ import { createServer } from 'node:net';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 import { load } from 'punctavo';
+import figletFiles from 'punctavo/figlet/fonts.js';
 import { serve } from './server.mjs';
 
+// The installed package's folder.
+const packageFolder = new URL('./', import.meta.resolve('punctavo/package.json'));
 // The tests' faces, the folders the tests' fontconfig configuration gives punctavo-cli.
 const testFonts = '/usr/share/fonts/truetype';
 // The page's default face, named in what the tests expect: the package's instance here gains the faces
@@ -522,6 +525,19 @@ for (const { name, hash, kept } of linkCases) {
   });
 }
 
+test('what the page hides is not shown, whatever its style gives it', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  await page.locator('.card').first().waitFor();
+  for (const font of ['', 'slant']) {
+    await page.locator('#option-font').fill(font);
+    const shown = await page.locator('[hidden]').evaluateAll((elements) => elements
+      .filter((element) => getComputedStyle(element).display !== 'none').map((element) => element.id || element.outerHTML));
+    assert.deepEqual(shown, [], font);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('a share link\'s flag that is neither yes nor no says what it takes', async () => {
   const { page, problems, close } = await openPage('#text=Hi&bold=maybe');
   await page.waitForFunction(() => document.getElementById('message').textContent !== '');
@@ -908,6 +924,24 @@ const visibleOf = async (page, keys) => {
   for (const key of keys) if (await page.locator(`#option-${key}`).isVisible()) visible.push(key);
   return visible;
 };
+
+// Whose each shipped FIGlet or TOIlet font is, by its file's kind: its Debian package and that package's licence.
+const figletOrigins = { flf: 'BSD-3-clause · figlet', tlf: 'WTFPL · toilet-fonts' };
+
+test('every shipped FIGlet font\'s card names its package\'s licence and links to its copyright file', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  await page.locator('.card').first().waitFor();
+  for (const file of figletFiles) {
+    const [name, kind] = file.split('.');
+    const licence = page.locator(`.card[data-name="${name}"] .licence`);
+    assert.equal(await licence.textContent(), `${figletOrigins[kind]} · licence`, name);
+    const copyright = await (await fetch(new URL(await licence.locator('a').getAttribute('href'), origin))).text();
+    const packageName = figletOrigins[kind].split(' · ')[1];
+    assert.equal(copyright, await readFile(new URL(`figlet/copyright.${packageName}`, packageFolder), 'utf8'), name);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
 
 test('every shipped FIGlet font\'s card draws the visitor\'s text in that font', async () => {
   const fonts = punctavo.figletFonts();
