@@ -339,6 +339,8 @@ test('the downloads hold the art in each format', async () => {
 test('once loaded, the page works offline', async () => {
   const { page, problems, close } = await openPage('#text=Away', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The faces of the cards in view are kept once fetched: none may be on its way when the line goes.
+  await page.waitForLoadState('networkidle');
   await page.context().setOffline(true);
   await page.reload();
   await artShows(page, punctavo.render('Away', { format: 'text' }));
@@ -527,13 +529,13 @@ for (const { name, hash, kept } of linkCases) {
 
 test('what the page hides is not shown, whatever its style gives it', async () => {
   const { page, problems, close } = await openPage('#text=Hi');
+  const hiddenShown = () => page.evaluate(() => [...document.querySelectorAll('[hidden]')]
+    .filter((element) => getComputedStyle(element).display !== 'none').map((element) => element.id || element.outerHTML));
   await page.locator('.card').first().waitFor();
-  for (const font of ['', 'slant']) {
-    await page.locator('#option-font').fill(font);
-    const shown = await page.locator('[hidden]').evaluateAll((elements) => elements
-      .filter((element) => getComputedStyle(element).display !== 'none').map((element) => element.id || element.outerHTML));
-    assert.deepEqual(shown, [], font);
-  }
+  assert.deepEqual(await hiddenShown(), [], 'an outline face');
+  await page.locator('#option-font').fill('slant');
+  await page.locator('#figlet-note').waitFor();
+  assert.deepEqual(await hiddenShown(), [], 'a FIGlet font');
   assert.deepEqual(problems, []);
   await close();
 });
