@@ -18,7 +18,8 @@ tarball=${1:-$("$root/scripts/wasm.sh" | tail -1)}
 # The catalogue's faces come from Debian's packages that web/faces.tsv names.
 faces="$root/web/faces.tsv"
 mapfile -t face_packages < <(grep -v '^#' "$faces" | cut -f4 | sort -u)
-"$root/scripts/setup-debian.sh" "${face_packages[@]}" >&2
+# Debian's fonttools makes the default face's part.
+"$root/scripts/setup-debian.sh" "${face_packages[@]}" python3-fonttools >&2
 site="$root/build-web/site"
 rm -rf "$site"
 mkdir -p "$site/punctavo"
@@ -41,11 +42,18 @@ for file in "$site"/punctavo/figlet/copyright.*; do
   mkdir -p "$site/fonts/${file##*.}"
   cp "$file" "$site/fonts/${file##*.}/copyright"
 done
-# files.txt, the list the service worker keeps at once: every file but the faces, which it keeps as they are
-# fetched, and the default face (the first), which the first art needs.
+# The default face (the first) draws the first art from a part of its file: its first characters, with its
+# hinting, names and every table that draws kept, so that it draws them as the whole file does.
 default_face=$(head -1 "$site/faces.tsv" | cut -f6)
-sed -i "s|@DEFAULT_FACE@|$default_face|" "$site/index.html"
-(cd "$site" && { find . -type f ! -name sw.js ! -name files.txt ! -path './fonts/*' | sed 's|^\./||'; echo "$default_face"; } | sort >files.txt)
+first_face="${default_face%.*}.first.${default_face##*.}"
+first_characters=U+0000-00FF
+/usr/bin/python3 -m fontTools.subset "$site/$default_face" --output-file="$site/$first_face" --unicodes="$first_characters" \
+  --layout-features='*' --glyph-names --legacy-kern --name-IDs='*' --name-languages='*' --name-legacy \
+  --notdef-glyph --notdef-outline --recommended-glyphs --no-prune-unicode-ranges --drop-tables= --passthrough-tables --hinting
+sed -i "s|@FIRST_FACE@|$first_face|g; s|@FIRST_CHARACTERS@|$first_characters|" "$site/index.html"
+# files.txt, the list the service worker keeps at once: every file but the faces, which it keeps as they are
+# fetched, and the default face and its part, which the first art needs.
+(cd "$site" && { find . -type f ! -name sw.js ! -name files.txt ! -path './fonts/*' | sed 's|^\./||'; echo "$default_face"; echo "$first_face"; } | sort >files.txt)
 if [ "$serve" = no ]; then
   echo "$site"
   exit

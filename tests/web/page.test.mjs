@@ -45,9 +45,11 @@ after(async () => {
   server?.close();
 });
 
-// Opens the page in a fresh browser context, English unless told; `problems` collects console errors and uncaught exceptions.
-async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US' } = {}) {
+// Opens the page in a fresh browser context, English unless told; `problems` collects console errors and uncaught
+// exceptions. `prepare(context)` is called before the page opens.
+async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US', prepare = async () => {} } = {}) {
   const context = await browser.newContext({ locale, serviceWorkers, acceptDownloads: true });
+  await prepare(context);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (entry) => entry.type() === 'error' && problems.push(entry.text()));
@@ -645,6 +647,54 @@ test('characters the face lacks are named', async () => {
   await close();
 });
 
+// Texts the page draws first with the default face's first characters (a part of its file the build makes),
+// the whole file held back meanwhile, and texts that wait for the whole file: each drawn as punctavo-cli draws it
+// (a panel, and a text with characters no face of the page has: as the package draws it with the whole file alone).
+const firstFaceCases = [
+  { name: 'Latin letters, figures and signs', text: 'Hey! 09 #&', inPart: true, options: { width: 0 } },
+  { name: 'Latin-1 letters and signs, in braille', text: 'Grüße «Ça» ½ ©', inPart: true, options: { pixels: 'braille', size: 20, width: 0 } },
+  { name: 'kerned pairs, small, in a width', text: 'AVATAR To Ty Wa\nfi ffl', inPart: true, options: { size: 9, width: 30 } },
+  { name: 'the panel mode', text: 'Abé', inPart: true, panel: true, options: { rows: 16, columns: 40, ink: '#', background: '.' } },
+  { name: 'letters beyond Latin-1', text: 'Ωm “q” €Ł', inPart: false, options: { width: 0 } },
+  { name: 'characters no face of the page has', text: 'a😀b👩‍💻', inPart: false, lacking: '👩 💻' },
+];
+for (const { name, text, inPart, panel = false, options = {}, lacking } of firstFaceCases) {
+  test(`the default face's first characters draw as its whole file does: ${name}`, async () => {
+    const [, , , , , wholeFile] = (await readFile(`${process.env.PUNCTAVO_SITE}/faces.tsv`, 'utf8')).split('\n')[0].split('\t');
+    let expected;
+    if (panel || lacking) {
+      const alone = await load({ shippedFonts: false });
+      alone.addFontFile(`${process.env.PUNCTAVO_SITE}/${wholeFile}`);
+      expected = panel ? alone.panel(text, { font: defaultFace, ...options }) : alone.render(text, { font: defaultFace, format: 'text' });
+    } else {
+      ({ stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, [...cliArguments(options), '--', text]));
+    }
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const hold = (context) => context.route(`${origin}/${wholeFile}`, async (route) => {
+      await held;
+      await route.continue();
+    });
+    const { page, problems, close } = await openPage('', { prepare: hold });
+    if (panel) await page.locator('input[name="mode"][value="panel"]').check();
+    for (const [key, value] of Object.entries(options)) await setOption(page, key, value);
+    await page.locator('#text').fill(text);
+    if (inPart) await artShows(page, expected);
+    const whole = page.waitForResponse(`${origin}/${wholeFile}`);
+    release();
+    await whole;
+    await page.locator('#text').fill('');
+    await page.locator('#text').fill(text);
+    await artShows(page, expected);
+    if (lacking) {
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      assert.equal(await page.locator('#message').textContent(), `${defaultFace} has no ${lacking}: drawn as empty boxes. Choose a face that has them.`);
+    }
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
 // The site's catalogue: [{ group, family, pixelSize, file }] from the faces.tsv the build wrote.
 async function shippedFaces() {
   const lines = (await readFile(`${process.env.PUNCTAVO_SITE}/faces.tsv`, 'utf8')).split('\n').filter(Boolean);
@@ -822,13 +872,14 @@ test('a catalogue face is fetched only once its card is shown, and kept for use 
   const { page, problems, close } = await openPage('#text=Kept', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await artShows(page, punctavo.render('Kept', { font: defaultFace, format: 'text' }));
-  // So far the default face and the faces of the cards in view (or within the 200 pixels the page looks ahead).
+  // So far the default face (its first characters and its whole file) and the faces of the cards in view (or within the 200 pixels the page looks ahead).
   const near = await page.locator('.card').evaluateAll((cards) => cards.filter((card) => {
     const { top, bottom } = card.getBoundingClientRect();
     return bottom > -200 && top < innerHeight + 200;
   }).map((card) => card.dataset.name));
   const faces = await shippedFaces();
   const familyOf = new Map(faces.map(({ family, file }) => [file.slice(process.env.PUNCTAVO_SITE.length), family]));
+  familyOf.set(`/${await page.locator('meta[name="first-face"]').getAttribute('content')}`, faces[0].family);  // its first characters
   const farFetched = fontsAsked().map((path) => familyOf.get(path)).filter((family) => family !== faces[0].family && !near.includes(family));
   assert.deepEqual(farFetched, [], 'faces fetched for cards out of view');
   assert.ok(!near.includes('Hack'));
