@@ -42,15 +42,24 @@ for file in "$site"/punctavo/figlet/copyright.*; do
   mkdir -p "$site/fonts/${file##*.}"
   cp "$file" "$site/fonts/${file##*.}/copyright"
 done
-# The default face (the first) draws the first art from a part of its file: its first characters, with its
-# hinting, names and every table that draws kept, so that it draws them as the whole file does.
+# A part of a face's file: the characters given, with its hinting, names and every table that draws kept, so
+# that it draws them as the whole file does.
+#   part FILE CHARACTERS PART   (CHARACTERS: U+0000-00FF,U+2500-257F)
+part() {
+  /usr/bin/python3 -m fontTools.subset "$site/$1" --output-file="$site/$3" --unicodes="$2" \
+    --layout-features='*' --glyph-names --legacy-kern --name-IDs='*' --name-languages='*' --name-legacy \
+    --notdef-glyph --notdef-outline --recommended-glyphs --no-prune-unicode-ranges --drop-tables= --passthrough-tables --hinting
+}
+# The default face (the first) draws the first art from its first characters.
 default_face=$(head -1 "$site/faces.tsv" | cut -f6)
 first_face="${default_face%.*}.first.${default_face##*.}"
 first_characters=U+0000-00FF
-/usr/bin/python3 -m fontTools.subset "$site/$default_face" --output-file="$site/$first_face" --unicodes="$first_characters" \
-  --layout-features='*' --glyph-names --legacy-kern --name-IDs='*' --name-languages='*' --name-legacy \
-  --notdef-glyph --notdef-outline --recommended-glyphs --no-prune-unicode-ranges --drop-tables= --passthrough-tables --hinting
+part "$default_face" "$first_characters" "$first_face"
 sed -i "s|@FIRST_FACE@|$first_face|g; s|@FIRST_CHARACTERS@|$first_characters|" "$site/index.html"
+# The art shows in the package's DejaVu Sans Mono: its letters, box drawing and blocks from a part of it.
+art_characters=U+0000-00FF,U+2500-259F
+part punctavo/fonts/DejaVuSansMono.ttf "$art_characters" DejaVuSansMono.art.ttf
+sed -i "s|@ART_CHARACTERS@|$art_characters|" "$site/style.css"
 # files.txt, the list the service worker keeps at once: every file but the faces, which it keeps as they are
 # fetched, and the default face and its part, which the first art needs.
 (cd "$site" && { find . -type f ! -name sw.js ! -name files.txt ! -path './fonts/*' | sed 's|^\./||'; echo "$default_face"; echo "$first_face"; } | sort >files.txt)

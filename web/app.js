@@ -5,7 +5,7 @@ import { colouredArt } from './colours.js';
 import { Controls, valueOf } from './controls.js';
 import { boundedText, checkFileSettings, fileArt, fontKindOptions, formatTakes, hasColour, lackingCharacters, screenArt } from './drawing.js';
 import { FaceList } from './facelist.js';
-import { FigletFonts } from './figlets.js';
+import { FigletFonts, tellingFont } from './figlets.js';
 import { FirstFace } from './firstface.js';
 import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
 import { checkedTogether, hashOf, readHash } from './share.js';
@@ -342,10 +342,9 @@ async function start() {
     catalogue.punctavo = punctavo;
     firstFace = new FirstFace(punctavo, catalogue);
     figlets = new FigletFonts(punctavo);
-    // Which options go with which kind of font, as the engine says for its first FIGlet font and the default face;
+    // Which options go with which kind of font, as the engine says for a small FIGlet font and the default face;
     // were that font not to come, every option stays shown.
-    const firstFiglet = [...figlets.names][0];
-    const figletCame = figlets.load(firstFiglet).then(() => true, () => false);
+    const figletCame = figlets.load(tellingFont).then(() => true, () => false);
     faceList = new FaceList({
       punctavo,
       catalogue,
@@ -362,7 +361,7 @@ async function start() {
     const firstFaces = await firstFace.load();
     faceList.addFaces(firstFaces);
     [{ fullName: defaultFace }] = firstFaces;
-    fontKinds = (await figletCame) ? fontKindOptions(punctavo, defaultFace, firstFiglet) : { outline: new Set(), figlet: new Set() };
+    fontKinds = (await figletCame) ? fontKindOptions(punctavo, defaultFace, tellingFont) : { outline: new Set(), figlet: new Set() };
   } catch (error) {
     tell(say('loadFailed', error.message), { isError: true });
     return;

@@ -5,6 +5,9 @@ import files from './punctavo/figlet/fonts.js';
 // in fonts/PACKAGE/, as for the outline faces.
 const origins = { flf: { packageName: 'figlet', licence: 'BSD-3-clause' }, tlf: { packageName: 'toilet-fonts', licence: 'WTFPL' } };
 
+/** The shipped font the page reads at the start, to tell which settings go with FIGlet fonts: a small one. */
+export const tellingFont = 'mini';
+
 export class FigletFonts {
   constructor(punctavo) {
     this.punctavo = punctavo;

@@ -341,8 +341,16 @@ test('the downloads hold the art in each format', async () => {
 test('once loaded, the page works offline', async () => {
   const { page, problems, close } = await openPage('#text=Away', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  // The faces of the cards in view are kept once fetched: none may be on its way when the line goes.
-  await page.waitForLoadState('networkidle');
+  // The faces of the cards in view are kept once fetched through the service worker: the page opened again
+  // with it in charge from the start, each card in view drawn before the line goes.
+  await page.reload();
+  await page.waitForFunction(() => {
+    const near = [...document.querySelectorAll('.card')].filter((card) => {
+      const { top, bottom } = card.getBoundingClientRect();
+      return bottom > -200 && top < innerHeight + 200;
+    });
+    return near.length > 0 && near.every((card) => card.querySelector('.sample').textContent !== '');
+  });
   await page.context().setOffline(true);
   await page.reload();
   await artShows(page, punctavo.render('Away', { format: 'text' }));
@@ -694,6 +702,22 @@ for (const { name, text, inPart, panel = false, options = {}, lacking } of first
     await close();
   });
 }
+
+test('the art shows in a part of its display face, the whole file fetched only for characters beyond it', async () => {
+  const asked = requests.length;
+  const displayAsked = () => requests.slice(asked).filter((path) => /DejaVuSansMono\.(art\.)?ttf$/.test(path) && !path.startsWith('/fonts/'));
+  const { page, problems, close } = await openPage('#text=Hi');
+  await artShows(page, punctavo.render('Hi', { format: 'text' }));
+  await page.evaluate(() => document.fonts.ready);
+  assert.deepEqual(displayAsked(), ['/DejaVuSansMono.art.ttf']);
+  await page.locator('input[name="mode"][value="panel"]').check();
+  await page.locator('#option-ink').fill('Ω');
+  await page.waitForFunction(() => document.getElementById('art').textContent.includes('Ω'));
+  await page.evaluate(() => document.fonts.ready);
+  assert.deepEqual(displayAsked(), ['/DejaVuSansMono.art.ttf', '/punctavo/fonts/DejaVuSansMono.ttf']);
+  assert.deepEqual(problems, []);
+  await close();
+});
 
 // The site's catalogue: [{ group, family, pixelSize, file }] from the faces.tsv the build wrote.
 async function shippedFaces() {
@@ -1070,8 +1094,8 @@ test('a FIGlet font is fetched once its card is shown or it is chosen, and one a
   const { page, problems, close } = await openPage('#text=Hi');
   await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
   await page.locator('.card').first().waitFor();
-  const [first] = punctavo.figletFonts();
-  assert.deepEqual(figletsAsked().map((path) => path.replace(/^.*\/|\.[ft]lf$/g, '')), [first]);
+  // The page's first: a small one.
+  assert.deepEqual(figletsAsked().map((path) => path.replace(/^.*\/|\.[ft]lf$/g, '')), ['mini']);
   await page.locator('.card[data-name="slant"]').scrollIntoViewIfNeeded();
   await page.waitForFunction(() => document.querySelector('.card[data-name="slant"] .sample').textContent !== '');
   assert.ok(figletsAsked().includes('/punctavo/figlet/slant.flf'), figletsAsked().join(' '));
