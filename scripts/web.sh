@@ -18,7 +18,7 @@ tarball=${1:-$("$root/scripts/wasm.sh" | tail -1)}
 # The catalogue's faces come from Debian's packages that web/faces.tsv names.
 faces="$root/web/faces.tsv"
 mapfile -t face_packages < <(grep -v '^#' "$faces" | cut -f4 | sort -u)
-# Debian's fonttools makes the default face's part.
+# Debian's fonttools makes the parts of the default face and of the art's face.
 "$root/scripts/setup-debian.sh" "${face_packages[@]}" python3-fonttools >&2
 site="$root/build-web/site"
 rm -rf "$site"
