@@ -43,9 +43,13 @@ source_tree() {  # source_tree PACKAGE: unpacks Debian's source of PACKAGE (patc
   find "$deps" -maxdepth 1 -type d -name "$package-[0-9]*" | sort | tail -1
 }
 
-# Each library is built once; its stamp names the source (and so the Debian version) it was built from.
-built() { [ -f "$prefix/$1.built" ]; }
-stamp() { basename "$src" >"$prefix/$1.built"; }
+# The libraries are built small and for link-time optimisation: the time goes in the engine's own code,
+# which is built for speed (wasm/CMakeLists.txt).
+library_flags="-Oz -flto"
+# Each library is built once for these flags; its stamp names them and the source (and so the Debian
+# version) it was built from. A stamp of other flags is rebuilt.
+built() { [ "$(sed -n 2p "$prefix/$1.built" 2>/dev/null)" = "$library_flags" ]; }
+stamp() { printf '%s\n%s\n' "$(basename "$src")" "$library_flags" >"$prefix/$1.built"; }
 emcc_objects() {  # emcc_objects OUT_DIR FLAGS... -- SOURCES...: compiles in parallel
   local out=$1; shift
   local flags=()
@@ -58,7 +62,7 @@ emcc_objects() {  # emcc_objects OUT_DIR FLAGS... -- SOURCES...: compiles in par
 
 if ! built zlib; then
   src=$(source_tree zlib)
-  emcc_objects "$deps/zlib-objects" -O2 -- \
+  emcc_objects "$deps/zlib-objects" $library_flags -- \
     "$src"/{adler32,compress,crc32,deflate,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
   emar rcs "$prefix/lib/libz.a" "$deps"/zlib-objects/*.o
   cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
@@ -69,7 +73,7 @@ if ! built libpng; then
   src=$(source_tree libpng1.6)
   mkdir -p "$deps/png-objects"
   cp "$src/scripts/pnglibconf.h.prebuilt" "$deps/png-objects/pnglibconf.h"
-  emcc_objects "$deps/png-objects" -O2 -I"$deps/png-objects" -I"$prefix/include" -- \
+  emcc_objects "$deps/png-objects" $library_flags -I"$deps/png-objects" -I"$prefix/include" -- \
     "$src"/{png,pngerror,pngget,pngmem,pngpread,pngread,pngrio,pngrtran,pngrutil,pngset,pngtrans,pngwio,pngwrite,pngwtran,pngwutil}.c
   emar rcs "$prefix/lib/libpng.a" "$deps"/png-objects/*.o
   cp "$src/png.h" "$src/pngconf.h" "$deps/png-objects/pnglibconf.h" "$prefix/include/"
@@ -79,7 +83,9 @@ fi
 # With the zlib above: its own copy of zlib's inflate would clash with it.
 if ! built freetype; then
   src=$(source_tree freetype)
-  emcmake cmake -S "$src" -B "$deps/freetype-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  rm -rf "$deps/freetype-build"
+  emcmake cmake -S "$src" -B "$deps/freetype-build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="$library_flags -DNDEBUG" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" >/dev/null
   cmake --build "$deps/freetype-build" -j "$jobs" >/dev/null
@@ -90,7 +96,7 @@ fi
 if ! built harfbuzz; then
   src=$(source_tree harfbuzz)
   mkdir -p "$deps/harfbuzz-objects" "$prefix/include/harfbuzz"
-  em++ -std=c++11 -O2 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -I"$prefix/include/freetype2" \
+  em++ -std=c++11 $library_flags -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -I"$prefix/include/freetype2" \
     -c "$src/src/harfbuzz.cc" -o "$deps/harfbuzz-objects/harfbuzz.o"
   emar rcs "$prefix/lib/libharfbuzz.a" "$deps/harfbuzz-objects/harfbuzz.o"
   cp "$src"/src/hb*.h "$prefix/include/harfbuzz/"
@@ -99,10 +105,11 @@ fi
 
 if ! built fribidi; then
   src=$(source_tree fribidi)
+  rm -rf "$deps/fribidi-build"
   mkdir -p "$deps/fribidi-build"
   # Its config.sub predates WebAssembly: configure as for this machine, with emcc.
   (cd "$deps/fribidi-build" &&
-    emconfigure "$src/configure" --prefix="$prefix" --disable-shared --enable-static --disable-docs >/dev/null &&
+    CFLAGS="$library_flags" emconfigure "$src/configure" --prefix="$prefix" --disable-shared --enable-static --disable-docs >/dev/null &&
     emmake make -j "$jobs" -C lib >/dev/null && emmake make -C lib install >/dev/null)
   stamp fribidi
 fi
@@ -121,7 +128,7 @@ if ! built libunistring; then
   echo '#include <stdbool.h>' >"$headers/unistring/stdbool.h"
   echo 'extern const char *locale_charset (void);' >"$headers/unistring/localcharset.h"
   : >"$headers/config.h"
-  emcc_objects "$deps/libunistring-objects" -O2 -I"$headers" -I"$src/lib" -- \
+  emcc_objects "$deps/libunistring-objects" $library_flags -I"$headers" -I"$src/lib" -- \
     "$src"/lib/{uniwidth/width,unigbrk/u32-grapheme-breaks,unigbrk/uc-gbrk-prop,unigbrk/uc-is-grapheme-break}.c \
     "$src/lib/unictype/pr_extended_pictographic.c"
   emar rcs "$prefix/lib/libunistring.a" "$deps"/libunistring-objects/*.o

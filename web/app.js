@@ -5,7 +5,8 @@ import { colouredArt } from './colours.js';
 import { Controls, valueOf } from './controls.js';
 import { boundedText, checkFileSettings, fileArt, fontKindOptions, formatTakes, hasColour, lackingCharacters, screenArt } from './drawing.js';
 import { FaceList } from './facelist.js';
-import { FigletFonts } from './figlets.js';
+import { FigletFonts, tellingFont } from './figlets.js';
+import { FirstFace } from './firstface.js';
 import { addFontFile, addLocalFonts, takeDrops } from './fonts.js';
 import { checkedTogether, hashOf, readHash } from './share.js';
 import { say, showTexts, switchLanguage } from './texts.js';
@@ -28,6 +29,7 @@ const mode = () => document.querySelector('input[name="mode"]:checked').value;
 
 let punctavo;
 let catalogue;
+let firstFace;
 let defaultFace;  // the full name of the catalogue's first face, once its file is added
 let figlets;
 let fontKinds;  // the options of outline faces only and of FIGlet fonts only: { outline, figlet }, sets of keys
@@ -48,16 +50,20 @@ function fetchFaces() {
   const withStyles = [font, controls.text('bold'), controls.text('italic')].some((text) => text !== '');
   const wanted = [[catalogue.entryNeededBy(textBox.value), false], [catalogue.entryNamed(font || defaultFace), withStyles]];
   for (const [entry, styles] of wanted) {
-    if (entry && !catalogue.isLoaded(entry, styles)) loadEntry(entry, styles).then(redraw, () => {});
+    if (entry && !hasFaces(entry, styles)) loadEntry(entry, styles).then(redraw, () => {});
   }
 }
 
+// Whether the engine has the entry's face (with `styles`, its family's every style): the default face's
+// first characters stand in for its face.
+const hasFaces = (entry, styles = false) => catalogue.isLoaded(entry, styles) || (entry === catalogue.defaultEntry && !styles);
+
 // Fetches and adds a shipped face (with `styles`, its family's every style), saying so while its face is
-// fetched unless another message is shown.
+// fetched unless another message is shown. The default face's whole file comes first.
 function loadEntry(entry, styles = false) {
   const fetching = say('fetchingFace', entry.family);
-  if (!catalogue.isLoaded(entry) && message.hidden) tell(fetching, { kind: 'drawing' });
-  return catalogue.load(entry, styles).then((faces) => {
+  if (!hasFaces(entry) && message.hidden) tell(fetching, { kind: 'drawing' });
+  return firstFace.toWhole().then(() => catalogue.load(entry, styles)).then((faces) => {
     faceList.addFaces(faces);
     if (message.textContent === fetching) tell('');
     return faces;
@@ -102,6 +108,16 @@ function draw() {
     return;
   }
   const { text, drawn, total } = boundedText(textBox.value);
+  if (!firstFace.draws(text)) {
+    // A character beyond the default face's first ones: drawn once its whole file has come.
+    const fetching = say('fetchingFace', catalogue.defaultEntry.family);
+    if (message.hidden) tell(fetching, { kind: 'drawing' });
+    firstFace.toWhole().then(() => {
+      if (message.textContent === fetching) tell('');
+      redraw();
+    }, (error) => tell(say('faceFailed', catalogue.defaultEntry.family, error.message), { isError: true }));
+    return;
+  }
   try {
     const values = valuesOf();
     drawArt(text, values);
@@ -194,8 +210,17 @@ function takeFaces(faces, told) {
   tell(told);
 }
 
+// The visitor's text, bounded, once the engine draws it as with the default face's whole file.
+async function drawableText() {
+  const { text } = boundedText(textBox.value);
+  if (!firstFace.draws(text)) await firstFace.toWhole();
+  return text;
+}
+
+// The visitor's own faces join the engine after the default face's whole file.
 async function takeFontFile(file) {
   try {
+    await firstFace.toWhole();
     const faces = await addFontFile(punctavo, file);
     takeFaces(faces, say('fontsAdded', faces.map((face) => face.fullName).join(', ')));
     controls.set('font', faces[0].fullName);
@@ -207,6 +232,7 @@ async function takeFontFile(file) {
 
 async function takeLocalFonts() {
   try {
+    await firstFace.toWhole();
     const faces = await addLocalFonts(punctavo);
     takeFaces(faces, say('localAdded', faces.length));
   } catch (error) {
@@ -236,10 +262,10 @@ const formatNamed = (name) => punctavo.formats.find((format) => format.name === 
 const chosenFormat = () => formatNamed($('download-format').value);
 
 let downloaded = '';  // the last download's object URL, freed at the next
-function download() {
+async function download() {
   try {
     const format = chosenFormat();
-    const data = fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), format);
+    const data = fileArt(punctavo, mode(), await drawableText(), valuesOf(), format);
     if (downloaded) URL.revokeObjectURL(downloaded);
     downloaded = URL.createObjectURL(new Blob([data], { type: format.mediaType }));
     const link = document.createElement('a');
@@ -309,17 +335,16 @@ async function start() {
   showTexts();
   tell(say('loading'));
   try {
-    // The engine, the catalogue and the default face's file come at once.
+    // The engine, the catalogue and the default face's first characters come at once (the page preloads them).
     const engine = load({ shippedFonts: false });
     catalogue = await Catalogue.fetch();
-    catalogue.prefetch(catalogue.defaultEntry);
     punctavo = await engine;
     catalogue.punctavo = punctavo;
+    firstFace = new FirstFace(punctavo, catalogue);
     figlets = new FigletFonts(punctavo);
-    // Which options go with which kind of font, as the engine says for its first FIGlet font and the default face;
+    // Which options go with which kind of font, as the engine says for a small FIGlet font and the default face;
     // were that font not to come, every option stays shown.
-    const firstFiglet = [...figlets.names][0];
-    const figletCame = figlets.load(firstFiglet).then(() => true, () => false);
+    const figletCame = figlets.load(tellingFont).then(() => true, () => false);
     faceList = new FaceList({
       punctavo,
       catalogue,
@@ -333,8 +358,10 @@ async function start() {
       onPick: pick,
       onError: (text) => tell(text, { isError: true }),
     });
-    [{ fullName: defaultFace }] = await loadEntry(catalogue.defaultEntry);
-    fontKinds = (await figletCame) ? fontKindOptions(punctavo, defaultFace, firstFiglet) : { outline: new Set(), figlet: new Set() };
+    const firstFaces = await firstFace.load();
+    faceList.addFaces(firstFaces);
+    [{ fullName: defaultFace }] = firstFaces;
+    fontKinds = (await figletCame) ? fontKindOptions(punctavo, defaultFace, tellingFont) : { outline: new Set(), figlet: new Set() };
   } catch (error) {
     tell(say('loadFailed', error.message), { isError: true });
     return;
@@ -348,10 +375,11 @@ async function start() {
   await applyHash();
   showControls();
   draw();
-  // The catalogue once the first art is on the screen: after the next frame is painted.
+  // The catalogue and the default face's whole file once the first art is on the screen: after the next frame is painted.
   requestAnimationFrame(() => setTimeout(() => {
     firstArtDrawn();
     faceList.show();
+    firstFace.toWhole().catch(() => {});  // tried again when a drawing needs it
   }));
 
   textBox.addEventListener('input', edited);
@@ -396,9 +424,9 @@ async function start() {
   }
   // Copy gives the text file (in the chosen comment, if any), the other copy the terminal's.
   for (const [id, format] of [['copy', 'text'], ['copy-ansi', 'ansi']]) {
-    $(id).addEventListener('click', () => {
+    $(id).addEventListener('click', async () => {
       try {
-        copy(fileArt(punctavo, mode(), boundedText(textBox.value).text, valuesOf(), formatNamed(format)), 'copied');
+        copy(fileArt(punctavo, mode(), await drawableText(), valuesOf(), formatNamed(format)), 'copied');
       } catch (error) {
         tell(error.message, { isError: true });
       }

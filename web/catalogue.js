@@ -65,9 +65,9 @@ export class Catalogue {
     return styles ? this.files.filter((file) => file.family === entry.family) : [entry];
   }
 
-  /** Starts fetching the entry's file, once, before the engine needs it. */
+  /** Starts fetching the entry's file, once, before the engine needs it; the promise of its bytes. */
   prefetch(entry) {
-    this._bytes(entry);
+    return this._bytes(entry);
   }
 
   /**

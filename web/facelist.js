@@ -77,14 +77,22 @@ export class FaceList {
   }
 
   // A group's cards: { name, names (lower case, searched), entry (a shipped face's, fetched to draw), figlet (whether
-  // a FIGlet font) }. A group of faces from elsewhere is one more source here and one more line in groupTitles.
+  // a FIGlet font), origin (a shipped font's: { licence, packageName, copyright }) }. A group of faces from elsewhere
+  // is one more source here and one more line in groupTitles.
   _members(group) {
-    if (group === 'figlet') return [...this.figlets.names].map((name) => ({ name, names: [name.toLowerCase()], figlet: true }));
+    if (group === 'figlet') {
+      return [...this.figlets.names].map((name) => ({ name, names: [name.toLowerCase()], figlet: true, origin: this.figlets.originOf(name) }));
+    }
     if (group === 'added') return this.added.map((face) => ({ name: face.fullName, names: [face.fullName.toLowerCase(), face.family.toLowerCase()] }));
-    return this.catalogue.entries.filter((entry) => entry.group === group).map((entry) => ({ name: entry.family, names: entry.names, entry }));
+    return this.catalogue.entries.filter((entry) => entry.group === group).map((entry) => ({
+      name: entry.family,
+      names: entry.names,
+      entry,
+      origin: { licence: entry.licence, packageName: entry.packageName, copyright: new URL('copyright', new URL(entry.url, location.href)).href },
+    }));
   }
 
-  _card({ name, names, entry, figlet = false }) {
+  _card({ name, names, entry, figlet = false, origin }) {
     const card = document.createElement('li');
     card.className = 'card';
     card.dataset.name = name;
@@ -104,14 +112,14 @@ export class FaceList {
     button.append(label, sample);
     button.addEventListener('click', () => this.onPick(name, entry));
     card.append(button);
-    if (entry) {
+    if (origin) {
       const licence = document.createElement('small');
       licence.className = 'licence';
       const link = document.createElement('a');
-      link.href = new URL('copyright', new URL(entry.url, location.href)).href;
+      link.href = origin.copyright;
       link.dataset.text = 'licenceLink';
       link.textContent = say('licenceLink');
-      licence.append(`${entry.licence} · ${entry.packageName} · `, link);
+      licence.append(`${origin.licence} · ${origin.packageName} · `, link);
       card.append(licence);
     }
     this.cards.push(card);

@@ -1,4 +1,12 @@
 // The package's shipped FIGlet and TOIlet fonts: each fetched once, when its card is first drawn or it is chosen.
+import files from './punctavo/figlet/fonts.js';
+
+// The Debian package each kind of file came from and its licence; web.sh puts the package's copyright file
+// in fonts/PACKAGE/, as for the outline faces.
+const origins = { flf: { packageName: 'figlet', licence: 'BSD-3-clause' }, tlf: { packageName: 'toilet-fonts', licence: 'WTFPL' } };
+
+/** The shipped font the page reads at the start, to tell which settings go with FIGlet fonts: a small one. */
+export const tellingFont = 'mini';
 
 export class FigletFonts {
   constructor(punctavo) {
@@ -11,6 +19,12 @@ export class FigletFonts {
   /** Whether `name` is one of the shipped fonts. */
   has(name) {
     return this.names.has(name);
+  }
+
+  /** The font's { licence, packageName, copyright (its package's copyright file's address) }. */
+  originOf(name) {
+    const origin = origins[files.find((file) => file.replace(/\.[ft]lf$/, '') === name).split('.').at(-1)];
+    return { ...origin, copyright: new URL(`fonts/${origin.packageName}/copyright`, location.href).href };
   }
 
   isLoaded(name) {

@@ -7,8 +7,11 @@ import { createServer } from 'node:net';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 import { load } from 'punctavo';
+import figletFiles from 'punctavo/figlet/fonts.js';
 import { serve } from './server.mjs';
 
+// The installed package's folder.
+const packageFolder = new URL('./', import.meta.resolve('punctavo/package.json'));
 // The tests' faces, the folders the tests' fontconfig configuration gives punctavo-cli.
 const testFonts = '/usr/share/fonts/truetype';
 // The page's default face, named in what the tests expect: the package's instance here gains the faces
@@ -42,9 +45,11 @@ after(async () => {
   server?.close();
 });
 
-// Opens the page in a fresh browser context, English unless told; `problems` collects console errors and uncaught exceptions.
-async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US' } = {}) {
+// Opens the page in a fresh browser context, English unless told; `problems` collects console errors and uncaught
+// exceptions. `prepare(context)` is called before the page opens.
+async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US', prepare = async () => {} } = {}) {
   const context = await browser.newContext({ locale, serviceWorkers, acceptDownloads: true });
+  await prepare(context);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (entry) => entry.type() === 'error' && problems.push(entry.text()));
@@ -336,6 +341,16 @@ test('the downloads hold the art in each format', async () => {
 test('once loaded, the page works offline', async () => {
   const { page, problems, close } = await openPage('#text=Away', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The faces of the cards in view are kept once fetched through the service worker: the page opened again
+  // with it in charge from the start, each card in view drawn before the line goes.
+  await page.reload();
+  await page.waitForFunction(() => {
+    const near = [...document.querySelectorAll('.card')].filter((card) => {
+      const { top, bottom } = card.getBoundingClientRect();
+      return bottom > -200 && top < innerHeight + 200;
+    });
+    return near.length > 0 && near.every((card) => card.querySelector('.sample').textContent !== '');
+  });
   await page.context().setOffline(true);
   await page.reload();
   await artShows(page, punctavo.render('Away', { format: 'text' }));
@@ -522,6 +537,19 @@ for (const { name, hash, kept } of linkCases) {
   });
 }
 
+test('what the page hides is not shown, whatever its style gives it', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  const hiddenShown = () => page.evaluate(() => [...document.querySelectorAll('[hidden]')]
+    .filter((element) => getComputedStyle(element).display !== 'none').map((element) => element.id || element.outerHTML));
+  await page.locator('.card').first().waitFor();
+  assert.deepEqual(await hiddenShown(), [], 'an outline face');
+  await page.locator('#option-font').fill('slant');
+  await page.locator('#figlet-note').waitFor();
+  assert.deepEqual(await hiddenShown(), [], 'a FIGlet font');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('a share link\'s flag that is neither yes nor no says what it takes', async () => {
   const { page, problems, close } = await openPage('#text=Hi&bold=maybe');
   await page.waitForFunction(() => document.getElementById('message').textContent !== '');
@@ -623,6 +651,70 @@ test('characters the face lacks are named', async () => {
   await page.locator('#text').fill('ab');
   await page.waitForFunction(() => document.getElementById('message').textContent === '').catch(() => {});
   assert.equal(await page.locator('#message').textContent(), '');
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+// Texts the page draws first with the default face's first characters (a part of its file the build makes),
+// the whole file held back meanwhile, and texts that wait for the whole file: each drawn as punctavo-cli draws it
+// (a panel, and a text with characters no face of the page has: as the package draws it with the whole file alone).
+const firstFaceCases = [
+  { name: 'Latin letters, figures and signs', text: 'Hey! 09 #&', inPart: true, options: { width: 0 } },
+  { name: 'Latin-1 letters and signs, in braille', text: 'Grüße «Ça» ½ ©', inPart: true, options: { pixels: 'braille', size: 20, width: 0 } },
+  { name: 'kerned pairs, small, in a width', text: 'AVATAR To Ty Wa\nfi ffl', inPart: true, options: { size: 9, width: 30 } },
+  { name: 'the panel mode', text: 'Abé', inPart: true, panel: true, options: { rows: 16, columns: 40, ink: '#', background: '.' } },
+  { name: 'letters beyond Latin-1', text: 'Ωm “q” €Ł', inPart: false, options: { width: 0 } },
+  { name: 'characters no face of the page has', text: 'a😀b👩‍💻', inPart: false, lacking: '👩 💻' },
+];
+for (const { name, text, inPart, panel = false, options = {}, lacking } of firstFaceCases) {
+  test(`the default face's first characters draw as its whole file does: ${name}`, async () => {
+    const [, , , , , wholeFile] = (await readFile(`${process.env.PUNCTAVO_SITE}/faces.tsv`, 'utf8')).split('\n')[0].split('\t');
+    let expected;
+    if (panel || lacking) {
+      const alone = await load({ shippedFonts: false });
+      alone.addFontFile(`${process.env.PUNCTAVO_SITE}/${wholeFile}`);
+      expected = panel ? alone.panel(text, { font: defaultFace, ...options }) : alone.render(text, { font: defaultFace, format: 'text' });
+    } else {
+      ({ stdout: expected } = await promisify(execFile)(process.env.PUNCTAVO_CLI, [...cliArguments(options), '--', text]));
+    }
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const hold = (context) => context.route(`${origin}/${wholeFile}`, async (route) => {
+      await held;
+      await route.continue();
+    });
+    const { page, problems, close } = await openPage('', { prepare: hold });
+    if (panel) await page.locator('input[name="mode"][value="panel"]').check();
+    for (const [key, value] of Object.entries(options)) await setOption(page, key, value);
+    await page.locator('#text').fill(text);
+    if (inPart) await artShows(page, expected);
+    const whole = page.waitForResponse(`${origin}/${wholeFile}`);
+    release();
+    await whole;
+    await page.locator('#text').fill('');
+    await page.locator('#text').fill(text);
+    await artShows(page, expected);
+    if (lacking) {
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      assert.equal(await page.locator('#message').textContent(), `${defaultFace} has no ${lacking}: drawn as empty boxes. Choose a face that has them.`);
+    }
+    assert.deepEqual(problems, []);
+    await close();
+  });
+}
+
+test('the art shows in a part of its display face, the whole file fetched only for characters beyond it', async () => {
+  const asked = requests.length;
+  const displayAsked = () => requests.slice(asked).filter((path) => /DejaVuSansMono\.(art\.)?ttf$/.test(path) && !path.startsWith('/fonts/'));
+  const { page, problems, close } = await openPage('#text=Hi');
+  await artShows(page, punctavo.render('Hi', { format: 'text' }));
+  await page.evaluate(() => document.fonts.ready);
+  assert.deepEqual(displayAsked(), ['/DejaVuSansMono.art.ttf']);
+  await page.locator('input[name="mode"][value="panel"]').check();
+  await page.locator('#option-ink').fill('Ω');
+  await page.waitForFunction(() => document.getElementById('art').textContent.includes('Ω'));
+  await page.evaluate(() => document.fonts.ready);
+  assert.deepEqual(displayAsked(), ['/DejaVuSansMono.art.ttf', '/punctavo/fonts/DejaVuSansMono.ttf']);
   assert.deepEqual(problems, []);
   await close();
 });
@@ -804,13 +896,14 @@ test('a catalogue face is fetched only once its card is shown, and kept for use 
   const { page, problems, close } = await openPage('#text=Kept', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await artShows(page, punctavo.render('Kept', { font: defaultFace, format: 'text' }));
-  // So far the default face and the faces of the cards in view (or within the 200 pixels the page looks ahead).
+  // So far the default face (its first characters and its whole file) and the faces of the cards in view (or within the 200 pixels the page looks ahead).
   const near = await page.locator('.card').evaluateAll((cards) => cards.filter((card) => {
     const { top, bottom } = card.getBoundingClientRect();
     return bottom > -200 && top < innerHeight + 200;
   }).map((card) => card.dataset.name));
   const faces = await shippedFaces();
   const familyOf = new Map(faces.map(({ family, file }) => [file.slice(process.env.PUNCTAVO_SITE.length), family]));
+  familyOf.set(`/${await page.locator('meta[name="first-face"]').getAttribute('content')}`, faces[0].family);  // its first characters
   const farFetched = fontsAsked().map((path) => familyOf.get(path)).filter((family) => family !== faces[0].family && !near.includes(family));
   assert.deepEqual(farFetched, [], 'faces fetched for cards out of view');
   assert.ok(!near.includes('Hack'));
@@ -909,6 +1002,24 @@ const visibleOf = async (page, keys) => {
   return visible;
 };
 
+// Whose each shipped FIGlet or TOIlet font is, by its file's kind: its Debian package and that package's licence.
+const figletOrigins = { flf: 'BSD-3-clause · figlet', tlf: 'WTFPL · toilet-fonts' };
+
+test('every shipped FIGlet font\'s card names its package\'s licence and links to its copyright file', async () => {
+  const { page, problems, close } = await openPage('#text=Hi');
+  await page.locator('.card').first().waitFor();
+  for (const file of figletFiles) {
+    const [name, kind] = file.split('.');
+    const licence = page.locator(`.card[data-name="${name}"] .licence`);
+    assert.equal(await licence.textContent(), `${figletOrigins[kind]} · licence`, name);
+    const copyright = await (await fetch(new URL(await licence.locator('a').getAttribute('href'), origin))).text();
+    const packageName = figletOrigins[kind].split(' · ')[1];
+    assert.equal(copyright, await readFile(new URL(`figlet/copyright.${packageName}`, packageFolder), 'utf8'), name);
+  }
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('every shipped FIGlet font\'s card draws the visitor\'s text in that font', async () => {
   const fonts = punctavo.figletFonts();
   assert.ok(fonts.includes('slant') && fonts.length >= 30, `${fonts.length} FIGlet fonts`);
@@ -983,8 +1094,8 @@ test('a FIGlet font is fetched once its card is shown or it is chosen, and one a
   const { page, problems, close } = await openPage('#text=Hi');
   await artShows(page, punctavo.render('Hi', { font: defaultFace, format: 'text' }));
   await page.locator('.card').first().waitFor();
-  const [first] = punctavo.figletFonts();
-  assert.deepEqual(figletsAsked().map((path) => path.replace(/^.*\/|\.[ft]lf$/g, '')), [first]);
+  // The page's first: a small one.
+  assert.deepEqual(figletsAsked().map((path) => path.replace(/^.*\/|\.[ft]lf$/g, '')), ['mini']);
   await page.locator('.card[data-name="slant"]').scrollIntoViewIfNeeded();
   await page.waitForFunction(() => document.querySelector('.card[data-name="slant"] .sample').textContent !== '');
   assert.ok(figletsAsked().includes('/punctavo/figlet/slant.flf'), figletsAsked().join(' '));
