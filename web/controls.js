@@ -37,6 +37,9 @@ export function valueOf(option, text) {
   return text;
 }
 
+// The library's calls the page makes: an option none of them reads (the font export's) gets no field.
+const pageCalls = ['runs', 'panel', 'render', 'bitmap'];
+
 /** The options a call of the library reads, from `values` (key to value): those set, as its table names them. */
 export function optionsOf(table, values, call) {
   const options = {};
@@ -147,7 +150,7 @@ export class Controls {
     };
     for (const [title] of groups) setFor(title);
     for (const option of options) {
-      if (chosenByPage.has(option.key)) continue;
+      if (chosenByPage.has(option.key) || !option.calls.some((call) => pageCalls.includes(call))) continue;
       const made = { ...field(option, faceList), group: placed.get(option.key) ?? 'groupMore' };
       this.fields.set(option.key, made);
       setFor(made.group);

@@ -106,10 +106,14 @@ test('typing updates the art to what the package draws, under a content security
   await close();
 });
 
+// The options a call the page makes reads (the font export's are read by none), but the format, which a picker sets.
+const pageCalls = ['runs', 'panel', 'render', 'bitmap'];
+const drawnBy = (option) => option.calls.some((call) => pageCalls.includes(call));
+
 test('the option controls come from the table and change the art', async () => {
   const { page, problems, close } = await openPage();
   for (const option of punctavo.options.filter((each) => each.key !== 'format')) {
-    assert.equal(await page.locator(`#option-${option.key}`).count(), 1, option.key);
+    assert.equal(await page.locator(`#option-${option.key}`).count(), drawnBy(option) ? 1 : 0, option.key);
   }
   await page.locator('#text').fill('Dots');
   await page.locator('#option-pixels').selectOption('braille');
@@ -494,7 +498,7 @@ for (const { name, text, panel = false, fonts = [], options } of sameAsCliCases)
 
 test('every option is labelled in words of the interface\'s language, its help never repeating its label', async () => {
   const { page, problems, close } = await openPage('', { locale: 'zh-CN' });
-  const shown = punctavo.options.filter((option) => option.key !== 'format');
+  const shown = punctavo.options.filter((option) => option.key !== 'format' && drawnBy(option));
   const words = (option) => page.locator(`#option-${option.key}`).evaluate((input) => [
     document.querySelector(`label[for="${input.id}"]`).textContent,
     document.getElementById(`${input.id}-help`).textContent,
