@@ -6,9 +6,7 @@
 #include <set>
 #include <system_error>
 
-#ifndef PUNCTAVO_FIGLET_FOLDER
-#define PUNCTAVO_FIGLET_FOLDER "/usr/local/share/punctavo/figlet"
-#endif
+#include "engine/banner/shipped_fonts.h"
 
 namespace punctavo::banners {
 namespace {
@@ -42,7 +40,7 @@ std::optional<std::vector<unsigned char>> regularFileBytes(const fs::path& path)
 std::vector<fs::path> figletFolders() {
     std::vector<fs::path> folders;
     if (const char* named = std::getenv("FIGLET_FONTDIR"); named != nullptr && *named != '\0') folders.emplace_back(named);
-    folders.emplace_back(PUNCTAVO_FIGLET_FOLDER);
+    if (!shippedFigletFolder().empty()) folders.push_back(shippedFigletFolder());
     folders.emplace_back(kFigletFolder);
     return folders;
 }
