@@ -108,9 +108,17 @@ struct OptionSet {
     bool text = true;  // the format writes UTF-8 text, else bytes
 };
 
+// Whether the format named writes UTF-8 text, as the library's table, read once, says.
+bool writesText(const std::string& name) {
+    static const std::vector<punctavo::Format> table = punctavo::formats();
+    for (const punctavo::Format& format : table)
+        if (format.name == name) return format.is(PUNCTAVO_FORMAT_TEXT);
+    throw punctavo::Error(PUNCTAVO_ERROR_UNKNOWN_NAME, "unknown format '" + name + "'");
+}
+
 OptionSet optionSet(const py::dict& values, unsigned calls, const std::string& function) {
     OptionSet set{optionsOf(values, calls, function)};
-    set.text = punctavo::format(set.options.value("format")).is(PUNCTAVO_FORMAT_TEXT);
+    set.text = writesText(set.options.value("format"));
     return set;
 }
 
