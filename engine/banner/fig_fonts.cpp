@@ -27,7 +27,7 @@ bool isBareName(const Text& name) {
 }
 
 // The regular file at `path`, none for anything else; one look at the file, as each draw looks.
-std::optional<FigletFile> regularFile(fs::path path) {
+std::optional<FigletFile> regularFile(Text path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return FigletFile{std::move(path), {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
@@ -46,10 +46,10 @@ std::optional<std::vector<unsigned char>> regularFileBytes(const fs::path& path)
 
 }  // namespace
 
-std::vector<fs::path> figletFolders() {
-    std::vector<fs::path> folders;
+std::vector<Text> figletFolders() {
+    std::vector<Text> folders;
     if (const char* named = std::getenv("FIGLET_FONTDIR"); named != nullptr && *named != '\0') folders.emplace_back(named);
-    if (!shippedFigletFolder().empty()) folders.push_back(shippedFigletFolder());
+    if (!shippedFigletFolder().empty()) folders.push_back(shippedFigletFolder().native());
     folders.emplace_back(kFigletFolder);
     return folders;
 }
@@ -59,18 +59,19 @@ std::optional<FigletFile> findFigletFont(const Text& name) {
     // A name may end in its extension, as figlet users sometimes type it.
     const bool extended = std::any_of(std::begin(kExtensions), std::end(kExtensions),
                                       [&name](const char* extension) { return name.ends_with(extension); });
-    for (const fs::path& folder : figletFolders()) {
+    // Paths joined as text: each draw looks, and a path object would parse each one.
+    for (const Text& folder : figletFolders()) {
         if (extended)
-            if (auto file = regularFile(folder / name)) return file;
+            if (auto file = regularFile(folder + '/' + name)) return file;
         for (const char* extension : kExtensions)
-            if (auto file = regularFile(folder / (name + extension))) return file;
+            if (auto file = regularFile(folder + '/' + name + extension)) return file;
     }
     return std::nullopt;
 }
 
 std::vector<Text> figletFontNames() {
     std::set<Text> names;
-    for (const fs::path& folder : figletFolders()) {
+    for (const Text& folder : figletFolders()) {
         std::error_code error;
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
             const fs::path& file = entry->path();
@@ -98,12 +99,12 @@ std::shared_ptr<const figlet::FigFont> FigletShelf::find(const Text& nameOrPath)
     if (!file) file = regularFile(nameOrPath);
     if (!file) return nullptr;
     // A file is read again only once it has changed.
-    const auto known = read_.find(file->path.string());
+    const auto known = read_.find(file->path);
     if (known != read_.end() && known->second.changed == file->changed) return known->second.font;
     const auto bytes = figletFileBytes(file->path);
     if (!bytes) return nullptr;
     auto font = read(nameOrPath, *bytes);
-    read_[file->path.string()] = {file->changed, font};
+    read_[file->path] = {file->changed, font};
     return font;
 }
 

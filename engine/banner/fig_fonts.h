@@ -20,11 +20,11 @@ namespace punctavo::banners {
 
 // The folders searched, in order: the one $FIGLET_FONTDIR names, the fonts
 // installed with Punctavo, FIGlet's and TOIlet's own.
-std::vector<std::filesystem::path> figletFolders();
+std::vector<Text> figletFolders();
 
 // A font's file, and when it last changed: seconds and nanoseconds.
 struct FigletFile {
-    std::filesystem::path path;
+    Text path;
     std::pair<std::int64_t, std::int64_t> changed;
 };
 
