@@ -34,9 +34,9 @@ struct AddedFont {
     std::string name;
     std::string bytes;
 };
-std::mutex addedLock;                                 // guards addedFonts, and each context as it catches up
-std::vector<AddedFont> addedFonts;                    // never shortened
-std::atomic<std::size_t> addedCount = 0;              // addedFonts.size(), read without the lock
+std::mutex addedLock;                     // guards addedFonts, and each context as it catches up
+std::vector<AddedFont> addedFonts;        // never shortened
+std::atomic<std::size_t> addedCount = 0;  // addedFonts.size(), read without the lock
 
 struct ThreadContext {
     punctavo::Context context;
@@ -350,11 +350,16 @@ void addFont(const py::object& name, const py::object& data) {
         throw py::type_error(name.is_none() ? "add_font() needs name= for a font given as bytes"
                                             : "name must be a str, not " + std::string(Py_TYPE(name.ptr())->tp_name));
     const std::string utf8 = utf8Of(name);
-    if (utf8.empty() || utf8 == "." || utf8 == ".." || utf8.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+    const bool bare = !utf8.empty() && utf8 != "." && utf8 != ".." &&
+                      utf8.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+    if (!bare)
         throw py::value_error("a font's name must be a file name without '/', not " + py::repr(name).cast<std::string>());
     Py_buffer given;
-    if (PyObject_GetBuffer(data.ptr(), &given, PyBUF_SIMPLE) != 0)
-        throw py::type_error("add_font() needs a font file's bytes or path, not " + std::string(Py_TYPE(data.ptr())->tp_name));
+    if (PyObject_GetBuffer(data.ptr(), &given, PyBUF_SIMPLE) != 0) {
+        PyErr_Clear();
+        throw py::type_error("add_font() needs a font file's bytes or path, not " +
+                             std::string(Py_TYPE(data.ptr())->tp_name));
+    }
     std::string bytes(static_cast<const char*>(given.buf), static_cast<std::size_t>(given.len));
     PyBuffer_Release(&given);
     released([&](PyThreadState*) {

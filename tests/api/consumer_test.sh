@@ -30,7 +30,8 @@ fail() {
   exit 1
 }
 "$prefix/bin/punctavo-cli" --font "$figlet/standard.flf" Hello >"$work/figlet_expected"
-"$prefix/bin/punctavo-cli" --font moved-standard Hello >"$work/figlet_cli" || fail "the moved punctavo-cli did not find its fonts"
+"$prefix/bin/punctavo-cli" --font moved-standard Hello >"$work/figlet_cli" ||
+  fail "the moved punctavo-cli did not find its fonts"
 cmp "$work/figlet_cli" "$work/figlet_expected"
 echo "the moved punctavo-cli drew in a FIGlet font of its own tree"
 [ "$(realpath "$(pkg-config --variable=libdir punctavo)")" = "$(realpath "$libdir")" ] ||

@@ -30,7 +30,7 @@ def slant_at(folder, name):
 # (name, how the font is given as add_font's arguments, the name it returns)
 GIVEN = [
     ("bytes", lambda folder: ((FIGLET / "slant.flf").read_bytes(), "given-bytes"), "given-bytes"),
-    ("bytearray", lambda folder: (bytearray((FIGLET / "slant.flf").read_bytes()), "given-bytearray"), "given-bytearray"),
+    ("bytearray", lambda folder: (bytearray((FIGLET / "slant.flf").read_bytes()), "given-array"), "given-array"),
     ("memoryview", lambda folder: (memoryview((FIGLET / "slant.flf").read_bytes()), "given-view"), "given-view"),
     ("str_path", lambda folder: (str(slant_at(folder, "given-str.flf")),), "given-str"),
     ("pathlib_path", lambda folder: (slant_at(folder, "given-path.flf"),), "given-path"),
