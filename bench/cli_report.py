@@ -18,7 +18,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from readme_section import replace_section
+from readme_section import replace_section, verdict
 
 CLI = sys.argv[1]
 # The rows of long inputs measure wrapping and streaming, not the bounds on a
@@ -73,12 +73,6 @@ def peak_kib(command: str) -> int:
         peaks.append(next(int(line.split(":")[1]) for line in report.splitlines()
                           if "Maximum resident set size" in line))
     return int(statistics.median(peaks))
-
-
-def verdict(value: float, goal: float, at_most: bool = True) -> str:
-    """"met", or by how much of the goal the value misses it."""
-    short = value / goal - 1 if at_most else 1 - value / goal
-    return "met" if short <= 0 else f"missed by {short:.0%}"
 
 
 def goal_row(name: str, value: float, goal: float, at_most: bool = True) -> str:

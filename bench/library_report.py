@@ -9,7 +9,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from readme_section import replace_section
+from readme_section import replace_section, verdict
 
 BUILD = Path(sys.argv[1])
 README = Path(sys.argv[2])
@@ -60,6 +60,12 @@ def python_section() -> list:
     first = t["first_call"]
     rows.append(f"| first call of \"Hello\", with the import and the opening of the fonts "
                 f"| {first['punctavo'] / first['figlet_format']:.2f} | | |")
+    figlet_font = t["figlet_font"]["punctavo"] / t["figlet_font"]["figlet_reused"]
+    rows += ["", "| Python, \"Hello\" in FIGlet's standard font, per call after the first | ratio | goal | result |",
+             "|---|---|---|---|",
+             f"| `punctavo.render(\"Hello\", font=\"standard\")` ÷ a reused "
+             f"`pyfiglet.Figlet(font=\"standard\").renderText(\"Hello\")` | {figlet_font:.3f} | ≤ 0.2 "
+             f"| {verdict(figlet_font, 0.2)} |"]
     threads = t["threads"]
     return rows + ["", "| Python, two threads drawing at once: calls a second with two threads ÷ with one | ratio |",
                    "|---|---|"] + [f"| {label} | {threads[name]['two'] / threads[name]['one']:.2f} |"

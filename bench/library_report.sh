@@ -11,5 +11,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 command -v npm >/dev/null || "$root/scripts/setup-debian.sh" npm
 build="$root/build-library-release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPUNCTAVO_WITH_UI=OFF -DPUNCTAVO_WITH_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target api_bench punctavo-cli _punctavo
+cmake --build "$build" -j "${PUNCTAVO_JOBS:-$(nproc)}" --target api_bench punctavo-cli _punctavo
 /usr/bin/python3 "$root/bench/library_report.py" "$build" "$root/README.md"

@@ -4,10 +4,11 @@ import os
 import sys
 from pathlib import Path
 
-from readme_section import replace_section
+from readme_section import replace_section, verdict
 
 times = json.loads(Path(sys.argv[1]).read_text())
 start, size = times["start"], times["size"]
+figlet_font = times["figletFont"]["punctavo"] / times["figletFont"]["figlet"]
 report = [
     "<!-- javascript performance: start -->",
     "",
@@ -17,6 +18,8 @@ report = [
     "| JavaScript, in one Node process | `punctavo.render` ÷ `figlet.textSync` |",
     "|---|---|",
     f"| \"Hello\", per call after the first | {times['hello']['punctavo'] / times['hello']['figlet']:.2f} |",
+    f"| \"Hello\" in FIGlet's standard font (`{{ font: 'standard' }}`, figlet's `'Standard'`), per call "
+    f"| {figlet_font:.2f} |",
     f"| a 100-character line at width 80, per call | {times['line']['punctavo'] / times['line']['figlet']:.2f} |",
     f"| a new Node: loading the package and drawing \"Hello\" once | "
     f"{start['punctavo'] / start['figlet']:.2f} |",
@@ -28,6 +31,11 @@ report = [
     f"{times['memory']['figlet'] / 2**20:.0f} MiB with figlet. "
     f"The package's code for a browser (`.wasm` and JavaScript) is {size['code'] / 1000:.0f} kB gzipped, the `.wasm` "
     f"{size['wasm'] / 1000:.0f} kB of it; the DejaVu faces it ships add {size['fonts'] / 1000:.0f} kB.",
+    "",
+    "| goal | value | result |",
+    "|---|---|---|",
+    f"| \"Hello\" in FIGlet's standard font, per call ÷ `figlet.textSync`'s: ≤ 0.5 | {figlet_font:.2f} "
+    f"| {verdict(figlet_font, 0.5)} |",
     "",
     "<!-- javascript performance: end -->",
 ]

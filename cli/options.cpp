@@ -19,6 +19,27 @@ namespace {
 
 constexpr const char* kProgram = "punctavo-cli";
 
+// The help's descriptions: 80 columns less the 24 of the option names.
+constexpr std::size_t kHelpColumns = 80 - 24;
+
+// Words wrapped into lines of at most `width` columns.
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string lines, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines + line;
+}
+
 // The help page: usage line, description, groups of "-r, --rows N  help" lines, footer.
 class HelpLayout : public CLI::Formatter {
 public:
@@ -33,6 +54,11 @@ public:
         std::string lines = group + ":\n";
         for (const auto* opt : opts) lines += make_option(opt, positional);
         return lines;
+    }
+
+    // Wrapped here, as the help is shown, not at every start as the options are declared.
+    std::string make_option_desc(const CLI::Option* opt) const override {
+        return wrapped(opt->get_description(), kHelpColumns);
     }
 
     std::string make_option_name(const CLI::Option* opt, bool positional) const override {
@@ -69,24 +95,6 @@ const std::map<std::string, std::string>& cliNotes() {
 const std::map<std::string, std::string> kGroupTitles{
     {"font", "Text and font"}, {"layout", "Layout"}, {"output", "Output"}, {"panel", "The window's panel job"}};
 
-// Words wrapped into lines of at most `width` columns.
-std::string wrapped(const std::string& text, std::size_t width) {
-    std::string lines, line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        auto end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    return lines + line;
-}
-
 // The help line of a table option: its choices with the default marked, or its default.
 std::string tableHelp(std::size_t index) {
     const std::string name = punctavo_option_name(index);
@@ -119,8 +127,6 @@ std::vector<std::string> tableValues(std::size_t index) {
     return values;
 }
 
-constexpr std::size_t kHelpColumns = 80 - 24;
-
 // Declares each option once with its help line. Values land once parsing is
 // done, decoded from the typed encoding; a value that cannot be taken throws
 // a usage Failure.
@@ -147,7 +153,7 @@ public:
 
     // A flag whose meaning is read from its handle once the arguments are parsed.
     CLI::Option* flag(const std::string& names, const std::string& help) {
-        return app_.add_flag(names)->description(wrapped(help, kHelpColumns))->group(group_);
+        return app_.add_flag(names)->description(help)->group(group_);
     }
 
     CLI::Option* text(const std::string& names, const std::string& typeName, std::optional<Text>& target,
@@ -212,7 +218,7 @@ private:
 
     CLI::Option* add(const std::string& names, const std::string& typeName, const std::string& help,
                      std::function<void(const std::string&)> take) {
-        return app_.add_option_function<std::string>(names, std::move(take), wrapped(help, kHelpColumns))
+        return app_.add_option_function<std::string>(names, std::move(take), help)
             ->type_name(typeName)
             ->group(group_);
     }

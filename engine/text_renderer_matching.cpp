@@ -88,6 +88,23 @@ PatternPtr patternFor(FcConfig* config, const StyleRequest& style) {
 
 constexpr std::size_t kMostKeptRequests = 256;
 
+// The installed face whose full name is `fullName`, as fontconfig lists it.
+std::optional<FoundFace> faceListed(FcConfig* config, std::string_view fullName, const StyleRequest& request) {
+    PatternPtr pattern(FcPatternCreate());
+    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
+    const std::string name(fullName);
+    if (!pattern || !objects || !FcPatternAddString(pattern.get(), FC_FULLNAME, fcText(name))) return {};
+    FontSetPtr fonts(FcFontList(config, pattern.get(), objects.get()));
+    std::optional<FoundFace> found;
+    // Of several files with that face, the first by path, so the choice does not depend on listing order.
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        auto choice = choiceFrom(fonts->fonts[i], request);
+        if (choice && (!found || choice->file < found->choice.file))
+            found = FoundFace{*choice, stringOf(fonts->fonts[i], FC_FAMILY).value_or("")};
+    }
+    return found;
+}
+
 // What is kept of a request holds no pattern of fontconfig's: a pattern
 // reaches its elements by an offset from itself, not a pointer, so one kept
 // to the process's end (punctavo-cli's context, the window's) shows in
@@ -134,6 +151,9 @@ struct FontMatcher::State {
     std::map<StyleRequest, std::unique_ptr<Request>> requests;
     std::unique_ptr<Installed> installedFaces;
     std::map<std::string, bool, std::less<>> installedAnswers;  // by lower-case family, before the whole list is read
+    // The face of each full name asked for, none for most (a FIGlet font's name, a family's), by the
+    // name and the bold and italic asked for (the family asked for is the name): the latest only.
+    std::map<StyleRequest, std::optional<FoundFace>> fullNameFaces;
 };
 
 // fontconfig loads its configuration and cache only once a face is asked for:
@@ -231,19 +251,12 @@ std::optional<FoundFace> FontMatcher::fileFace(FT_Face opened, const std::string
 }
 
 std::optional<FoundFace> FontMatcher::styleFace(std::string_view fullName, const StyleRequest& request) {
-    PatternPtr pattern(FcPatternCreate());
-    ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
-    const std::string name(fullName);
-    if (!pattern || !objects || !FcPatternAddString(pattern.get(), FC_FULLNAME, fcText(name))) return {};
-    FontSetPtr fonts(FcFontList(state().config, pattern.get(), objects.get()));
-    std::optional<FoundFace> found;
-    // Of several files with that face, the first by path, so the choice does not depend on listing order.
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        auto choice = choiceFrom(fonts->fonts[i], request);
-        if (choice && (!found || choice->file < found->choice.file))
-            found = FoundFace{*choice, stringOf(fonts->fonts[i], FC_FAMILY).value_or("")};
-    }
-    return found;
+    // Every draw asks again, and the configuration, loaded once, answers the same: keep the answers.
+    auto& answers = state().fullNameFaces;
+    const StyleRequest asked{std::string(fullName), request.bold, request.italic};
+    if (const auto known = answers.find(asked); known != answers.end()) return known->second;
+    if (answers.size() >= kMostKeptRequests) answers.clear();
+    return answers[asked] = faceListed(state().config, fullName, request);
 }
 
 std::vector<FamilyName> FontMatcher::familyNames(std::string_view family) {

@@ -8,9 +8,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +28,40 @@ namespace py = pybind11;
 namespace punctavo::python {
 namespace {
 
-// The calling thread's context, opened on its first drawing.
+// The fonts add_font() added, in that order, which every thread's context
+// adds too before it draws: the font keyword finds them in any thread.
+struct AddedFont {
+    std::string name;
+    std::string bytes;
+};
+std::mutex addedLock;                     // guards addedFonts, and each context as it catches up
+std::vector<AddedFont> addedFonts;        // never shortened
+std::atomic<std::size_t> addedCount = 0;  // addedFonts.size(), read without the lock
+
+struct ThreadContext {
+    punctavo::Context context;
+    std::size_t added = 0;  // how many of addedFonts it has added
+
+    // Adds the fonts added since; the lock is held.
+    void catchUp() {
+        for (; added < addedFonts.size(); ++added) context.addFont(addedFonts[added].name, addedFonts[added].bytes);
+    }
+};
+
+ThreadContext& threadState() {
+    thread_local std::optional<ThreadContext> state;
+    if (!state) state.emplace();
+    return *state;
+}
+
+// The calling thread's context, opened on its first drawing, with every font added so far.
 punctavo::Context& threadContext() {
-    thread_local std::optional<punctavo::Context> context;
-    if (!context) context.emplace();
-    return *context;
+    ThreadContext& state = threadState();
+    if (state.added != addedCount.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(addedLock);
+        state.catchUp();
+    }
+    return state.context;
 }
 
 // Runs `call` without the GIL. Not a scoped release: when the interpreter
@@ -76,9 +108,17 @@ struct OptionSet {
     bool text = true;  // the format writes UTF-8 text, else bytes
 };
 
+// Whether the format named writes UTF-8 text, as the library's table, read once, says.
+bool writesText(const std::string& name) {
+    static const std::vector<punctavo::Format> table = punctavo::formats();
+    for (const punctavo::Format& format : table)
+        if (format.name == name) return format.is(PUNCTAVO_FORMAT_TEXT);
+    throw punctavo::Error(PUNCTAVO_ERROR_UNKNOWN_NAME, "unknown format '" + name + "'");
+}
+
 OptionSet optionSet(const py::dict& values, unsigned calls, const std::string& function) {
     OptionSet set{optionsOf(values, calls, function)};
-    set.text = punctavo::format(set.options.value("format")).is(PUNCTAVO_FORMAT_TEXT);
+    set.text = writesText(set.options.value("format"));
     return set;
 }
 
@@ -301,9 +341,45 @@ py::list fonts(const py::object& make) {
     return made;
 }
 
-// The FIGlet and TOIlet fonts the font keyword finds by name.
+// The FIGlet and TOIlet fonts the font keyword finds by name, sorted with those added.
 std::vector<std::string> figletFonts() {
-    return released([](PyThreadState*) { return threadContext().figletFonts(); });
+    auto names = released([](PyThreadState*) { return threadContext().figletFonts(); });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Adds a font file's bytes for the font keyword to find as `name` in every
+// thread; the same bytes under the same name again add nothing.
+void addFont(const py::object& name, const py::object& data) {
+    if (!PyUnicode_Check(name.ptr()))
+        throw py::type_error(name.is_none() ? "add_font() needs name= for a font given as bytes"
+                                            : "name must be a str, not " + std::string(Py_TYPE(name.ptr())->tp_name));
+    const std::string utf8 = utf8Of(name);
+    const bool bare = !utf8.empty() && utf8 != "." && utf8 != ".." &&
+                      utf8.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+    if (!bare)
+        throw py::value_error("a font's name must be a file name without '/', not " + py::repr(name).cast<std::string>());
+    Py_buffer given;
+    if (PyObject_GetBuffer(data.ptr(), &given, PyBUF_SIMPLE) != 0) {
+        PyErr_Clear();
+        throw py::type_error("add_font() needs a font file's bytes or path, not " +
+                             std::string(Py_TYPE(data.ptr())->tp_name));
+    }
+    std::string bytes(static_cast<const char*>(given.buf), static_cast<std::size_t>(given.len));
+    PyBuffer_Release(&given);
+    released([&](PyThreadState*) {
+        ThreadContext& state = threadState();
+        const std::lock_guard lock(addedLock);
+        state.catchUp();
+        const auto latest = std::find_if(addedFonts.rbegin(), addedFonts.rend(),
+                                         [&](const AddedFont& font) { return font.name == utf8; });
+        if (latest != addedFonts.rend() && latest->bytes == bytes) return true;
+        state.context.addFont(utf8, bytes);  // refuses what is no font before any other thread sees it
+        addedFonts.push_back({utf8, std::move(bytes)});
+        state.added = addedFonts.size();
+        addedCount.store(addedFonts.size(), std::memory_order_release);
+        return true;
+    });
 }
 
 const char* typeName(punctavo_option_type type) {
@@ -431,6 +507,7 @@ PYBIND11_MODULE(_punctavo, m) {
     m.def("option_table", &optionTable, "The library's table of options, one dict each.");
     m.def("fonts", &fonts, py::arg("make"));
     m.def("figlet_fonts", &figletFonts);
+    m.def("add_font", &addFont, py::arg("name"), py::arg("data"));
     m.def("banner", &banner, py::arg("text"), py::arg("options"));
     m.def("bitmap", &bitmap, py::arg("text"), py::arg("options"));
     m.def("panel", &panel, py::arg("text"), py::arg("options"));

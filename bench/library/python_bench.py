@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The Python module against its peers, in one run: punctavo.render per call
 (after the first) for "Hello" and a 100-character line at width 80 against
-pyfiglet.figlet_format and a reused pyfiglet.Figlet, the first call with the
-import in a fresh interpreter, and two threads drawing "Hello" and the line
-against one. Prints
-JSON of seconds (and, for the threads, calls a second)."""
+pyfiglet.figlet_format and a reused pyfiglet.Figlet, "Hello" in FIGlet's
+standard font against a reused pyfiglet.Figlet in the same font, the first
+call with the import in a fresh interpreter, and two threads drawing "Hello"
+and the line against one. Prints JSON of seconds (and, for the threads, calls
+a second)."""
 import json
 import statistics
 import subprocess
@@ -63,6 +64,10 @@ def throughput(text: str, options: dict, threads: int, seconds: float = 2.0) -> 
 
 
 result = {name: {peer: per_call(*code) for peer, code in calls(*text).items()} for name, text in TEXTS.items()}
+result["figlet_font"] = {
+    "punctavo": per_call("import punctavo", "punctavo.render('Hello', font='standard')"),
+    "figlet_reused": per_call("import pyfiglet\nf = pyfiglet.Figlet(font='standard')", "f.renderText('Hello')"),
+}
 result["first_call"] = {peer: first_call(*calls("'Hello'", "")[peer]) for peer in ("punctavo", "figlet_format")}
 result["threads"] = {name: {"one": throughput(text, options, 1), "two": throughput(text, options, 2)}
                      for name, text, options in (("hello", "Hello", {}), ("line", LINE, {"width": 80}))}

@@ -1,5 +1,6 @@
 // The npm package against the JavaScript FIGlet library in one Node process:
-// per call for "Hello" and a 100-character line at width 80, the start (a
+// per call for "Hello", "Hello" in FIGlet's standard font and a 100-character
+// line at width 80, the start (a
 // new Node loading each and drawing once), a new Node's memory after 100,000
 // calls for "Hello", and the package's size. Prints JSON.
 import { execFileSync } from 'node:child_process';
@@ -47,6 +48,10 @@ const fonts = readdirSync(new URL('fonts/', packageFolder)).filter((name) => nam
 console.log(JSON.stringify({
   node: process.version,
   hello: { punctavo: best(() => punctavo.render('Hello')), figlet: best(() => figlet.textSync('Hello')) },
+  figletFont: {
+    punctavo: best(() => punctavo.render('Hello', { font: 'standard' })),
+    figlet: best(() => figlet.textSync('Hello', { font: 'Standard' })),
+  },
   line: {
     punctavo: best(() => punctavo.render(LINE, { width: 80 })),
     figlet: best(() => figlet.textSync(LINE, { width: 80, whitespaceBreak: true })),

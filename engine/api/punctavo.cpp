@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -234,11 +235,11 @@ namespace {
 // The printer of the chosen kind of font.
 std::unique_ptr<banners::TextPrinter> textPrinter(const ChosenFont& font, const OptionReader& o,
                                                   const banners::LineRenderer& renderer,
-                                                  const banners::Packing& packing,
+                                                  const std::optional<banners::Packing>& packing,
                                                   const banners::BannerLayout& layout, banners::ArtWriter& writer) {
     if (font.figlet) return std::make_unique<banners::FigletPrinter>(font.figlet, figletLayout(o), layout.filters, writer);
-    requireWidthFits(layout, packing, o);
-    return std::make_unique<banners::BannerPrinter>(renderer, packing, layout, writer);
+    requireWidthFits(layout, *packing, o);
+    return std::make_unique<banners::BannerPrinter>(renderer, *packing, layout, writer);
 }
 
 // The art's settings for the chosen font: a FIGlet font's cells are sub-characters.
@@ -255,7 +256,7 @@ struct BannerJob {
         : font(chooseFont(fonts, o)),
           art(artFor(font, o)),
           renderer(lineRenderer(font, o)),
-          packing(art.packing()),
+          packing(font.figlet ? std::nullopt : std::optional(art.packing())),
           layout(bannerLayout(o)),
           writer(makeWriter(art)),
           printer(textPrinter(font, o, renderer, packing, layout, *writer)) {}
@@ -270,7 +271,7 @@ struct BannerJob {
     ChosenFont font;
     ArtSettings art;
     banners::LineRenderer renderer;
-    banners::Packing packing;
+    std::optional<banners::Packing> packing;  // an outline font's pixels packed into cells
     banners::BannerLayout layout;
     std::unique_ptr<banners::ArtWriter> writer;
     std::unique_ptr<banners::TextPrinter> printer;

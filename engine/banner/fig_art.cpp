@@ -1,6 +1,8 @@
 #include "engine/banner/fig_art.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -35,10 +37,18 @@ char32_t mirrorOf(char32_t c, const std::pair<char32_t, char32_t> (&pairs)[N]) {
 // The canvas's symbols: the space first (no ink), then each sub-character as it is first met.
 class SymbolsOf {
 public:
-    SymbolsOf() { index(U' '); }
+    SymbolsOf() {
+        ascii_.fill(kUnseen);
+        index(U' ');
+    }
     std::uint32_t index(char32_t c) {
-        const auto [at, added] = indices_.try_emplace(c, static_cast<std::uint32_t>(chars_.size()));
-        if (added) chars_.push_back(c);
+        // Most sub-characters are ASCII: looked up at once, each cell asks.
+        if (c < ascii_.size()) {
+            if (ascii_[c] == kUnseen) ascii_[c] = add(c);
+            return ascii_[c];
+        }
+        const auto [at, added] = indices_.try_emplace(c, 0);
+        if (added) at->second = add(c);
         return at->second;
     }
     // The table, each symbol's mirrors and negative among its symbols too.
@@ -55,7 +65,15 @@ public:
     }
 
 private:
-    std::map<char32_t, std::uint32_t> indices_;
+    static constexpr std::uint32_t kUnseen = UINT32_MAX;
+
+    std::uint32_t add(char32_t c) {
+        chars_.push_back(c);
+        return static_cast<std::uint32_t>(chars_.size() - 1);
+    }
+
+    std::array<std::uint32_t, 128> ascii_;
+    std::map<char32_t, std::uint32_t> indices_;  // the others
     std::vector<char32_t> chars_;
 };
 

@@ -1,14 +1,14 @@
 #include "engine/banner/fig_fonts.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <system_error>
 
-#ifndef PUNCTAVO_FIGLET_FOLDER
-#define PUNCTAVO_FIGLET_FOLDER "/usr/local/share/punctavo/figlet"
-#endif
+#include "engine/banner/shipped_fonts.h"
 
 namespace punctavo::banners {
 namespace {
@@ -26,6 +26,13 @@ bool isBareName(const Text& name) {
            name.find('\0') == Text::npos;
 }
 
+// The regular file at `path`, none for anything else; one look at the file, as each draw looks.
+std::optional<FigletFile> regularFile(Text path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FigletFile{std::move(path), {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+}
+
 std::optional<std::vector<unsigned char>> regularFileBytes(const fs::path& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
@@ -39,31 +46,32 @@ std::optional<std::vector<unsigned char>> regularFileBytes(const fs::path& path)
 
 }  // namespace
 
-std::vector<fs::path> figletFolders() {
-    std::vector<fs::path> folders;
+std::vector<Text> figletFolders() {
+    std::vector<Text> folders;
     if (const char* named = std::getenv("FIGLET_FONTDIR"); named != nullptr && *named != '\0') folders.emplace_back(named);
-    folders.emplace_back(PUNCTAVO_FIGLET_FOLDER);
+    if (!shippedFigletFolder().empty()) folders.push_back(shippedFigletFolder().native());
     folders.emplace_back(kFigletFolder);
     return folders;
 }
 
-std::optional<fs::path> findFigletFont(const Text& name) {
+std::optional<FigletFile> findFigletFont(const Text& name) {
     if (!isBareName(name)) return std::nullopt;
     // A name may end in its extension, as figlet users sometimes type it.
     const bool extended = std::any_of(std::begin(kExtensions), std::end(kExtensions),
                                       [&name](const char* extension) { return name.ends_with(extension); });
-    std::error_code error;
-    for (const fs::path& folder : figletFolders()) {
-        if (extended && fs::is_regular_file(folder / name, error)) return folder / name;
+    // Paths joined as text: each draw looks, and a path object would parse each one.
+    for (const Text& folder : figletFolders()) {
+        if (extended)
+            if (auto file = regularFile(folder + '/' + name)) return file;
         for (const char* extension : kExtensions)
-            if (fs::path file = folder / (name + extension); fs::is_regular_file(file, error)) return file;
+            if (auto file = regularFile(folder + '/' + name + extension)) return file;
     }
     return std::nullopt;
 }
 
 std::vector<Text> figletFontNames() {
     std::set<Text> names;
-    for (const fs::path& folder : figletFolders()) {
+    for (const Text& folder : figletFolders()) {
         std::error_code error;
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
             const fs::path& file = entry->path();
@@ -86,20 +94,17 @@ void FigletShelf::add(const Text& name, std::span<const unsigned char> bytes) { 
 
 std::shared_ptr<const figlet::FigFont> FigletShelf::find(const Text& nameOrPath) {
     if (auto font = added(nameOrPath)) return font;
-    // A bare name is looked up in the folders only; anything else is a path the user gave.
-    std::optional<fs::path> file = findFigletFont(nameOrPath);
-    std::error_code error;
-    if (!file && (nameOrPath.find('/') != Text::npos || fs::is_regular_file(nameOrPath, error))) file = nameOrPath;
+    // A bare name is looked up in the folders first; else it is the path of a file.
+    std::optional<FigletFile> file = findFigletFont(nameOrPath);
+    if (!file) file = regularFile(nameOrPath);
     if (!file) return nullptr;
     // A file is read again only once it has changed.
-    const auto changed = fs::last_write_time(*file, error);
-    if (const auto known = read_.find(file->string());
-        !error && known != read_.end() && known->second.changed == changed)
-        return known->second.font;
-    const auto bytes = figletFileBytes(*file);
+    const auto known = read_.find(file->path);
+    if (known != read_.end() && known->second.changed == file->changed) return known->second.font;
+    const auto bytes = figletFileBytes(file->path);
     if (!bytes) return nullptr;
     auto font = read(nameOrPath, *bytes);
-    if (!error) read_[file->string()] = {changed, font};
+    read_[file->path] = {file->changed, font};
     return font;
 }
 

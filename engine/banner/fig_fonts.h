@@ -2,6 +2,7 @@
 // FIGlet and TOIlet fonts as their users name them: NAME.flf or NAME.tlf in
 // the folders FIGlet users keep them in, or the file a path names. Files are
 // told apart by their signature, not their names.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/figlet/fig_font.h"
@@ -18,12 +20,18 @@ namespace punctavo::banners {
 
 // The folders searched, in order: the one $FIGLET_FONTDIR names, the fonts
 // installed with Punctavo, FIGlet's and TOIlet's own.
-std::vector<std::filesystem::path> figletFolders();
+std::vector<Text> figletFolders();
+
+// A font's file, and when it last changed: seconds and nanoseconds.
+struct FigletFile {
+    Text path;
+    std::pair<std::int64_t, std::int64_t> changed;
+};
 
 // The file of the font called `name` (NAME.flf or NAME.tlf, or NAME itself
 // when it ends so) in the first folder that has one; none for a name that is
 // not a bare file name (empty, '/', or "..").
-std::optional<std::filesystem::path> findFigletFont(const Text& name);
+std::optional<FigletFile> findFigletFont(const Text& name);
 
 // Every font name in the folders, each once, sorted.
 std::vector<Text> figletFontNames();
@@ -56,7 +64,7 @@ private:
     std::shared_ptr<const figlet::FigFont> read(const Text& name, std::span<const unsigned char> bytes);
 
     struct ReadFont {
-        std::filesystem::file_time_type changed;  // the file's time when it was read
+        std::pair<std::int64_t, std::int64_t> changed;  // the file's time when it was read
         std::shared_ptr<const figlet::FigFont> font;
     };
     std::map<Text, std::shared_ptr<const figlet::FigFont>> added_;

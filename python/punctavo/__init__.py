@@ -8,8 +8,8 @@ its rows as runs of cells with their colours, panel() the art of the window's
 draw button, write() the banner written to a file as it is made,
 export_font() a face's characters as a font file for a display, fonts() the
 faces to draw with, figlet_fonts() the FIGlet and TOIlet fonts font= finds by
-name too, formats() what format= can write; Renderer keeps options for many
-texts. Their keywords are the library's options, listed by each
+name too, add_font() a font file's for font= to find, formats() what format=
+can write; Renderer keeps options for many texts. Their keywords are the library's options, listed by each
 function's help, None for an option's default.
 
 Every failure of the library raises punctavo.Error with its `status`:
@@ -21,6 +21,7 @@ FreeType); drawing releases the GIL.
 """
 import functools as _functools
 import keyword as _keyword
+import os as _os
 import typing as _typing
 
 from . import _punctavo
@@ -39,9 +40,8 @@ from ._punctavo import Bitmap, __version__
 
 __all__ = [
     "Bitmap", "Error", "Face", "FontFileError", "FontNotFound", "FontSystemError", "Format", "OptionError",
-    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "bitmap", "export_font",
-    "figlet_fonts", "fonts",
-    "formats", "option_table", "panel", "render", "runs", "write",
+    "OptionTypeError", "OutOfMemory", "Renderer", "Run", "Status", "TextTooLarge", "add_font", "bitmap",
+    "export_font", "figlet_fonts", "fonts", "formats", "option_table", "panel", "render", "runs", "write",
 ]
 
 
@@ -69,6 +69,29 @@ def fonts() -> list:
 def figlet_fonts() -> list:
     """The FIGlet and TOIlet fonts font= finds by name, sorted, as punctavo-cli --list-fonts lists them."""
     return _punctavo.figlet_fonts()
+
+
+def add_font(data, name=None) -> str:
+    """Adds a font file for font= to find as `name`, in every thread, before
+    the installed fonts of that name; returns the name.
+
+    `data` is the file's bytes (any bytes-like object) or its path (a str or
+    an os.PathLike), which is read now. A FIGlet or TOIlet font is told by its
+    signature (flf2a, tlf2a, or a ZIP archive holding one), any other file is
+    read as outline faces. `name` is a file name without '/'; for a path it
+    may be left out and is then the file's name without its extension, as
+    FIGlet calls its fonts ("fonts/tiny.flf" is "tiny"). The same bytes under
+    the same name again add nothing; other bytes under a name take its place.
+    Bytes that hold no font raise FontFileError (a ValueError), a path that
+    cannot be read OSError."""
+    if isinstance(data, (str, _os.PathLike)):
+        path = _os.fspath(data)
+        with open(path, "rb") as file:
+            data = file.read()
+        if name is None:
+            name = _os.path.splitext(_os.path.basename(_os.fsdecode(path)))[0]
+    _punctavo.add_font(name, data)
+    return name
 
 
 class Format(_typing.NamedTuple):

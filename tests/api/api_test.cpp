@@ -110,6 +110,22 @@ TEST(Fonts, AFigletFontAddedFromBytesIsFoundByItsName) {
     EXPECT_EQ(added.figletFonts().front(), "my slant");
 }
 
+// A context keeps a FIGlet font file it has read, and reads it again once the file has changed.
+TEST(Fonts, AFigletFontFileIsReadAgainOnceItChanges) {
+    const std::filesystem::path shipped = PUNCTAVO_CLI_DATA "/../../../fonts/figlet";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("punctavo-changing-" + std::to_string(getpid()) + ".flf");
+    std::filesystem::copy_file(shipped / "slant.flf", file, std::filesystem::copy_options::overwrite_existing);
+    punctavo::Context reading;
+    const auto atFile = punctavo::Options().set("font", file.string());
+    EXPECT_EQ(reading.banner("Hi", atFile), context().banner("Hi", punctavo::Options().set("font", "slant")));
+    const auto readAt = std::filesystem::last_write_time(file);
+    std::filesystem::copy_file(shipped / "standard.flf", file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::last_write_time(file, readAt + std::chrono::seconds(1));
+    EXPECT_EQ(reading.banner("Hi", atFile), context().banner("Hi", punctavo::Options().set("font", "standard")));
+    std::filesystem::remove(file);
+}
+
 TEST(Fonts, AnOutlineFontAddedFromBytesIsFoundByItsName) {
     const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     std::ifstream file(path, std::ios::binary);
