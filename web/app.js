@@ -448,4 +448,20 @@ start();
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   navigator.serviceWorker.register('sw.js').catch(() => {});  // the page works without it, only not offline
+  if (!navigator.serviceWorker.controller) keepEarlyFetches(navigator.serviceWorker);
+}
+
+// On a first visit the faces the cards fetch before the service worker takes charge pass it by: once it does,
+// it is told each file fetched before then, those still on their way as they arrive.
+function keepEarlyFetches(workers) {
+  workers.addEventListener('controllerchange', () => {
+    const since = performance.now();
+    const keep = (entries) => {
+      const urls = entries.filter((entry) => entry.startTime < since && new URL(entry.name).origin === location.origin)
+        .map((entry) => entry.name);
+      if (urls.length > 0) workers.controller?.postMessage({ keep: urls });
+    };
+    keep(performance.getEntriesByType('resource'));
+    new PerformanceObserver((list) => keep(list.getEntries())).observe({ type: 'resource' });
+  }, { once: true });
 }

@@ -13,6 +13,15 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
 
+// The files a page fetched before this worker took charge of it passed it by: kept when the page names them.
+self.addEventListener('message', (event) => {
+  const urls = (event.data?.keep ?? []).filter((url) => new URL(url, location.href).origin === location.origin);
+  event.waitUntil((async () => {
+    const cache = await caches.open(cacheName);
+    for (const url of urls) if (!(await cache.match(url, { ignoreSearch: true }))) await cache.add(url).catch(() => {});
+  })());
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;

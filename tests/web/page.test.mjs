@@ -47,14 +47,14 @@ after(async () => {
 
 // Opens the page in a fresh browser context, English unless told; `problems` collects console errors and uncaught
 // exceptions. `prepare(context)` is called before the page opens.
-async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US', prepare = async () => {} } = {}) {
+async function openPage(hash = '', { serviceWorkers = 'block', locale = 'en-US', prepare = async () => {}, at = origin } = {}) {
   const context = await browser.newContext({ locale, serviceWorkers, acceptDownloads: true });
   await prepare(context);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (entry) => entry.type() === 'error' && problems.push(entry.text()));
   page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(`${origin}/index.html${hash}`);
+  await page.goto(`${at}/index.html${hash}`);
   await page.locator('#options fieldset').first().waitFor();
   return { page, problems, close: () => context.close() };
 }
@@ -342,24 +342,57 @@ test('the downloads hold the art in each format', async () => {
   await close();
 });
 
+// Waits for each card in view (or within the 200 pixels the page looks ahead) to be drawn.
+const nearCardsDrawn = (page) => page.waitForFunction(() => {
+  const near = [...document.querySelectorAll('.card')].filter((card) => {
+    const { top, bottom } = card.getBoundingClientRect();
+    return bottom > -200 && top < innerHeight + 200;
+  });
+  return near.length > 0 && near.every((card) => card.querySelector('.sample').textContent !== '');
+});
+
 test('once loaded, the page works offline', async () => {
   const { page, problems, close } = await openPage('#text=Away', { serviceWorkers: 'allow' });
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   // The faces of the cards in view are kept once fetched through the service worker: the page opened again
   // with it in charge from the start, each card in view drawn before the line goes.
   await page.reload();
-  await page.waitForFunction(() => {
-    const near = [...document.querySelectorAll('.card')].filter((card) => {
-      const { top, bottom } = card.getBoundingClientRect();
-      return bottom > -200 && top < innerHeight + 200;
-    });
-    return near.length > 0 && near.every((card) => card.querySelector('.sample').textContent !== '');
-  });
+  await nearCardsDrawn(page);
   await page.context().setOffline(true);
   await page.reload();
   await artShows(page, punctavo.render('Away', { format: 'text' }));
   assert.deepEqual(problems, []);
   await close();
+});
+
+test('on a first visit, the faces fetched before the service worker takes charge are kept for use offline', async () => {
+  // The service worker's install waits for files.txt, held back until a card has fetched its face.
+  let release;
+  const installing = new Promise((resolve) => { release = resolve; });
+  const held = await serve(process.env.PUNCTAVO_SITE, {}, { held: (path) => (path === '/files.txt' ? installing : undefined) });
+  held.server.unref();
+  const { page, problems, close } = await openPage('#text=Kept', { serviceWorkers: 'allow', at: held.origin });
+  await page.locator('.card[data-name="Hack"]').scrollIntoViewIfNeeded();
+  await page.waitForFunction(() => document.querySelector('.card[data-name="Hack"] .sample').textContent !== '');
+  release();
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // Kept by the worker itself (offline the browser's own cache may still answer for a while).
+  const kept = () => page.evaluate(async () => (await (await caches.open('punctavo-page')).match('/fonts/fonts-hack/Hack-Regular.ttf')) !== undefined);
+  for (let tries = 0; !(await kept()); ++tries) {
+    assert.ok(tries < 100, "the service worker keeps the card's face");
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.locator('#face-search').fill('hack');
+  await page.locator('.card[data-name="Hack"] button').click();
+  const engine = await load({ shippedFonts: false });
+  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
+  await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
+  // Offline, the files never fetched (Hack's other styles) fail to load, as the browser reports.
+  assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
+  await close();
+  held.server.close();
 });
 
 test('the CJK face is fetched the first time the text needs it, once, and kept for use offline', async () => {

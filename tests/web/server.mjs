@@ -10,13 +10,15 @@ const types = {
 
 /**
  * Serves the folder, and each folder of `more` ({ '/prefix/': folder }) under its prefix; resolves to
- * { server, origin, requests }, `requests` the paths asked for so far.
+ * { server, origin, requests }, `requests` the paths asked for so far. `held(path)` may give a promise
+ * that the answer waits for.
  */
-export function serve(folder, more = {}) {
+export function serve(folder, more = {}, { held = () => undefined } = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
     requests.push(path);
+    await held(path);
     if (path.endsWith('/')) path += 'index.html';
     const [prefix, base] = Object.entries(more).find(([start]) => path.startsWith(start)) ?? ['/', folder];
     try {
