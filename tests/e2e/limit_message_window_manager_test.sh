@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Under a window manager, input that comes as the limit's message closes goes
+# where it was aimed, ahead of the input after it. The program is stopped at
+# the message, so that the message's close, a click into the rows box and "k"
+# wait together in its connection, as they do while it is busy; once it runs
+# again, a click into the text box and "j". The rows box gets the "k" and the
+# text box the "j", whether the message was closed with Return or its button.
+set -euo pipefail
+
+program=$(realpath "$1")
+source "$(dirname "$0")/common.sh"
+
+start_window_manager
+for close in Return mouse; do
+    start_draw_past_limit
+    wait_long_for limit_message_shown || fail "no message once the draw passed the limit"
+    kill -STOP "$pid"
+    status=0
+    {
+        case $close in
+            Return) xdotool key Return ;;
+            mouse) click_message_button ;;
+        esac
+        # shellcheck disable=SC2046
+        xdotool mousemove $(box_point rows) click 1 key k
+    } || status=$?
+    kill -CONT "$pid"
+    [ "$status" -eq 0 ] || fail "sending the input failed (status $status)"
+    wait_for progress_gone || fail "the message did not close with the $close"
+    # shellcheck disable=SC2046
+    xdotool mousemove $(box_point text) click 1 key j
+    boxes=$(read_boxes | grep -E '^(text|rows):')
+    [ "$boxes" = $'text: Abj\nrows: 20000k' ] ||
+        fail "after the message, closed with the $close, the boxes hold: $boxes"
+    keys Escape
+    expect_exit_after_esc
+done
+echo "PASS"
