@@ -97,20 +97,26 @@ start_long_draw() {
     wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
 }
 
-# Runs `command` (input for a long draw) with the program stopped, so that the
-# input reaches it during the draw however soon this machine would end the
-# draw: the events wait in the program's connection to the X server, as input
-# made during a busy stretch of a draw does. Fails when the draw has ended.
-send_during_draw() {
+# Runs `command` (input) with the program stopped, so that the input waits in
+# the program's connection to the X server, as input made while it is busy does.
+send_while_stopped() {
     kill -STOP "$pid"
-    if ! progress_shown; then
-        kill -CONT "$pid"
-        fail "the draw ended before the input came: nothing was tested"
-    fi
     local status=0
     "$@" || status=$?
     kill -CONT "$pid"
     [ "$status" -eq 0 ] || fail "sending the input failed (status $status)"
+}
+
+# Runs `command` (input for a long draw) with the program stopped, so that the
+# input reaches it during the draw however soon this machine would end the
+# draw. Fails when the draw has ended.
+send_during_draw() { send_while_stopped send_if_drawing "$@"; }
+send_if_drawing() {
+    if ! progress_shown; then
+        kill -CONT "$pid"
+        fail "the draw ended before the input came: nothing was tested"
+    fi
+    "$@"
 }
 
 # Starts the program and a 20000 x 20000 draw of "Ab", which passes the
