@@ -55,7 +55,9 @@ clipboard_changed() { [ "$(clipboard)" != "stale" ]; }
 
 # Copies the whole content of the box that has the focus and prints it.
 copy_focused_box() {
-    printf 'stale' | xclip -i -selection clipboard
+    # xclip stays behind until another program owns the clipboard: not with
+    # the output of $(...), which would wait for it when nothing is copied.
+    printf 'stale' | xclip -i -selection clipboard >/dev/null 2>&1
     keys ctrl+a ctrl+c
     wait_for clipboard_changed || fail "nothing was copied from the box"
     # The copy may end with a line break, which $(...) drops.
@@ -95,20 +97,26 @@ start_long_draw() {
     wait_for progress_shown || fail "no progress window during a 10000 x 10000 draw"
 }
 
-# Runs `command` (input for a long draw) with the program stopped, so that the
-# input reaches it during the draw however soon this machine would end the
-# draw: the events wait in the program's connection to the X server, as input
-# made during a busy stretch of a draw does. Fails when the draw has ended.
-send_during_draw() {
+# Runs `command` (input) with the program stopped, so that the input waits in
+# the program's connection to the X server, as input made while it is busy does.
+send_while_stopped() {
     kill -STOP "$pid"
-    if ! progress_shown; then
-        kill -CONT "$pid"
-        fail "the draw ended before the input came: nothing was tested"
-    fi
     local status=0
     "$@" || status=$?
     kill -CONT "$pid"
     [ "$status" -eq 0 ] || fail "sending the input failed (status $status)"
+}
+
+# Runs `command` (input for a long draw) with the program stopped, so that the
+# input reaches it during the draw however soon this machine would end the
+# draw. Fails when the draw has ended.
+send_during_draw() { send_while_stopped send_if_drawing "$@"; }
+send_if_drawing() {
+    if ! progress_shown; then
+        kill -CONT "$pid"
+        fail "the draw ended before the input came: nothing was tested"
+    fi
+    "$@"
 }
 
 # Starts the program and a 20000 x 20000 draw of "Ab", which passes the
@@ -124,9 +132,20 @@ start_draw_past_limit() {
 # The message of a draw stopped at the limit is up: a second window, with the keyboard.
 limit_message_shown() { [ "$(visible_windows | wc -l)" -eq 2 ] && ! window_has_focus && [ -n "$(focused_window)" ]; }
 
+# Sets X, Y, WIDTH and HEIGHT to a window's client area on the screen. (Under
+# a window manager xdotool's getwindowgeometry puts it lower and further right
+# by its offset in the frame.)
+client_area() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
 # The screen point, as "x y", near the right end of an input box (past its
-# text): text, ink, background, columns or rows. Without a window manager the
-# client area starts at the window's corner.
+# text): text, ink, background, columns or rows.
 box_point() {
     local left width
     case $1 in
@@ -137,8 +156,47 @@ box_point() {
         rows) left=528 width=80 ;;
         *) fail "no box named $1" ;;
     esac
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    client_area "$window"
     echo "$((X + left + width - 8)) $((Y + 68))"
+}
+
+# Clicks the limit message's only button, at its bottom right.
+click_message_button() {
+    client_area "$(focused_window)"
+    xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 25)) click 1
+}
+
+# Starts a window manager that draws frames and title bars, for the rest of
+# the test; sets `wm`. Exits with 77 (skipped) when it cannot start. The other
+# tests expect a bare X server, so the root window properties it leaves behind
+# go with it (the server no longer resets between programs to clear them).
+start_window_manager() {
+    properties_before=$(root_properties)
+    wm=""
+    trap stop_window_manager EXIT
+    for _ in 1 2 3; do
+        openbox --sm-disable &
+        wm=$!
+        if wait_for wm_ready; then return 0; fi
+        kill "$wm" 2>/dev/null || true
+        wm=""
+    done
+    echo "SKIP: the window manager could not start in this X server" >&2
+    exit 77
+}
+root_properties() { xprop -root | sed -n 's/^\([A-Za-z0-9_]*\)(.*/\1/p' | sort -u; }
+stop_window_manager() {
+    [ -z "$wm" ] || kill "$wm" 2>/dev/null
+    wait 2>/dev/null || true
+    comm -13 <(echo "$properties_before") <(root_properties) | while read -r name; do
+        xprop -root -remove "$name"
+    done
+}
+# Ready once its check window, which dies with it, names it.
+wm_ready() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox
 }
 
 # Prints every input box as "name: content", clicking into the text box

@@ -8,12 +8,6 @@ set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
-# Clicks the message's only button, at its bottom right.
-click_message_button() {
-    eval "$(xdotool getwindowgeometry --shell "$(focused_window)")"
-    xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 25)) click 1
-}
-
 for close in mouse Return; do
     start_draw_past_limit
     send_during_draw xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab x y

@@ -9,37 +9,7 @@ set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/common.sh"
 
-# The window manager runs only for this test: the other tests expect a bare X
-# server, so the root window properties it leaves behind go with it (the
-# server no longer resets between programs to clear them).
-root_properties() { xprop -root | sed -n 's/^\([A-Za-z0-9_]*\)(.*/\1/p' | sort -u; }
-properties_before=$(root_properties)
-stop_window_manager() {
-    [ -z "$wm" ] || kill "$wm" 2>/dev/null
-    wait 2>/dev/null || true
-    comm -13 <(echo "$properties_before") <(root_properties) | while read -r name; do
-        xprop -root -remove "$name"
-    done
-}
-wm=""
-trap stop_window_manager EXIT
-# Ready once its check window, which dies with it, names it.
-wm_ready() {
-    local check
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox
-}
-for _ in 1 2 3; do
-    openbox --sm-disable &
-    wm=$!
-    if wait_for wm_ready; then break; fi
-    kill "$wm" 2>/dev/null || true
-    wm=""
-done
-if [ -z "$wm" ]; then
-    echo "SKIP: the window manager could not start in this X server" >&2
-    exit 77
-fi
+start_window_manager
 
 "$program" &
 pid=$!

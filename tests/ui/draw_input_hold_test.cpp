@@ -124,6 +124,27 @@ TEST_F(DrawInputHoldTest, AClickWaitsAndComesAfterTheKeysTypedBeforeIt) {
     EXPECT_TRUE(second->hasFocus());
 }
 
+// After a message the window may get the keyboard back only later (under a
+// window manager, at times only at the next click), while the window system
+// already sends it keys: those go to the window's focus, after the held input.
+TEST_F(DrawInputHoldTest, HeldInputIsHandedBackBeforeTheWindowIsActiveAgainAndComesFirst) {
+    std::optional<DrawInputHold> hold(std::in_place, &window);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, second->mapTo(&window, second->rect().center()));
+    QTest::keyClicks(first, QStringLiteral("a"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    hold.reset();
+    afterwards();
+    QTest::keyClicks(window.focusWidget(), QStringLiteral("b"));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(first->text(), QString());
+    EXPECT_EQ(second->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(second->hasFocus());
+}
+
 // Sent straight to a widget, past the toolkit window, there is nothing to hand back to.
 TEST_F(DrawInputHoldTest, PointerInputSentStraightToAWidgetIsDropped) {
     std::optional<DrawInputHold> hold(std::in_place, &window);

@@ -116,6 +116,26 @@ TEST(Focus, IsRestoredWhenTheWindowIsActiveAgain) {
     EXPECT_EQ(focusedControl(*window), names::backgroundBox);
 }
 
+// Under a window manager the click that activates the window may come before
+// the activation: the activation does not take the focus back from the box.
+TEST(Focus, AClickIntoABoxOfTheInactiveWindowKeepsTheFocusThere) {
+    const auto window = showWindow();
+    ASSERT_TRUE(window);
+    pressTab();
+    ASSERT_EQ(focusedControl(*window), names::inkBox);
+
+    QLineEdit other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const QWidget* rows = editorOf(*window, names::rowsBox);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, rows->mapTo(window.get(), rows->rect().center()));
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(focusedControl(*window), names::rowsBox);
+}
+
 struct EnterCase {
     std::string_view box;
     Text expected;

@@ -83,26 +83,12 @@ QObject* receiverOf(const QEvent& event, QWidget& window) {
     return target ? target : &window;
 }
 
-void handBackInput(const QPointer<QWidget>& window);
-
-// After a message the window gets the keyboard back a little later; the input
-// waits for that, or it would go where the focus was before the message.
-void handBackOnActivation(const QPointer<QWidget>& window) {
-    static QMetaObject::Connection waiting;
-    if (waiting) return;
-    waiting = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window, [window] {
-        QObject::disconnect(waiting);
-        handBackInput(window);
-    });
-}
-
+// At once, active window or not: after a message the window manager may give
+// the window the keyboard back only later, or at the next click, and input
+// coming meanwhile would overtake the held input. The window keeps the focus
+// that this moves while it is not active.
 void handBackInput(const QPointer<QWidget>& window) {
-    if (!window) return;
     while (holdsActive == 0 && !heldInput().empty() && window) {
-        if (!window->isActiveWindow()) {
-            handBackOnActivation(window);
-            return;
-        }
         const std::unique_ptr<QEvent> event = std::move(heldInput().front());
         heldInput().pop_front();
         if (QObject* receiver = receiverOf(*event, *window)) QCoreApplication::sendEvent(receiver, event.get());

@@ -1,7 +1,7 @@
 #pragma once
 // The window's input while a draw runs: it takes none then. Keys, clicks and
-// wheel turns wait and are handled after the draw, in the order they came,
-// once the window has the keyboard again; Esc cancels the draw; a close
+// wheel turns wait and are handled right after the draw, in the order they
+// came, ahead of any input after the draw; Esc cancels the draw; a close
 // request (the close button, Alt+F4) cancels it and closes the window once it
 // has ended; drops aimed at the window are dropped. A message the draw ends
 // with takes its own input.

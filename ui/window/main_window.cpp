@@ -108,8 +108,10 @@ std::vector<int> MainWindow::focusList() const {
     return focusOrderList(std::move(candidates));
 }
 
+// The window's own focus, which also moves while the window is not active
+// (keys a draw held, handed back before the window has the keyboard again).
 void MainWindow::moveFocus(FocusMove move) {
-    const Control* focused = findControl(QApplication::focusWidget());
+    const Control* focused = findControl(focusWidget());
     if (!focused) return;
     const auto target = focusMoveTarget(focusList(), focused->formNumber, move);
     if (!target) return;
@@ -121,7 +123,12 @@ void MainWindow::moveFocus(FocusMove move) {
 
 void MainWindow::focusOnActivation() {
     QWidget* target = this;
-    if (rememberedFocus_ && controlOf(rememberedFocus_) == rememberedFocus_) {
+    // A control that took the focus while the window was not active (a click
+    // that comes before the activation, a handed-back key) keeps it.
+    QWidget* movedTo = controlOf(focusWidget());
+    if (movedTo && movedTo != rememberedFocus_) {
+        target = movedTo;
+    } else if (rememberedFocus_ && controlOf(rememberedFocus_) == rememberedFocus_) {
         target = rememberedFocus_;
     } else if (const std::vector<int> list = focusList(); !list.empty()) {
         for (const Control& c : controls_)
