@@ -365,6 +365,19 @@ test('once loaded, the page works offline', async () => {
   await close();
 });
 
+// Offline, the page opened again draws "Kept" in Hack chosen from the catalogue; the files never fetched
+// (Hack's other styles) fail to load, as the browser reports, and nothing else goes wrong.
+async function choosesHackOffline(page, problems) {
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.locator('#face-search').fill('hack');
+  await page.locator('.card[data-name="Hack"] button').click();
+  const engine = await load({ shippedFonts: false });
+  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
+  await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
+  assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
+}
+
 test('on a first visit, the faces fetched before the service worker takes charge are kept for use offline', async () => {
   // The service worker's install waits for files.txt, held back until a card has fetched its face.
   let release;
@@ -382,15 +395,7 @@ test('on a first visit, the faces fetched before the service worker takes charge
     assert.ok(tries < 100, "the service worker keeps the card's face");
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  await page.context().setOffline(true);
-  await page.reload();
-  await page.locator('#face-search').fill('hack');
-  await page.locator('.card[data-name="Hack"] button').click();
-  const engine = await load({ shippedFonts: false });
-  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
-  await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
-  // Offline, the files never fetched (Hack's other styles) fail to load, as the browser reports.
-  assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
+  await choosesHackOffline(page, problems);
   await close();
   held.server.close();
 });
@@ -947,15 +952,7 @@ test('a catalogue face is fetched only once its card is shown, and kept for use 
   await page.locator('.card[data-name="Hack"]').scrollIntoViewIfNeeded();
   await page.waitForFunction(() => document.querySelector('.card[data-name="Hack"] .sample').textContent !== '');
   assert.ok(fontsAsked().includes('/fonts/fonts-hack/Hack-Regular.ttf'));
-  await page.context().setOffline(true);
-  await page.reload();
-  await page.locator('#face-search').fill('hack');
-  await page.locator('.card[data-name="Hack"] button').click();
-  const engine = await load({ shippedFonts: false });
-  engine.addFontFile('/usr/share/fonts/truetype/hack/Hack-Regular.ttf');
-  await artShows(page, engine.render('Kept', { font: 'Hack', format: 'text' }));
-  // Offline, the files never fetched (Hack's other styles) fail to load, as the browser reports.
-  assert.deepEqual(problems.filter((problem) => problem !== 'Failed to load resource: net::ERR_FAILED'), []);
+  await choosesHackOffline(page, problems);
   await close();
 });
 
