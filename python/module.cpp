@@ -64,23 +64,60 @@ punctavo::Context& threadContext() {
     return state.context;
 }
 
+// Python's main thread, the one its signal handlers run in.
+unsigned long mainThread = 0;
+
+// While the main thread draws without the GIL, its context asks as each block
+// is drawn whether a signal came, the GIL taken just for that: Ctrl-C stops
+// the drawing at the next block, its exception pending.
+class SignalsAsked {
+public:
+    explicit SignalsAsked(PyThreadState* state) : state_(state), on_(PyThread_get_thread_ident() == mainThread) {
+        if (on_) punctavo_context_set_interrupt(threadContext().get(), &SignalsAsked::ask, this, nullptr);
+    }
+    ~SignalsAsked() {
+        if (on_) punctavo_context_set_interrupt(threadContext().get(), nullptr, nullptr, nullptr);
+    }
+    SignalsAsked(const SignalsAsked&) = delete;
+    SignalsAsked& operator=(const SignalsAsked&) = delete;
+
+private:
+    static int ask(void* user) {
+        auto* asked = static_cast<SignalsAsked*>(user);
+        PyEval_RestoreThread(asked->state_);
+        const bool interrupted = PyErr_CheckSignals() != 0;
+        asked->state_ = PyEval_SaveThread();
+        return interrupted;
+    }
+
+    PyThreadState* state_;
+    bool on_;
+};
+
 // Runs `call` without the GIL. Not a scoped release: when the interpreter
 // ends while a daemon thread draws, taking the GIL back ends the thread by
-// unwinding it, which must not start in a destructor.
+// unwinding it, which must not start in a destructor. A drawing stopped for
+// a signal raises the signal handler's exception.
 template <typename Call>
 auto released(Call&& call) {
     PyThreadState* state = PyEval_SaveThread();
     std::exception_ptr failure;
     using Result = decltype(call(state));
     std::optional<Result> result;
+    bool stopped = false;
     try {
+        const SignalsAsked asked(state);
         result.emplace(call(state));
     } catch (abi::__forced_unwind&) {
         throw;  // the thread is ending without the GIL: let it
+    } catch (const punctavo::Error& error) {
+        stopped = error.status() == PUNCTAVO_ERROR_STOPPED;
+        failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
     PyEval_RestoreThread(state);
+    if (stopped && PyErr_Occurred()) throw py::error_already_set();
     if (failure) std::rethrow_exception(failure);
     return std::move(*result);
 }
@@ -229,19 +266,14 @@ struct Gathered {
 
 // The art of a long text, drawn without the GIL and stopped by a signal's exception.
 std::string gatheredBanner(const std::string& utf8, const OptionSet& set) {
-    try {
-        return released([&](PyThreadState* state) {
-            Gathered gathered{state, {}};
-            punctavo::detail::call([&](char** error) {
-                return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
-                                                  &Gathered::piece, &gathered, error);
-            });
-            return std::move(gathered.art);
+    return released([&](PyThreadState* state) {
+        Gathered gathered{state, {}};
+        punctavo::detail::call([&](char** error) {
+            return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
+                                              &Gathered::piece, &gathered, error);
         });
-    } catch (const punctavo::Error& error) {
-        if (error.status() == PUNCTAVO_ERROR_STOPPED && PyErr_Occurred()) throw py::error_already_set();
-        throw;
-    }
+        return std::move(gathered.art);
+    });
 }
 
 // A str, or bytes for a format of bytes.
@@ -318,19 +350,14 @@ struct Sink {
 // The banner handed to `write` piece by piece: a str each, or bytes for a format of bytes.
 void writeBanner(const py::object& text, const OptionSet& set, const py::object& write) {
     const std::string utf8 = textOf(text);
-    try {
-        released([&](PyThreadState* state) {
-            Sink sink{state, write.ptr(), set.text};
-            punctavo::detail::call([&](char** error) {
-                return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
-                                                  &Sink::piece, &sink, error);
-            });
-            return true;
+    released([&](PyThreadState* state) {
+        Sink sink{state, write.ptr(), set.text};
+        punctavo::detail::call([&](char** error) {
+            return punctavo_draw_banner_write(threadContext().get(), utf8.data(), utf8.size(), set.options.get(),
+                                              &Sink::piece, &sink, error);
         });
-    } catch (const punctavo::Error& error) {
-        if (error.status() == PUNCTAVO_ERROR_STOPPED && PyErr_Occurred()) throw py::error_already_set();
-        throw;
-    }
+        return true;
+    });
 }
 
 // The faces, each made by make(family, names).
@@ -449,6 +476,7 @@ using namespace punctavo::python;
 
 PYBIND11_MODULE(_punctavo, m) {
     m.doc() = "The compiled part of punctavo; use the package.";
+    mainThread = py::module_::import("threading").attr("main_thread")().attr("ident").cast<unsigned long>();
     m.attr("__version__") = punctavo_version();
     m.attr("CALLS_RENDER") = int{PUNCTAVO_CALLS_RENDER};
     m.attr("CALLS_BANNER") = int{PUNCTAVO_CALLS_BANNER};

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -36,8 +37,15 @@ struct punctavo_context {
     std::unique_ptr<FontLibrary> fonts;
     banners::FigletShelf figlet;
     AddedFontFiles files;  // outline font files added from bytes
+    std::function<void()> interrupt;  // asked as each block is drawn: throws to stop
 
     FontSources sources() { return {*fonts, figlet, files}; }
+    // The options' layout, asking the interrupt function as it goes.
+    banners::BannerLayout layout(const OptionReader& o) const {
+        banners::BannerLayout layout = bannerLayout(o);
+        layout.checkpoint = interrupt;
+        return layout;
+    }
 };
 
 namespace {
@@ -252,18 +260,18 @@ ArtSettings artFor(const ChosenFont& font, const OptionReader& o) {
 // A banner's drawing state, its art written by the writer `makeWriter` makes for the settings.
 struct BannerJob {
     template <std::invocable<const ArtSettings&> MakeWriter>
-    BannerJob(FontSources fonts, const OptionReader& o, MakeWriter makeWriter)
-        : font(chooseFont(fonts, o)),
+    BannerJob(punctavo_context& context, const OptionReader& o, MakeWriter makeWriter)
+        : font(chooseFont(context.sources(), o)),
           art(artFor(font, o)),
           renderer(lineRenderer(font, o)),
           packing(font.figlet ? std::nullopt : std::optional(art.packing())),
-          layout(bannerLayout(o)),
+          layout(context.layout(o)),
           writer(makeWriter(art)),
           printer(textPrinter(font, o, renderer, packing, layout, *writer)) {}
     // The art written to `out`; `title`: the whole text when it is known at the start, for the formats that show it.
-    BannerJob(FontSources fonts, const OptionReader& o, banners::ByteSink& out,
+    BannerJob(punctavo_context& context, const OptionReader& o, banners::ByteSink& out,
               const std::u32string* title = nullptr)
-        : BannerJob(fonts, o, [&](const ArtSettings& art) {
+        : BannerJob(context, o, [&](const ArtSettings& art) {
               const bool titled = title != nullptr && banners::formatOf(art.format).titled;
               return art.writer(out, titled ? std::optional(encodeUtf8(*title)) : std::nullopt);
           }) {}
@@ -287,9 +295,9 @@ ChosenFont outlineFont(punctavo_context& context, const OptionReader& o) {
 }
 
 // The whole banner of a text, its art written to `out`.
-void drawBanner(FontSources fonts, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
+void drawBanner(punctavo_context& context, const OptionReader& o, const std::u32string& text, banners::ByteSink& out) {
     LimitedSink limited(out, o);
-    BannerJob banner(fonts, o, limited, &text);
+    BannerJob banner(context, o, limited, &text);
     banner.printer->print(text);
     banner.writer->finish();
 }
@@ -297,7 +305,7 @@ void drawBanner(FontSources fonts, const OptionReader& o, const std::u32string& 
 }  // namespace
 
 struct punctavo_banner {
-    punctavo_banner(FontSources fonts, const OptionReader& o) : limited(sink, o), job(fonts, o, limited) {}
+    punctavo_banner(punctavo_context& context, const OptionReader& o) : limited(sink, o), job(context, o, limited) {}
 
     // The art of each line or part added is handed over as it is made, a
     // result of its own, unless the format holds the whole art until the end.
@@ -367,6 +375,18 @@ punctavo_status punctavo_context_open(punctavo_context** context, char** error) 
 }
 
 void punctavo_context_close(punctavo_context* context) { delete context; }
+
+punctavo_status punctavo_context_set_interrupt(punctavo_context* context, punctavo_interrupt_fn asked, void* user,
+                                               char** error) {
+    return guarded(error, [&] {
+        require(context, "context");
+        context->interrupt = nullptr;
+        if (asked != nullptr)
+            context->interrupt = [asked, user] {
+                if (asked(user) != 0) throw ApiError{PUNCTAVO_ERROR_STOPPED, "the interrupt function asked to stop"};
+            };
+    });
+}
 
 punctavo_status punctavo_faces(punctavo_context* context, punctavo_face_list** faces, char** error) {
     return guarded(error, [&] {
@@ -595,7 +615,7 @@ punctavo_status punctavo_render(punctavo_context* context, const char* text, std
             font.figlet ? banners::printedBitmap([&](banners::ArtWriter& cells) {
                 banners::FigletPrinter(font.figlet, figletLayout(o), {}, cells).print(line);
             })
-                        : banners::textBitmap(lineRenderer(font, o), bannerLayout(o), line);
+                        : banners::textBitmap(lineRenderer(font, o), context->layout(o), line);
         auto made = std::make_unique<Bitmap>();
         made->pixels = std::move(grid.ink);
         made->width = grid.width;
@@ -614,7 +634,7 @@ punctavo_status punctavo_draw_runs(punctavo_context* context, const char* text, 
         require(runs, "runs");
         banners::RunsWriter* writer = nullptr;
         const OptionReader o(options, PUNCTAVO_CALLS_RUNS);
-        BannerJob banner(context->sources(), o, [&writer, &o](const ArtSettings&) {
+        BannerJob banner(*context, o, [&writer, &o](const ArtSettings&) {
             auto made = std::make_unique<banners::RunsWriter>(o.integer(Option::MaxBytes), tooManyBytes(o));
             writer = made.get();
             return made;
@@ -670,7 +690,7 @@ punctavo_status punctavo_banner_open(punctavo_context* context, const punctavo_o
     return guarded(error, [&] {
         require(context, "context");
         require(banner, "banner");
-        *banner = new punctavo_banner(context->sources(), OptionReader(options, PUNCTAVO_CALLS_BANNER));
+        *banner = new punctavo_banner(*context, OptionReader(options, PUNCTAVO_CALLS_BANNER));
     });
 }
 
@@ -740,7 +760,7 @@ punctavo_status punctavo_draw_banner(punctavo_context* context, const char* text
         require(context, "context");
         require(art, "art");
         StringSink sink;
-        drawBanner(context->sources(), OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
+        drawBanner(*context, OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
         handOut(sink.take(), art, art_length);
     });
 }
@@ -749,7 +769,7 @@ punctavo_status punctavo_draw_banner_write(punctavo_context* context, const char
                                            const punctavo_options* options, punctavo_write_fn write, void* user,
                                            char** error) {
     return written(context, write, user, error, [&](CallbackSink& sink) {
-        drawBanner(context->sources(), OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
+        drawBanner(*context, OptionReader(options, PUNCTAVO_CALLS_BANNER), decodedArgument(text, length), sink);
     });
 }
 
@@ -765,7 +785,7 @@ punctavo_status punctavo_gallery_write(punctavo_context* context, const char* sa
                                                         std::string(banners::formatOf(settings.format).name) +
                                                         " cannot show"};
         const banners::Packing packing = settings.packing();
-        const banners::BannerLayout layout = bannerLayout(o);
+        const banners::BannerLayout layout = context->layout(o);
         requireWidthFits(layout, packing, o);
         std::vector<banners::GalleryFace> faces;
         const auto rendererFor = [&](const Text& family) {

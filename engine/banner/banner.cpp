@@ -218,6 +218,7 @@ void BannerPrinter::startResult() {
 }
 
 void BannerPrinter::emit(PixelGrid block) {
+    if (layout_.checkpoint) layout_.checkpoint();
     if (block.empty()) return;
     const PixelLimit& limit = layout_.pixelLimit;
     pixels_ += std::int64_t{block.width} * block.height * limit.perPixel;

@@ -5,6 +5,7 @@
 // the width, then join the open block as many at once as fit, so only the
 // open block and about a width of words are ever held.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ struct BannerLayout {
     bool paragraphs = false;  // lines joined as words are, an empty line ending a paragraph
     FilterSettings filters;   // what is done to each block's canvas
     PixelLimit pixelLimit;
+    std::function<void()> checkpoint;  // called as each block is drawn; may throw to stop the printing
 };
 
 class BannerPrinter : public TextPrinter {

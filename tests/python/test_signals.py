@@ -1,8 +1,10 @@
 """A signal's handler runs while a long drawing goes on, at each piece of its
-art, so that Ctrl-C stops it there."""
+art and each block it draws, so that Ctrl-C stops it there."""
 import signal
 import sys
 import threading
+
+import pytest
 
 import punctavo
 
@@ -10,9 +12,18 @@ import punctavo
 # last: art of a hundred pieces and more.
 LONG = "Hello, a text of more than 32 bytes"
 LONG_OPTIONS = {"width": 1000000, "size": 100, "angle": 900, "spacing": 1024}
+# Thousands of lines, a block each, whose art is made whole before any of it is handed over.
+MANY_LINES = "dot matrix\n" * 5000
+
+DRAWINGS = {
+    "render in pieces": lambda: punctavo.render(LONG, **LONG_OPTIONS),
+    "bitmap": lambda: punctavo.bitmap(MANY_LINES * 4),
+    "render svg": lambda: punctavo.render(MANY_LINES, format="svg"),
+}
 
 
-def test_signal_handlers_run_during_render():
+@pytest.mark.parametrize("draw", DRAWINGS.values(), ids=DRAWINGS.keys())
+def test_signal_handlers_run_during_a_drawing(draw):
     handled = [threading.Event(), threading.Event()]
     calls = []
 
@@ -20,7 +31,7 @@ def test_signal_handlers_run_during_render():
         handled[len(calls)].set()
         calls.append(signum)
 
-    # The helper runs only while render has let go of the GIL (the main thread
+    # The helper runs only while the drawing has let go of the GIL (the main thread
     # keeps it until then, its switch interval far away); its second signal
     # waits until the first has been handled.
     ready = threading.Event()
@@ -39,12 +50,12 @@ def test_signal_handlers_run_during_render():
     try:
         helper.start()
         ready.set()
-        punctavo.render(LONG, **LONG_OPTIONS)
+        draw()
         during = len(calls)
         helper.join()
         handled[1].wait(60)
     finally:
         sys.setswitchinterval(interval)
         signal.signal(signal.SIGUSR1, previous)
-    # Both handled before render returned; without handlers run during it, only the first, as it returns.
+    # Both handled before the drawing returned; without handlers run during it, only the first, as it returns.
     assert during == 2

@@ -47,7 +47,7 @@ typedef enum punctavo_status {
     PUNCTAVO_ERROR_SYSTEM,          /* fontconfig or FreeType could not be set up */
     PUNCTAVO_ERROR_CONFLICT,        /* options that do not go together: a colour with format text, crlf with
                                        html, svg or png, a border with svg or png */
-    PUNCTAVO_ERROR_STOPPED,         /* the write function asked to stop */
+    PUNCTAVO_ERROR_STOPPED,         /* the write function (or, since 1.4, the interrupt function) asked to stop */
     PUNCTAVO_ERROR_WRONG_TYPE       /* since 1.2: a number for an option that takes a text, a colour or a
                                        choice of names */
 } punctavo_status;
@@ -91,6 +91,19 @@ PUNCTAVO_API punctavo_status punctavo_context_open(punctavo_context **context, c
 /* Closes a context and everything it opened; NULL is allowed. Bitmaps and
  * strings it returned stay valid. */
 PUNCTAVO_API void punctavo_context_close(punctavo_context *context);
+
+/* Asked as each block of a banner (a line, or the part of one within the
+ * width) is drawn: returns 0 to go on, anything else to stop, and the call
+ * then ends with PUNCTAVO_ERROR_STOPPED. For a program whose user may stop a
+ * long drawing (Ctrl-C) that has no write function to answer, or none yet. */
+typedef int (*punctavo_interrupt_fn)(void *user);
+/* Sets the function that the context's calls drawing banners in outline
+ * fonts ask (punctavo_render, punctavo_draw_banner and _write, the
+ * punctavo_banner_* calls, punctavo_draw_runs, punctavo_gallery_write); NULL
+ * for none. The punctavo_banner objects opened before keep the one they
+ * were opened with. Since 1.4. */
+PUNCTAVO_API punctavo_status punctavo_context_set_interrupt(punctavo_context *context, punctavo_interrupt_fn asked,
+                                                            void *user, char **error);
 
 /* ---- Faces ------------------------------------------------------------- */
 

@@ -282,6 +282,12 @@ public:
         return rows;
     }
 
+    // The function the banner calls ask as each block is drawn: nonzero stops them (an Error with status
+    // PUNCTAVO_ERROR_STOPPED); nullptr for none. Since 1.4.
+    void setInterrupt(punctavo_interrupt_fn asked, void* user) {
+        detail::call([&](char** error) { return punctavo_context_set_interrupt(context_.get(), asked, user, error); });
+    }
+
     // The options' face as a font file for a display: a GFX header or a BDF font. Since 1.4.
     std::string exportFont(const Options& options = {}) {
         char* font = nullptr;
