@@ -17,12 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 in_x() { "$root/scripts/in-x.sh" "$@"; }
 
 "$root/scripts/build.sh" "$root/build"
-# A test that fails is run once more, and fails the run only if it fails again:
-# the end-to-end tests drive the real window in an X server, where one fault
-# is still intermittent (the window's X connection breaking as a long draw
-# starts, in about one run in five of typing_changed_keymap_test). The first
-# failure stays in the output.
-(cd "$root/build" && in_x ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2)
+(cd "$root/build" && in_x ctest --output-on-failure -j "$(nproc)")
 status=0
 in_x "$root/tests/package/package_test.sh" || status=$?
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"

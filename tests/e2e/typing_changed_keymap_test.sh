@@ -20,8 +20,10 @@ type_job "Ab" 2147483647 1000
 keys space
 wait_for progress_shown || fail "no progress window during a long draw"
 xdotool key --delay 10 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-# A key no symbol is mapped to.
-spare=$(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { print $2; exit }')
+# The last key no symbol is mapped to, as xdotool takes for a character no key
+# has. (Remapping the first, keycode 8, during a draw broke the window's X
+# connection in about four runs in ten under Xvfb.)
+spare=$(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { last = $2 } END { print last }')
 [ -n "$spare" ] || fail "the key map has no spare key"
 type_through_spare_key() {
   xmodmap -e "keycode $spare = $1"
